@@ -1,0 +1,48 @@
+// A named animation: keyed positions, rotations and scales of a model's nodes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace vellora {
+
+struct NodePose {
+  Vec3 position{0.0f};
+  Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vec3 scale{1.0f};
+
+  Mat4 Matrix() const;
+  static NodePose Mix(const NodePose& from, const NodePose& to, float share);
+};
+
+struct Clip {
+  enum class Property { Position, Rotation, Scale };
+
+  struct Channel {
+    int node = 0;
+    Property property = Property::Position;
+    bool stepped = false;
+    std::vector<float> times;
+    std::vector<Vec4> values;
+
+    Vec4 Sample(float time) const;
+  };
+
+  struct Event {
+    float time = 0.0f;
+    std::string name;
+  };
+
+  std::string name;
+  float length = 0.0f;
+  bool loop = false;
+  float blend = 0.12f;
+  std::string next;  // follows at the end
+  std::string flag;  // raising it plays this clip
+  std::vector<Channel> channels;
+  std::vector<Event> events;
+};
+
+}  // namespace vellora

@@ -1,0 +1,51 @@
+// The window and its OpenGL ES 3 context. The game runs the same without one.
+#pragma once
+
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+struct SDL_Window;
+
+namespace vellora {
+
+struct DisplayOptions {
+  std::string title;
+  int width = 1334;
+  int height = 750;
+  bool fullscreen = false;
+  bool offscreen = false;  // for tools: needs no desktop and never waits for the monitor
+};
+
+class Display {
+ public:
+  // Throws std::runtime_error, with one line fit to show the player, when there is no desktop or no ES 3.
+  explicit Display(const DisplayOptions& options);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // In pixels, which on a dense screen are more than the window's size that pointer events use.
+  int Width() const;
+  int Height() const;
+  SDL_Window* Window() const { return _window; }
+
+  // Draws the cameras and the overlay as they are now.
+  void Draw();
+
+  // Shows what was drawn; offscreen, waits until it is finished.
+  void Present();
+
+  // What was drawn, before it is presented. Bitmap::SavePng stores it.
+  Bitmap ReadBack() const;
+
+ private:
+  void Open(const DisplayOptions& options);
+  void Close();
+
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  bool _offscreen = false;
+};
+
+}  // namespace vellora

@@ -1,0 +1,41 @@
+// Draws a frame: cameras with a target, cameras on the screen, the overlay, then cameras over the overlay.
+#pragma once
+
+#include <functional>
+
+namespace vellora {
+
+struct FrameStatistics {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+enum class Shadows { Off, Hard };
+
+class Renderer {
+ public:
+  // Level 0 draws without anti-aliasing. The level is 2 until it is set.
+  static int QualityLevel();
+  static void SetQualityLevel(int level);
+
+  static Shadows ShadowMode();
+  static void SetShadowMode(Shadows mode);
+
+  // Moves animations and particles on. Once a frame, after the frame hooks and before the after-frame hooks,
+  // whether or not the frame is drawn.
+  static void Advance();
+
+  // Into the current context's screen; Display::Draw calls it.
+  static void Draw(int width, int height);
+  static const FrameStatistics& LastFrame();
+
+  // The overlay is called with the screen bound, depth test and culling off, and premultiplied blending on
+  // (ONE, ONE_MINUS_SRC_ALPHA). Whatever the overlay calls in the renderer leaves that state again, but changes the
+  // program, the vertex array and the bound textures.
+  static void SetOverlay(std::function<void(int width, int height)> overlay);
+
+  // For the overlay: blurs all that has been drawn so far; `strength` 0..1 fades the effect in.
+  static void BlurScreen(float strength);
+};
+
+}  // namespace vellora

@@ -1,0 +1,43 @@
+// A named picture of the packaged content, PNG or SVG.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+namespace vellora {
+
+class Sprite {
+ public:
+  // By path without the extension ("ui/icons/coin") or by file name alone ("coin"). Sprites last as long as the
+  // program, so the pointers may be kept. Find gives null for an unknown name; Get throws.
+  static const Sprite* Find(std::string_view name);
+  static const Sprite* Get(std::string_view name);
+
+  // A picture from elsewhere, such as a downloaded avatar.
+  Sprite(std::string name, Bitmap bitmap);
+
+  const std::string& Name() const { return _name; }
+  Vec2 Size() const;
+  bool IsVector() const { return _isVector; }
+
+  // An SVG is drawn `scale` times its own size; any other picture comes as it is.
+  Bitmap Rasterise(float scale = 1.0f) const;
+
+  // The picture at its own size, with mipmaps.
+  const Texture& AsTexture() const;
+
+ private:
+  explicit Sprite(std::string path);
+  const Bitmap& Native() const;
+
+  std::string _name;
+  std::string _path;
+  bool _isVector = false;
+  mutable Bitmap _native;
+  mutable std::unique_ptr<Texture> _texture;
+};
+
+}  // namespace vellora
