@@ -1,0 +1,38 @@
+// The root of a tree of interface objects. It covers the screen and scales reference units to pixels.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace vellora::ui {
+
+class Canvas : public Component {
+ public:
+  static constexpr Vec2 kReferenceSize{1334, 750};
+
+  int order = 0;  // a higher canvas lies over a lower one
+
+  void Bind(Binder& bind) override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  // 0 follows the screen's width, 1 its height. Until it is set, the whole reference canvas is kept in view.
+  void SetMatch(float match) { _match = match; }
+  float Match() const;
+
+  // Pixels to a unit.
+  float Scale() const;
+  // The screen, in units.
+  Vec2 Extent() const;
+
+  // The enabled root canvases, lowest first.
+  static std::vector<Ref<Canvas>> All();
+
+ private:
+  float _match = -1;
+};
+
+}  // namespace vellora::ui
