@@ -1,0 +1,37 @@
+// The small panel that leads to the leaderboard and the achievements.
+#pragma once
+
+#include "engine/core/routine.h"
+#include "game/screens/controller/base_hud_screen.h"
+
+namespace vellora {
+
+namespace ui {
+class Group;
+}
+
+class HudGameService : public BaseHUDScreen {
+ public:
+  void InitIn() override;
+  void InitOut() override {}
+
+  void OnButtonArchivement();
+  void OnButtonLeaderBoard();
+  void OnButtonCloudSync();
+  void OnButtonTapOut();
+
+  void Bind(Binder& bind) override;
+  void OnAfterFrame() override;
+
+ private:
+  void ReportProgress();
+  Routine SlideIn();
+  Routine SlideOut();
+  Routine WaitForSync();
+
+  Ref<ui::Group> canvas;
+  Ref<Object> _btSync;
+  bool _isPlayEffect = false;
+};
+
+}  // namespace vellora

@@ -1,0 +1,51 @@
+// Wraps the social network: the log-in, the player's profile and their friends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/services/social/social_controller.h"
+#include "platform/answer.h"
+
+namespace vellora {
+
+class FBController : public Component {
+ public:
+  static inline Ref<FBController> Instance;
+
+  void Initialize();
+  void LoginFB();
+  void GetMe();
+  void GetFriendList();
+  void SetScore(std::int64_t score);
+  void GetScore();
+
+  const std::vector<UserInfo>& FriendInfo() const { return _friendList; }
+  const std::string& GetAccessToken() const { return Access_Token; }
+  bool IsCompleteLoadMe() const { return _completeLoadMe; }
+  bool IsCompleteLoadFriend() const { return _completeLoadFriend; }
+  bool IsCompleteLoadMyScore() const { return _completeLoadScore; }
+
+  void OnCreated() override;
+  void OnStarted() override;
+
+  std::string Access_Token;
+  std::vector<UserInfo> _friendList;
+  SocialController::StateLogin _stateLogin = SocialController::StateLogin::NONE;
+
+ private:
+  void OnInitComplete();
+  void OnLoginResult(const platform::Answer& answer);
+  void OnProfile(const platform::Answer& answer);
+  void OnFriends(const platform::Answer& answer);
+  void OnScores(const platform::Answer& answer);
+  void AddFriend(const UserInfo& user);
+
+  bool _completeLoadMe = false;
+  bool _completeLoadFriend = false;
+  bool _completeLoadScore = false;
+};
+
+}  // namespace vellora

@@ -1,0 +1,50 @@
+// The cloud: a sign-in, one record for each user and a store of files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/answer.h"
+
+namespace vellora::platform {
+
+class CloudAuth {
+ public:
+  virtual ~CloudAuth() = default;
+
+  // Succeeds when this machine has what the cloud's client needs; it takes no connection.
+  virtual void CheckDependencies(Reply reply) = 0;
+  // Exchanges a social access token for the cloud user id.
+  virtual void SignIn(const std::string& socialToken, Reply reply) = 0;
+};
+
+// Records are JSON objects. Only its owner reads a record by id or writes it.
+class CloudDatabase {
+ public:
+  // A member with this text as its value is stored as the server's time, in milliseconds.
+  static constexpr const char* kServerTimestamp = "{server-timestamp}";
+
+  virtual ~CloudDatabase() = default;
+
+  virtual void SetAddress(const std::string& address) = 0;
+  virtual void ReadUser(const std::string& userId, Reply reply) = 0;
+  virtual void WriteUser(const std::string& userId, const std::string& record, Reply reply) = 0;
+  // The first record whose member equals the value.
+  virtual void FindUser(const std::string& member, const std::string& value, Reply reply) = 0;
+  // A JSON array of the `count` records with the highest member, in rising order.
+  virtual void LastUsersBy(const std::string& member, int count, Reply reply) = 0;
+};
+
+// Objects are named "<folder>/<user id>/<file>" and belong to that user.
+// NotFound means that the object certainly does not exist, never that it could not be reached.
+class CloudStorage {
+ public:
+  virtual ~CloudStorage() = default;
+
+  virtual void SetBucket(const std::string& address) = 0;
+  virtual void DownloadAddress(const std::string& object, Reply reply) = 0;
+  virtual void Download(const std::string& object, const std::filesystem::path& file, Reply reply) = 0;
+  virtual void Upload(const std::string& object, const std::filesystem::path& file, Reply reply) = 0;
+};
+
+}  // namespace vellora::platform

@@ -1,0 +1,44 @@
+// The addresses, ids and keys of outside services, from settings.json in the persistent folder.
+// All are empty by default, and a feature whose address is empty sends nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vellora::platform {
+
+struct Settings {
+  // Writes the file, with every key empty, when there is none. A damaged one reads as empty.
+  static Settings Load(const std::filesystem::path& file);
+
+  std::string supportEmail;
+  std::string socialPageUrl;
+  std::string storePageUrl;
+  std::string socialPictureHost;
+  std::string cloudDatabaseUrl;
+  std::string cloudBucketUrl;
+  std::string leaderboardId;
+  std::string adAppId;
+  std::string adTestDeviceId;
+  std::string interstitialAdUnit;
+  std::string rewardedAdUnit;
+  std::string rewardedInterstitialAdUnit;
+  std::string houseAdUrl;
+  std::string houseAdProviderId;
+  std::string houseAdSecretKey;
+  std::string promotedGames;
+  std::string promotedIosId;
+  std::string ratingFormUrl;
+  std::string bugReportApiUrl;
+  std::string bugReportToken;
+  std::string bugReportChannel;
+  std::string bugReportWebhookUrl;
+  std::string bugReportSender;
+  std::string testUserId;
+  std::string logUploadEndpoint;
+  std::string logUploadKeyId;
+  std::string logUploadKeySecret;
+  std::string logUploadBucket;
+};
+
+}  // namespace vellora::platform

@@ -1,0 +1,35 @@
+// The social network: who the player is, and who their friends are.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/answer.h"
+
+namespace vellora::platform {
+
+class SocialNetwork {
+ public:
+  using Form = std::map<std::string, std::string>;
+
+  virtual ~SocialNetwork() = default;
+
+  virtual bool IsInitialised() const = 0;
+  virtual void Initialise(std::function<void()> onReady) = 0;
+  // Tells when the network's own screens cover the game (false) and uncover it (true).
+  virtual void WatchGameShown(std::function<void(bool shown)> listener) = 0;
+  virtual void ReportActivation() = 0;
+
+  virtual bool IsLoggedIn() const = 0;
+  virtual std::string AccessToken() const = 0;
+  virtual void LogIn(const std::vector<std::string>& permissions, Reply reply) = 0;
+
+  // Queries by path, such as "/me?fields=name,id". The answer's text is JSON.
+  virtual void Get(const std::string& query, Reply reply) = 0;
+  virtual void Post(const std::string& query, const Form& form, Reply reply) = 0;
+  virtual std::string PictureAddress(const std::string& socialId) const = 0;
+};
+
+}  // namespace vellora::platform
