@@ -1,0 +1,28 @@
+// Lets a plain record list its members once, for every file format to walk by name.
+#pragma once
+
+#include <string_view>
+
+/// Gives a record `Members(visit)`, which calls `visit(name, member)` for each member in this order.
+#define VELLORA_MEMBERS(...)                                                              \
+  void Members(auto&& visit) { ::vellora::VisitNamed(visit, #__VA_ARGS__, __VA_ARGS__); } \
+  void Members(auto&& visit) const { ::vellora::VisitNamed(visit, #__VA_ARGS__, __VA_ARGS__); }
+
+namespace vellora {
+
+/// Removes the first name from a list such as "a, b, c" and returns it.
+constexpr std::string_view TakeName(std::string_view& names) {
+  names.remove_prefix(names.find_first_not_of(", "));
+  const std::string_view name = names.substr(0, names.find_first_of(", "));
+  names.remove_prefix(name.size());
+  return name;
+}
+
+void VisitNamed(auto& visit, std::string_view names, auto&... members) { (visit(TakeName(names), members), ...); }
+
+template <class T>
+concept HasMembers = requires(T& record) {
+  record.Members([](std::string_view, auto&) {});
+};
+
+}  // namespace vellora
