@@ -1,0 +1,62 @@
+# Compiler settings shared by every target, and the one way a library is declared.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # Relative paths let several checkouts share one cache; the sloppiness lets it hold users of precompiled headers.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false inode_cache=true depend_mode=true
+      sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    unset(CMAKE_CXX_COMPILER_LAUNCHER)
+  endif()
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+add_compile_options(-O2 -g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -ffunction-sections -fdata-sections)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 raises these on correct uses of the standard containers once they are inlined.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
+endif()
+add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
+add_link_options(-Wl,--gc-sections)
+
+if(VELLORA_DEVELOPER)
+  add_compile_definitions(VELLORA_DEVELOPER)
+endif()
+
+if(VELLORA_SANITIZE)
+  add_compile_options(-O1 -fsanitize=${VELLORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${VELLORA_SANITIZE})
+endif()
+
+set(VELLORA_PRECOMPILED
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory> <numeric> <optional>
+    <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Every source file under `folder` but its main.cpp.
+function(vellora_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(vellora_library name folder)
+  cmake_parse_arguments(ARG "UNOPTIMISED_WHEN_QUICK" "" "" ${ARGN})
+  vellora_sources(sources ${folder})
+  add_library(${name} STATIC ${sources})
+  target_precompile_headers(${name} PRIVATE ${VELLORA_PRECOMPILED})
+  if(ARG_UNOPTIMISED_WHEN_QUICK AND VELLORA_QUICK)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
+endfunction()

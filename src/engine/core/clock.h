@@ -1,0 +1,21 @@
+// The one local clock. Nothing else reads the system's.
+#pragma once
+
+#include "engine/core/date_time.h"
+
+namespace vellora::Clock {
+
+// Safe on any thread.
+DateTime Now();
+DateTime UtcNow();
+inline DateTime Today() { return Now().Date(); }
+
+// From here on the clock starts at `now` and moves only with the frames.
+void Simulate(DateTime now);
+bool IsSimulated();
+
+// For the frame loop.
+void Advance(double realSeconds);
+void Reset();
+
+}  // namespace vellora::Clock

@@ -1,0 +1,38 @@
+// Reading and writing whole files. Bytes travel in std::string.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vellora {
+
+// The message names the file and the cause.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// These throw FileError, and are safe on any thread.
+namespace Files {
+
+using Path = std::filesystem::path;
+
+bool Exists(const Path& path);
+std::string Read(const Path& path);
+// Replaces the file whole or not at all: a temporary file is written, flushed and renamed. Makes missing folders.
+void Write(const Path& path, std::string_view bytes, bool ownerOnly = false);
+void Append(const Path& path, std::string_view bytes);
+// A file that is not there is no error.
+void Remove(const Path& path);
+void Rename(const Path& from, const Path& to);
+
+// The folder that keeps the player's files.
+const Path& PersistentFolder();
+void SetPersistentFolder(Path folder);
+// Persistent("/data.json") and Persistent("data.json") are the same file.
+Path Persistent(std::string_view name);
+
+}  // namespace Files
+}  // namespace vellora
