@@ -1,0 +1,23 @@
+// The row of icons that tells which standing boosts work in this run.
+#pragma once
+
+#include "engine/core/component.h"
+#include "game/screens/common/widgets_fwd.h"
+#include "game/shops/promotions/promotion_config.h"
+
+namespace vellora {
+
+class BoostsActive : public Component {
+ public:
+  void PlayIn();
+  void PlayOut();
+  void SetActive(PromotionConfig::Promotion type, bool val);
+
+ protected:
+  void Bind(Binder& bind) override;
+
+ private:
+  Ref<Object> _canvas, _coinTriple, _starDouble, _headStart, _doubleScore;
+};
+
+}  // namespace vellora
