@@ -1,7 +1,10 @@
 // Lets a plain record list its members once, for every file format to walk by name.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 /// Gives a record `Members(visit)`, which calls `visit(name, member)` for each member in this order.
 #define VELLORA_MEMBERS(...)                                                              \
@@ -24,5 +27,19 @@ template <class T>
 concept HasMembers = requires(T& record) {
   record.Members([](std::string_view, auto&) {});
 };
+
+// The containers that a member may be.
+template <class T>
+constexpr bool kIsOptional = false;
+template <class T>
+constexpr bool kIsOptional<std::optional<T>> = true;
+template <class T>
+constexpr bool kIsVector = false;
+template <class T>
+constexpr bool kIsVector<std::vector<T>> = true;
+template <class T>
+constexpr bool kIsArray = false;
+template <class T, std::size_t N>
+constexpr bool kIsArray<std::array<T, N>> = true;
 
 }  // namespace vellora
