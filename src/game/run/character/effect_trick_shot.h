@@ -1,0 +1,32 @@
+// The banner that pops up with a trick shot's name and points.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace vellora {
+
+namespace ui {
+class Group;
+class Text;
+}  // namespace ui
+
+class EffectTrickShot : public Component {
+ public:
+  static inline Ref<EffectTrickShot> _this;
+
+  void PlayAnim(const std::string& text);
+
+  void Bind(Binder& bind) override;
+  void OnCreated() override;
+
+ private:
+  Routine Show();
+
+  Ref<ui::Group> _banner;
+  Ref<ui::Text> Text;
+  RoutineHandle _showing;
+};
+
+}  // namespace vellora

@@ -1,0 +1,57 @@
+// Records a run as one pose a physics step, and replays such a record under the intro's captions.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace vellora {
+
+namespace ui {
+class Group;
+}
+
+class AutoPlayAction : public Component {
+ public:
+  enum class enumAutoPlayAction { none, jump, jumpEnd, left, leftEnd, right, rightEnd };
+  enum class Mode { Idle = 0, Recording = 101, Stopped = 102, Replaying = 111, Finished = 112 };
+
+  struct Vector3Store {
+    float x = 0, y = 0, z = 0;
+
+    Vec3 GetVector3() const { return {x, y, z}; }
+  };
+
+  struct AutoPlayPositionStore {
+    Vector3Store Position;
+    Vector3Store Eul;
+    enumAutoPlayAction Action = enumAutoPlayAction::none;
+  };
+
+  static inline Ref<AutoPlayAction> _this;
+
+  std::vector<AutoPlayPositionStore> ListAutoPlayPosition;
+  Mode State = Mode::Idle;
+  int currentIndex = 0;
+
+  void Init();
+  void StartRecord() { State = Mode::Recording; }
+  void EndRecord();
+  void AddPosition(Vec3 position, Vec3 euler);
+  void AddAction(enumAutoPlayAction action);
+  void StartPlayRecord();
+  bool IsPlayingRecord() const { return State == Mode::Replaying; }
+  void UpdatePlayRecordPosition();
+
+  void Bind(Binder& bind) override;
+  void OnCreated() override;
+  void OnStep() override;
+
+ private:
+  void WriteRecord() const;
+  Routine PlayCaptions();
+
+  std::vector<Ref<ui::Group>> ListIntroText;
+};
+
+}  // namespace vellora
