@@ -69,11 +69,14 @@ class Body : public Component {
 
   void FollowObject();
   void Show(const Pose& pose);
-  void Sweep(Vec3 shift, float step);
-  void PushOutOf(const std::vector<Collider*>& nearby, Vec3& shift);
+  void Sweep(Vec3 shift);
+  void PushOutOf(const std::vector<Collider*>& nearby, Vec3 start, Vec3& travelled);
   void FindTriggers(const std::vector<Collider*>& nearby);
   void FindSensed(Collider& sensor);
-  void Note(const Touching& touching);
+  static Touching* Find(std::vector<Touching>& touches, const Collider* own, const Collider* other);
+  void Note(const Touching& touch);
+  void Tell(const Touching& touch, void (Component::*solidHook)(const Contact&),
+            void (Component::*triggerHook)(Object&));
 
   Ref<Collider> _collider;
   Pose _pose, _previous, _shown;

@@ -49,6 +49,7 @@ class Ragdoll : public Component {
   struct Part;
 
   void AddPart(const Limb& limb);
+  void RemoveParts();
 
   std::vector<std::unique_ptr<Part>> _parts;
 };
