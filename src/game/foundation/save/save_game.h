@@ -10,7 +10,7 @@
 
 namespace vellora {
 
-class UserInfo;
+struct UserInfo;
 
 class SaveGame : public Component {
  public:

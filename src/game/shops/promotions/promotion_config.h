@@ -2,33 +2,34 @@
 // The catalogue of promotion packs.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/component.h"
+#include "game/foundation/design/promotion.h"
 
 namespace vellora {
 
 class PromotionConfig : public Component {
  public:
-  enum class Promotion {
-    Head_Start,
-    Double_Head_Start,
-    Coin_Magnet,
-    Double_Coin_Magnet,
-    Slo_Mo,
-    Double_Slo_Mo,
-    Score_Doubler,
-    Double_Score_Doubler,
-    Best_Price,
-    Double_Best_Price,
-    Best_Seller,
-    Coin_Tripler,
-    Star_Doubler,
-    Remove_Ads,
-    Collector_Pack,
-    Shard_Char_Pack,
-    None = 100,
-    Remove_Ads_Nor,
-    Collector_Nor,
+  using Promotion = vellora::Promotion;
+
+  struct DailyFlow {
+    std::string _dayStart = "5-Jun-2018";
+    std::vector<std::string> _listPromo;
   };
+  struct RetentionFlow {
+    std::vector<std::string> _listPromo;
+  };
+
+  static inline Ref<PromotionConfig> Instance;
+
+  static Promotion GetTypePromo(std::string_view name);
+  void DataLoad();
+
+  DailyFlow _dailyFlow;
+  RetentionFlow _retentionFlow;
 };
 
 }  // namespace vellora
