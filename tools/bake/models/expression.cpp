@@ -63,7 +63,10 @@ constexpr Function kFunctions[] = {
     {"floor", 1, [](const Values& v) { return Value{{std::floor(v[0].AsNumber())}}; }},
     {"min", 2, [](const Values& v) { return Value{{std::min(v[0].AsNumber(), v[1].AsNumber())}}; }},
     {"max", 2, [](const Values& v) { return Value{{std::max(v[0].AsNumber(), v[1].AsNumber())}}; }},
-    {"alpha", 2, [](const Values& v) { return FromColour({Vec3(v[0].AsColour()), v[1].AsNumber()}); }},
+    {"alpha", 2,
+     [](const Values& v) {
+       return FromColour({Vec3(v[0].AsColour()), v[1].AsNumber()});
+     }},
     {"mix", 3, Mix},
     {"rand", 1, Random},
     {"pick", 2, Pick},

@@ -53,7 +53,8 @@ class Writer {
     accessor.bufferView = Append(_gltf.bufferViews, view);
     accessor.count = items.size();
     accessor.type = kTypes[sizeof(T) / sizeof(float) - 1];
-    accessor.componentType = std::is_integral_v<T> ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT : TINYGLTF_COMPONENT_TYPE_FLOAT;
+    accessor.componentType =
+        std::is_integral_v<T> ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT : TINYGLTF_COMPONENT_TYPE_FLOAT;
     return Append(_gltf.accessors, accessor);
   }
 
@@ -102,15 +103,17 @@ class Writer {
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = material;
     primitive.indices = AddAccessor(indices);
-    primitive.attributes = {
-        {"POSITION", AddBoundedAccessor(positions)}, {"NORMAL", AddAccessor(normals)}, {"COLOR_0", AddAccessor(colours)}};
+    primitive.attributes = {{"POSITION", AddBoundedAccessor(positions)},
+                            {"NORMAL", AddAccessor(normals)},
+                            {"COLOR_0", AddAccessor(colours)}};
     return primitive;
   }
 
   int AddMesh(const std::vector<Triangle>& triangles) {
     std::map<int, std::vector<const Triangle*>> byMaterial;
     for (const Triangle& triangle : triangles) {
-      const bool translucent = std::ranges::any_of(triangle.corners, [](const Vertex& v) { return v.colour.a < 0.99f; });
+      const bool translucent =
+          std::ranges::any_of(triangle.corners, [](const Vertex& v) { return v.colour.a < 0.99f; });
       byMaterial[MaterialIndex(triangle.material, translucent)].push_back(&triangle);
     }
     tinygltf::Mesh mesh;

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "interpreter.h"
 #include "kit.h"
 
@@ -101,7 +103,8 @@ void Interpreter::InNode(Call& call) {
 Figure Interpreter::Build(Call& call) {
   Figure figure;
   Call inner = call;
-  inner.context = {.scope = call.context.scope, .body = call.context.body, .figure = &figure, .depth = call.context.depth};
+  inner.context = {
+      .scope = call.context.scope, .body = call.context.body, .figure = &figure, .depth = call.context.depth};
   Group(inner);
   return figure;
 }
@@ -158,7 +161,8 @@ void Interpreter::AddTrack(Call& call) {
   track.cycles = arguments.Flag("once") ? 0 : arguments.Number("cycles", call.context.clip->loop ? 1 : 0);
   track.lag = arguments.Number("lag", 0);
   const bool alternate = arguments.Flag("alternate");
-  for (const std::string& word : arguments.RestAsWords()) track.keys.push_back(ReadKey(word, track.channel, *call.context.scope));
+  for (const std::string& word : arguments.RestAsWords())
+    track.keys.push_back(ReadKey(word, track.channel, *call.context.scope));
   arguments.CheckAllRead();
   CheckKeys(track);
 

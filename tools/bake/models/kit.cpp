@@ -118,7 +118,8 @@ Solid Limb(Arguments& arguments) {
     if (glm::length(chord) == 0) throw std::runtime_error("a limb's points must differ");
     const Vec3 along = glm::normalize(chord);
     // Carrying the last section's axis along keeps the tube from twisting.
-    if (std::abs(glm::dot(across, along)) > 0.99f) across = glm::cross(along, std::abs(along.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0));
+    if (std::abs(glm::dot(across, along)) > 0.99f)
+      across = glm::cross(along, std::abs(along.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0));
     across = glm::normalize(across - along * glm::dot(across, along));
     Section& section = sections.emplace_back(Section{{}, path[i].colour});
     for (int side = 0; side < sides; ++side) {
@@ -155,7 +156,7 @@ struct Outline {
 
   Vec2 Centre() const {
     Vec2 sum(0);
-    for (const Vec2 point : points) sum += point;
+    for (const Vec2& point : points) sum += point;
     return sum / static_cast<float>(points.size());
   }
 
@@ -169,7 +170,8 @@ struct Outline {
   // In x and y at depth z, drawn in by `inset` and then scaled towards the centre.
   Section At(float z, float inset = 0, float scale = 1) const {
     Section section{{}, colour};
-    for (size_t i = 0; i < points.size(); ++i) section.points.emplace_back(glm::mix(Centre(), Inset(i, inset), scale), z);
+    for (size_t i = 0; i < points.size(); ++i)
+      section.points.emplace_back(glm::mix(Centre(), Inset(i, inset), scale), z);
     return section;
   }
 };
@@ -212,7 +214,8 @@ Solid Star(Arguments& arguments) {
   const Point radii = ReadPoints(arguments, 1)[0];
   const int corners = 2 * arguments.Count("points", 5, 2);
   Outline outline{{}, radii.colour};
-  for (int i = 0; i < corners; ++i) outline.points.push_back(Direction(-360.0f * i / corners) * radii.value.AsVec2()[i % 2]);
+  for (int i = 0; i < corners; ++i)
+    outline.points.push_back(Direction(-360.0f * i / corners) * radii.value.AsVec2()[i % 2]);
   return Thicken(outline, arguments);
 }
 
@@ -251,7 +254,8 @@ Solid Icosahedron(Colour colour) {
     }
   }
   Solid solid;
-  for (const Face& face : Loft(sections, LoftKind::Tube)) std::ranges::move(Fill(face.points, colour), std::back_inserter(solid));
+  for (const Face& face : Loft(sections, LoftKind::Tube))
+    std::ranges::move(Fill(face.points, colour), std::back_inserter(solid));
   return solid;
 }
 
@@ -259,7 +263,8 @@ Solid Subdivided(const Solid& sphere) {
   Solid finer;
   for (const Face& face : sphere) {
     const std::vector<Vec3>& p = face.points;
-    const std::vector<Vec3> middles = {glm::normalize(p[0] + p[1]), glm::normalize(p[1] + p[2]), glm::normalize(p[2] + p[0])};
+    const std::vector<Vec3> middles = {glm::normalize(p[0] + p[1]), glm::normalize(p[1] + p[2]),
+                                       glm::normalize(p[2] + p[0])};
     finer.push_back({middles, face.colour});
     for (int i = 0; i < 3; ++i) finer.push_back({{p[i], middles[i], middles[(i + 2) % 3]}, face.colour});
   }

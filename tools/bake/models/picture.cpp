@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kSamples = 2;  // along each side of a pixel
 constexpr float kFar = std::numeric_limits<float>::max();
-constexpr float kMargin = 1.1f;
+constexpr float kMargin = 1.06f;
 
 // Pixel x and y, and the distance along the view.
 using Projected = std::array<Vec3, 3>;
@@ -45,8 +45,15 @@ void FrameWhole(const std::vector<Triangle>& triangles, Shot& shot) {
       high = glm::max(high, corner.position * axes);
     }
   }
-  shot.look += axes * ((low + high) / 2.0f);
-  shot.span = kMargin * std::max(high.y - low.y, (high.x - low.x) * shot.size.y / shot.size.x);
+  const Vec3 centre = (low + high) / 2.0f;
+  shot.look += axes * centre;
+  for (const Triangle& triangle : triangles) {
+    for (const Vertex& corner : triangle.corners) {
+      const Vec3 p = corner.position * axes - centre;
+      const float reach = std::max(std::abs(p.y), std::abs(p.x) * shot.size.y / shot.size.x);
+      shot.span = std::max(shot.span, 2 * (kMargin * reach - p.z * std::tan(glm::radians(shot.fov / 2))));
+    }
+  }
 }
 
 // What the sun reaches, near the middle of the picture.
@@ -123,7 +130,8 @@ class Camera {
     for (const Triangle& triangle : triangles) {
       if (IsOpaque(triangle)) Paint(triangle);
     }
-    std::ranges::stable_sort(clear, std::greater(), [&](const Triangle* t) { return Project(t->corners[0].position).z; });
+    std::ranges::stable_sort(clear, std::greater(),
+                             [&](const Triangle* t) { return Project(t->corners[0].position).z; });
     for (const Triangle* triangle : clear) Paint(*triangle);
     return Develop();
   }
@@ -165,7 +173,8 @@ class Camera {
   }
 
   Vec3 LightAt(Vec3 position, Vec3 normal) const {
-    const float direct = std::max(glm::dot(normal, _toSun), 0.0f) * glm::mix(0.25f, 1.0f, _shadows.Light(position, normal));
+    const float direct =
+        std::max(glm::dot(normal, _toSun), 0.0f) * glm::mix(0.25f, 1.0f, _shadows.Light(position, normal));
     const float rim = std::pow(1 - std::abs(glm::dot(normal, _axes[2])), 3.0f) * (0.35f + 0.25f * normal.y);
     return _shade * (1 + 0.3f * normal.y) + _sunlight * (direct + rim);
   }

@@ -75,13 +75,13 @@ class Neighbours {
  public:
   explicit Neighbours(const Solid& solid) {
     for (const Face& face : solid) {
-      for (const Vec3 point : face.points) _normals[Cell(point)].push_back(face.Normal());
+      for (const Vec3& point : face.points) _normals[Cell(point)].push_back(face.Normal());
     }
   }
 
   Vec3 Smoothed(Vec3 point, Vec3 normal, float degrees) const {
     Vec3 sum = normal * 1e-3f;
-    for (const Vec3 other : _normals.at(Cell(point))) {
+    for (const Vec3& other : _normals.at(Cell(point))) {
       if (glm::dot(other, normal) > std::cos(glm::radians(degrees))) sum += other;
     }
     return glm::normalize(sum);
@@ -98,7 +98,7 @@ class Neighbours {
 Vec2 HeightRange(const Solid& solid) {
   Vec2 range(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest());
   for (const Face& face : solid) {
-    for (const Vec3 point : face.points) range = {std::min(range.x, point.y), std::max(range.y, point.y)};
+    for (const Vec3& point : face.points) range = {std::min(range.x, point.y), std::max(range.y, point.y)};
   }
   return range;
 }
