@@ -7,6 +7,7 @@
 
 namespace vellora {
 
+class QuadBatch;
 class Sprite;
 
 class Billboard : public Registered<Billboard> {
@@ -16,6 +17,8 @@ class Billboard : public Registered<Billboard> {
 
   void Bind(Binder& bind) override;
 
+  void AddQuads(QuadBatch& batch) const;
+
   const Sprite* sprite = nullptr;
   Colour colour{1.0f, 1.0f, 1.0f, 1.0f};
   const Material* material = nullptr;  // optional; its colour multiplies this one
@@ -23,6 +26,7 @@ class Billboard : public Registered<Billboard> {
   Facing facing = Facing::Camera;
   Blend blend = Blend::Alpha;
   bool fog = true;
+  bool celestial = false;  // lies behind all else, and sinks behind the horizon
 };
 
 }  // namespace vellora

@@ -9,9 +9,13 @@
 
 namespace vellora {
 
+class QuadBatch;
+
 class Line : public Registered<Line> {
  public:
   void Bind(Binder& bind) override;
+
+  void AddQuads(QuadBatch& batch) const;
 
   std::vector<Vec3> points;
   bool worldSpace = true;

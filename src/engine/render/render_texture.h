@@ -18,17 +18,16 @@ class RenderTexture {
   RenderTexture(int width, int height);
   ~RenderTexture();
 
-  int Width() const { return _width; }
-  int Height() const { return _height; }
+  int Width() const;
+  int Height() const;
+  void Resize(int width, int height);
 
   // These need a display. The picture is premultiplied and, unlike a Texture, has v = 0 at the bottom.
   void Bind(int unit = 0) const;
   gl::Surface& Surface() const;
 
  private:
-  int _width;
-  int _height;
-  mutable std::unique_ptr<gl::Surface> _surface;
+  std::unique_ptr<gl::Surface> _surface;
 };
 
 }  // namespace vellora

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/gl/handle.h"
@@ -51,6 +52,9 @@ struct Attribute {
 
 // Points consecutive locations, from `firstLocation`, into the bound array buffer.
 void SetAttributes(std::span<const Attribute> attributes, size_t stride, int firstLocation = 0, int divisor = 0);
+
+// An empty, smoothly filtered texture, left bound.
+Handle MakeTexture(GLenum format, int width, int height);
 
 // Draws quads that are rebuilt every frame: four vertices each, in order around the edge.
 class QuadStream {

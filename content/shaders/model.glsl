@@ -1,0 +1,119 @@
+// Models are lit and fogged per vertex: a fragment costs next to nothing, which a software driver needs.
+#ifdef VERTEX
+#include "air.glsl"
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec3 aDetail;  // node, paint, glow
+layout(location = 4) in vec4 aRow0;
+layout(location = 5) in vec4 aRow1;
+layout(location = 6) in vec4 aRow2;
+layout(location = 7) in vec4 aTint;
+
+uniform mat4 uViewProjection;
+#ifdef POSED
+uniform vec4 uNodes[3 * 64];
+#endif
+
+#ifndef DEPTH_ONLY
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform vec3 uLight;
+uniform vec3 uToLight;
+uniform vec4 uPaints[9];
+uniform vec4 uColour;
+uniform vec4 uSurface;  // glow, rim, grey, fog
+uniform vec2 uVeil;     // haze, and 0 when the material only adds light
+out vec4 vColour;
+#endif
+
+#ifdef SPOT
+uniform vec4 uSpotPlace;  // position, range
+uniform vec4 uSpotAim;    // direction, cosine of half the angle
+uniform vec3 uSpotColour;
+
+vec3 Spot(vec3 world, vec3 normal) {
+  vec3 toLight = uSpotPlace.xyz - world;
+  float reach = length(toLight) / uSpotPlace.w;
+  toLight = normalize(toLight);
+  float cone = smoothstep(uSpotAim.w, mix(uSpotAim.w, 1.0, 0.4), -dot(toLight, uSpotAim.xyz));
+  return uSpotColour * cone * max(1.0 - reach * reach, 0.0) * max(dot(normal, toLight), 0.0);
+}
+#endif
+
+#ifdef SHADOWED
+uniform mat4 uToShadow;
+out vec3 vShadow;
+out vec3 vDirect;
+#endif
+
+void main() {
+#ifdef POSED
+  int node = 3 * int(aDetail.x * 255.0 + 0.5);
+  vec4 row0 = uNodes[node], row1 = uNodes[node + 1], row2 = uNodes[node + 2];
+#else
+  vec4 row0 = aRow0, row1 = aRow1, row2 = aRow2;
+#endif
+  vec4 local = vec4(aPosition, 1.0);
+  vec3 world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
+  gl_Position = uViewProjection * vec4(world, 1.0);
+
+#ifndef DEPTH_ONLY
+  // The cofactors carry normals through uneven and mirrored scales.
+  vec3 across = cross(row1.xyz, row2.xyz);
+  vec3 normal = vec3(dot(across, aNormal), dot(cross(row2.xyz, row0.xyz), aNormal), dot(cross(row0.xyz, row1.xyz), aNormal));
+  normal = normalize(normal) * sign(dot(row0.xyz, across));
+
+  vec3 ray = world - uEye;
+  float far = length(ray);
+  ray /= far;
+
+  vec4 paint = uPaints[int(aDetail.y * 255.0 + 0.5)];
+  vec4 base = aColour * aTint * uColour * vec4(paint.rgb, 1.0);
+  base.rgb = mix(base.rgb, vec3(dot(base.rgb, vec3(0.3, 0.55, 0.15))), uSurface.z);
+  float glow = max(max(aDetail.z, paint.a), uSurface.x);
+
+  vec3 ambient = mix(uAmbientEquator, normal.y > 0.0 ? uAmbientSky : uAmbientGround, abs(normal.y));
+  vec3 direct = uLight * clamp(dot(normal, uToLight) * 0.85 + 0.15, 0.0, 1.0);
+#ifdef SPOT
+  direct += Spot(world, normal);
+#endif
+  float edge = 1.0 - abs(dot(normal, ray));
+  vec3 rim = uSurface.y * edge * edge * edge * (0.35 + 0.65 * uFog.rgb);
+
+  float thickness = far * uFog.a * uSurface.w;
+  float clear = (1.0 - uVeil.x) / (1.0 + thickness * (0.35 + thickness * (1.0 + thickness)));
+  direct *= base.rgb * (1.0 - glow) * clear * base.a;
+  vec3 colour = (base.rgb * mix(ambient, vec3(1.0), glow) + rim) * clear + Air(ray) * (1.0 - clear) * uVeil.y;
+  vColour = vec4(colour * base.a + direct, base.a * uVeil.y);
+#endif
+
+#ifdef SHADOWED
+  vShadow = (uToShadow * vec4(world, 1.0)).xyz;
+  vDirect = direct + 0.12 * clear * vColour.rgb;
+#endif
+}
+#endif
+
+#ifdef FRAGMENT
+#ifdef DEPTH_ONLY
+void main() {}
+#else
+in vec4 vColour;
+out vec4 oColour;
+#ifdef SHADOWED
+uniform highp sampler2DShadow uShadowMap;
+in vec3 vShadow;
+in vec3 vDirect;
+#endif
+
+void main() {
+  oColour = vColour;
+#ifdef SHADOWED
+  oColour.rgb -= vDirect * (1.0 - texture(uShadowMap, vShadow));
+#endif
+}
+#endif
+#endif

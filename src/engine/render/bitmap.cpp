@@ -1,0 +1,53 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace vellora {
+namespace {
+
+using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePointer Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+
+SurfacePointer Load(const std::string& bytes, int width, int height) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) return Own(nullptr);
+  const bool isSized = width > 0 && height > 0 && IMG_isSVG(stream);
+  SDL_Surface* surface = isSized ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_Load_RW(stream, 0);
+  SDL_RWclose(stream);
+  return Own(surface);
+}
+
+}  // namespace
+
+Colour Bitmap::At(int x, int y) const {
+  const auto channel = [&](int index) { return pixels.at((size_t{1} * y * width + x) * 4 + index) / 255.0f; };
+  return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+Bitmap Bitmap::Decode(const std::string& bytes, const std::string& name, int width, int height) {
+  const SurfacePointer loaded = Load(bytes, width, height);
+  const SurfacePointer surface = Own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!surface || surface->w <= 0 || surface->h <= 0) {
+    throw std::runtime_error(fmt::format("{}: not a picture ({})", name, SDL_GetError()));
+  }
+  Bitmap bitmap(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+  return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+  const SurfacePointer surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width,
+                                                                        height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("{}: cannot be written ({})", file.string(), SDL_GetError()));
+  }
+}
+
+}  // namespace vellora

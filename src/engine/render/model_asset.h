@@ -1,0 +1,71 @@
+// What one glTF file holds, merged so that each detail level is drawn in a single call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/bounds.h"
+#include "engine/render/clip.h"
+#include "engine/render/gl/handle.h"
+#include "engine/render/material.h"
+
+namespace vellora {
+
+class ModelAsset {
+ public:
+  static constexpr size_t kMostNodes = 64;
+
+  // In the model's own space, at rest.
+  struct Vertex {
+    Vec3 position;
+    std::array<int8_t, 4> normal;
+    std::array<uint8_t, 4> colour;
+    uint8_t node;
+    uint8_t paint;  // 0 for none, else one more than its place in kPaintNames
+    uint8_t glow;
+  };
+
+  struct Level {
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+  };
+
+  // A parent comes before its children.
+  struct Node {
+    std::string name;
+    int parent = -1;
+    NodePose rest;
+    Mat4 fromModel{1.0f};
+    Bounds bounds;  // of its own vertices
+  };
+
+  // models/<name>.glb, loaded once and kept. Both throw, naming the file, when it is missing or malformed.
+  static const ModelAsset* Find(std::string_view name);
+  static ModelAsset Parse(const std::string& bytes, const std::string& file);
+
+  int IndexOfNode(std::string_view name) const;
+  const Clip* FindClip(std::string_view name) const;
+
+  // Binds its vertex array, uploading the mesh the first time.
+  void BindMesh() const;
+
+  std::string file;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Level> levels;
+  std::vector<Node> nodes;
+  std::vector<Clip> clips;
+  std::vector<Vec3> collisionPoints;
+  std::array<Vec4, kPaintNames.size()> paints{};
+  Bounds bounds;
+
+ private:
+  mutable gl::Handle _array;
+  mutable gl::Handle _vertexBuffer;
+  mutable gl::Handle _indexBuffer;
+};
+
+}  // namespace vellora

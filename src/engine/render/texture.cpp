@@ -1,0 +1,62 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/gl/gl.h"
+
+namespace vellora {
+namespace {
+
+void CopyPremultiplied(const uint8_t* from, uint8_t* to, size_t pixelCount) {
+  for (size_t i = 0; i < pixelCount; ++i, from += 4, to += 4) {
+    const unsigned alpha = from[3];
+    for (int channel = 0; channel < 3; ++channel) to[channel] = static_cast<uint8_t>((from[channel] * alpha + 127) / 255);
+    to[3] = from[3];
+  }
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap, Sampling sampling) : _bitmap(std::move(bitmap)), _sampling(sampling) {
+  CopyPremultiplied(_bitmap.pixels.data(), _bitmap.pixels.data(), _bitmap.pixels.size() / 4);
+}
+
+void Texture::Write(int x, int y, const Bitmap& patch) {
+  if (x < 0 || y < 0 || x + patch.width > Width() || y + patch.height > Height()) {
+    throw std::out_of_range("a patch lies outside its texture");
+  }
+  for (size_t row = 0; row < static_cast<size_t>(patch.height); ++row) {
+    CopyPremultiplied(patch.pixels.data() + row * patch.width * 4,
+                      _bitmap.pixels.data() + ((y + row) * Width() + x) * 4, patch.width);
+  }
+  _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, y) : y;
+  _staleBottom = std::max(_staleBottom, y + patch.height);
+}
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (_handle) {
+    glBindTexture(GL_TEXTURE_2D, _handle.Id());
+  } else {
+    _handle = gl::Handle(gl::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _handle.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Blending between two mipmaps would double the cost of every read on a software driver.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glTexParameteri(GL_TEXTURE_2D, axis, _sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    _staleTop = 0;
+    _staleBottom = Height();
+  }
+  if (_staleTop < _staleBottom) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, Width(), _staleBottom - _staleTop, GL_RGBA, GL_UNSIGNED_BYTE,
+                    _bitmap.pixels.data() + size_t{4} * _staleTop * Width());
+    if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    _staleTop = _staleBottom = 0;
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace vellora
