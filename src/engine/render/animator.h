@@ -1,4 +1,4 @@
-// Plays clips on the nodes of its object's Model: <Animator clips="characters/rig" play="idle"/>.
+// Plays clips on the nodes of its object's Model: <Model model="..." component="Animator" clips="rig" play="idle"/>.
 #pragma once
 
 #include <set>
@@ -20,7 +20,7 @@ class ModelAsset;
 class Animator : public Registered<Animator> {
  public:
   void Bind(Binder& bind) override;
-  void OnDisabled() override;
+  void OnEnabled() override;
 
   void UseClips(std::string_view modelName);
   bool Has(std::string_view clip) const;
@@ -54,10 +54,13 @@ class Animator : public Registered<Animator> {
   };
 
   Source Find(std::string_view clip) const;
-  Model* Target() const;
+  const Model* Posed();
   void Begin(Source source, float blendSeconds);
   void Pose();
+  void SendEvents(const Clip& clip, float from, float to);
 
+  Ref<Model> _model;
+  const ModelAsset* _boundAsset = nullptr;
   const ModelAsset* _shared = nullptr;
   Source _current;
   std::vector<int> _nodeOfChannel;
@@ -68,6 +71,7 @@ class Animator : public Registered<Animator> {
   std::vector<NodePose> _pose;
   std::set<std::string, std::less<>> _flags;
   std::string _first;
+  int _clipsBegun = 0;
 };
 
 }  // namespace vellora

@@ -9,6 +9,11 @@ void Bounds::Include(const Vec3& point) {
   max = glm::max(max, point);
 }
 
+void Bounds::Include(const Bounds& other) {
+  min = glm::min(min, other.min);
+  max = glm::max(max, other.max);
+}
+
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   const Vec3 centre = matrix * Vec4(Centre(), 1.0f);
   const Vec3 half = Size() * 0.5f;

@@ -17,6 +17,7 @@ struct Bounds {
   Vec3 Size() const { return max - min; }
 
   void Include(const Vec3& point);
+  void Include(const Bounds& other);
   Bounds Transformed(const Mat4& matrix) const;
 };
 

@@ -41,7 +41,7 @@ class Camera : public Registered<Camera> {
   float fieldOfView = 60.0f;  // vertical, in degrees
   float nearClip = 0.5f;
   float farClip = 1500.0f;
-  uint32_t cullingMask = ~0u;  // a bit for each layer; in a template, layers="0 5" or hides="5"
+  uint32_t cullingMask = ~0u;  // a bit for each layer; in a template, layers="Default Road" or hides="Preview"
   int order = 0;               // lower draws first
 
   // A studio camera shows models in fixed, neutral ambient light, with no sky, fog or shadow, over what is there

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
+
 namespace vellora {
 
-Mat4 NodePose::Matrix() const {
-  Mat4 matrix = glm::mat4_cast(rotation);
-  for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
-  matrix[3] = Vec4(position, 1.0f);
-  return matrix;
+NodePose NodePose::Of(const Object& object) { return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()}; }
+
+void NodePose::ApplyTo(Object& object) const {
+  if (position != object.LocalPosition()) object.SetLocalPosition(position);
+  if (rotation != object.LocalRotation()) object.SetLocalRotation(rotation);
+  if (scale != object.LocalScale()) object.SetLocalScale(scale);
 }
 
 NodePose NodePose::Mix(const NodePose& from, const NodePose& to, float share) {

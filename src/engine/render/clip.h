@@ -8,12 +8,16 @@
 
 namespace vellora {
 
+class Object;
+
 struct NodePose {
   Vec3 position{0.0f};
   Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 scale{1.0f};
 
-  Mat4 Matrix() const;
+  static NodePose Of(const Object& object);
+  void ApplyTo(Object& object) const;
+  Mat4 Matrix() const { return Compose(position, rotation, scale); }
   static NodePose Mix(const NodePose& from, const NodePose& to, float share);
 };
 

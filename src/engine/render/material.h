@@ -10,7 +10,12 @@
 
 namespace vellora {
 
+class MarkupReader;
+
 enum class Blend { Opaque, Alpha, Add };
+
+// The attribute blend="opaque|alpha|add".
+void ReadBlend(MarkupReader& reader, Blend& blend);
 
 // Parts of a model whose colour a material may replace, so that one shape serves every world.
 inline constexpr std::array<std::string_view, 8> kPaintNames = {"stone", "trim", "inlay", "rock",

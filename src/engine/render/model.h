@@ -35,6 +35,9 @@ class Model : public Registered<Model> {
   void ResetPose();
 
   Bounds LocalBounds() const;
+  Bounds WorldBounds() const;
+  // What takes the vertices of a node from the model at rest to the world.
+  Mat4 NodeToWorld(size_t node) const;
   // The points of the node "collider", or else of the coarsest level, for a convex hull.
   const std::vector<Vec3>& CollisionPoints() const;
 

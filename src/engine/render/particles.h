@@ -1,11 +1,12 @@
 // Plays a particle effect of content/effects/<file>.xml: <Particles effect="runner/dust" autoPlay="false"/>.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/render/bounds.h"
 #include "engine/render/registry.h"
 
 namespace vellora {
@@ -37,10 +38,11 @@ class Particles : public Registered<Particles> {
   int Count() const;
 
   void Advance(float seconds);
-  void AddQuads(QuadBatch& batch) const;
+  Bounds WorldBounds() const;
+  void AddQuads(QuadBatch& batch);
 
   // For the overlay: draws an `overInterface` effect, whose units are the canvas's, through the given matrix.
-  void DrawOverlay(const Mat4& localToClip, float alpha) const;
+  void DrawOverlay(const Mat4& localToClip, float alpha);
 
   Colour tint{1.0f, 1.0f, 1.0f, 1.0f};
   bool autoPlay = true;        // plays whenever it is enabled
@@ -66,19 +68,20 @@ class Particles : public Registered<Particles> {
   };
 
   void Begin();
+  void CatchUp();
   void Step(float seconds);
   void Emit(const Emitter& emitter, Stream& stream, float seconds);
-  Particle Spawn(const Emitter& emitter, const Mat4& toWorld);
-  void AddQuads(QuadBatch& batch, const Mat4& localToWorld, Colour colour) const;
+  Particle Spawn(const Emitter& emitter);
+  void AddQuads(QuadBatch& batch, const Mat4& localToWorld, const Colour& colour);
   bool IsLocal(const Emitter& emitter) const;
-  float Draw();
 
   const Effect* _effect = nullptr;
   std::vector<Stream> _streams;
   float _time = 0.0f;
-  mutable float _unseenTime = 0.0f;
+  float _unseenTime = 0.0f;
   bool _emitting = false;
-  uint32_t _seed = 0;
+  Vec3 _lastPosition{0.0f};
+  RandomStream _random;
 };
 
 }  // namespace vellora

@@ -21,6 +21,9 @@ class Renderer {
   static Shadows ShadowMode();
   static void SetShadowMode(Shadows mode);
 
+  // Back to the settings and the lighting of a new program.
+  static void Reset();
+
   // Moves animations and particles on. Once a frame, after the frame hooks and before the after-frame hooks,
   // whether or not the frame is drawn.
   static void Advance();

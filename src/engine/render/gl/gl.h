@@ -95,6 +95,8 @@ class Surface {
   Handle _depth;
 };
 
+inline void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
 // One triangle over the whole viewport, for a shader that includes "screen.glsl".
 void DrawScreen();
 

@@ -1,0 +1,133 @@
+#include "engine/render/passes/camera_pass.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "engine/render/billboard.h"
+#include "engine/render/camera.h"
+#include "engine/render/line.h"
+#include "engine/render/particles.h"
+#include "engine/render/passes/quad_batch.h"
+
+namespace vellora {
+namespace {
+
+constexpr int kSamples = 4;  // every ES 3 driver has this many
+
+// Particles are left out once the fog has taken all but this much of them.
+constexpr float kFaintestParticles = 0.25f;
+
+void SetOpaqueState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+Bounds BoundsOf(const Billboard& billboard) {
+  const Vec3 reach(std::max(billboard.size.x, billboard.size.y));
+  return Bounds{-reach, reach}.Transformed(billboard.Owner().LocalToWorld());
+}
+
+}  // namespace
+
+void SetOverlayState() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options options) {
+  const View view(camera, static_cast<float>(target.width) / static_cast<float>(target.height));
+  glDisable(GL_SCISSOR_TEST);
+  SetOpaqueState();
+  _models.Prepare(view, options.shadows);
+
+  // A camera that draws over what is on the screen has to draw straight onto it.
+  const bool fillsTarget = camera.target || !(camera.studio || camera.overInterface);
+  DrawTarget canvas = target;
+  if (camera.target) {
+    canvas = TargetOf(Fit(_textureSamples, target.width, target.height, true, kSamples));
+  } else if (fillsTarget && options.smoothEdges) {
+    canvas = TargetOf(Fit(_screenSamples, target.width, target.height, true, kSamples));
+  }
+  canvas.Bind();
+
+  const Colour clear = camera.studio ? Colour(0.0f) : WithAlpha(view.lighting.fogColour, 1.0f);
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
+  glClear(GL_DEPTH_BUFFER_BIT | (fillsTarget ? GL_COLOR_BUFFER_BIT : 0));
+  DrawScene(view);
+
+  if (camera.target) {
+    canvas.CopyTo(target);
+  } else if (canvas.framebuffer != target.framebuffer) {
+    // Samples resolve only into their own format, which the window may not have.
+    const DrawTarget resolved = TargetOf(Fit(_screenResolved, target.width, target.height));
+    canvas.CopyTo(resolved);
+    resolved.CopyTo(target);
+  }
+  target.Bind();
+  SetOverlayState();
+}
+
+void CameraPass::DrawScene(const View& view) {
+  _models.DrawOpaque(view);
+  if (view.lighting.sky) SkyPass::DrawScenery(view, _models);
+
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  if (view.lighting.sky) _sky.Draw(view);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  DrawCelestial(view);
+  _models.DrawBlended(view);
+  DrawQuads(view);
+  glDepthMask(GL_TRUE);
+}
+
+// All of them are equally far, so they lie over one another as their objects follow one another in the tree.
+void CameraPass::DrawCelestial(const View& view) {
+  const auto placeInTree = [](const Billboard* billboard) {
+    std::vector<int> place;
+    for (const Object* object = &billboard->Owner(); object->Parent(); object = object->Parent()) {
+      place.insert(place.begin(), object->SiblingIndex());
+    }
+    return place;
+  };
+  std::vector<const Billboard*> bodies;
+  for (const Billboard* billboard : Billboard::AllEnabled()) {
+    if (billboard->celestial && view.Shows(billboard->Owner())) bodies.push_back(billboard);
+  }
+  std::ranges::sort(bodies, {}, placeInTree);
+
+  QuadBatch batch(&view);
+  for (const Billboard* body : bodies) body->AddQuads(batch);
+  batch.Draw(view.viewProjection, true);
+}
+
+void CameraPass::DrawQuads(const View& view) {
+  using Source = std::variant<Billboard*, Line*, Particles*>;
+  std::vector<std::pair<float, Source>> seen;
+  const auto away = [&](const Component* source) { return glm::distance(source->Owner().Position(), view.eye); };
+  const auto add = [&](auto* source) {
+    if (view.Shows(source->Owner())) seen.emplace_back(away(source), source);
+  };
+
+  for (Billboard* billboard : Billboard::AllEnabled()) {
+    if (!billboard->celestial && view.frustum.Touches(BoundsOf(*billboard))) add(billboard);
+  }
+  for (Line* line : Line::AllEnabled()) add(line);
+  for (Particles* particles : Particles::AllEnabled()) {
+    if (particles->overInterface || !particles->IsPlaying()) continue;
+    if (view.Clearness(away(particles)) > kFaintestParticles && view.frustum.Touches(particles->WorldBounds())) add(particles);
+  }
+  std::ranges::stable_sort(seen, std::greater{}, &std::pair<float, Source>::first);
+
+  QuadBatch batch(&view);
+  for (const auto& [distance, source] : seen) std::visit([&](auto* part) { part->AddQuads(batch); }, source);
+  batch.Draw(view.viewProjection);
+}
+
+}  // namespace vellora

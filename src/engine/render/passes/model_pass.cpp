@@ -1,0 +1,194 @@
+#include "engine/render/passes/model_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/light.h"
+#include "engine/render/model.h"
+#include "engine/render/model_asset.h"
+
+namespace vellora {
+namespace {
+
+// Below this share of the screen's height (about two pixels), or this much left by the fog, nothing is seen.
+constexpr float kSmallestVisible = 0.003f;
+constexpr float kFaintestVisible = 0.02f;
+
+std::array<Vec4, 3> RowsOf(const Mat4& matrix) {
+  const Mat4 rows = glm::transpose(matrix);
+  return {rows[0], rows[1], rows[2]};
+}
+
+bool IsDrawn(const Model& model, const View& view) {
+  return model.visible && model.Asset() && view.Shows(model.Owner());
+}
+
+float DistanceTo(const Bounds& bounds, const Vec3& point) {
+  return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
+}
+
+void SetMaterial(gl::Program& program, const Material& material, const ModelAsset& asset) {
+  std::array<Vec4, kPaintNames.size() + 1> paints{Vec4(1.0f, 1.0f, 1.0f, 0.0f)};
+  for (size_t i = 0; i < kPaintNames.size(); ++i) paints[i + 1] = material.paints[i].value_or(asset.paints[i]);
+  program.Set("uPaints", paints);
+  program.Set("uColour", material.colour);
+  program.Set("uSurface", Vec4(material.glow, material.rim, material.grey, material.fog));
+  program.Set("uVeil", Vec2(material.haze, material.blend == Blend::Add ? 0.0f : 1.0f));
+}
+
+void SetNodes(gl::Program& program, const Model& model) {
+  std::vector<Vec4> rows;
+  for (size_t node = 0; node < model.Nodes().size(); ++node) {
+    for (const Vec4& row : RowsOf(model.NodeToWorld(node))) rows.push_back(row);
+  }
+  program.Set("uNodes", rows);
+}
+
+}  // namespace
+
+ModelPass::Item ModelPass::MakeItem(const Model& model, int level, float distance) {
+  const Mat4& toWorld = model.Owner().LocalToWorld();
+  const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
+  const Material* material = model.material ? model.material : Material::Default();
+  return {{model.Asset(), material, model.Nodes().empty() ? nullptr : &model, level, mirrored, false},
+          distance,
+          {RowsOf(toWorld), model.tint}};
+}
+
+std::vector<std::span<const ModelPass::Item>> ModelPass::Batches(std::span<const Item> items) {
+  std::vector<std::span<const Item>> batches;
+  for (auto first = items.begin(); first != items.end();) {
+    const auto end = std::find_if(first, items.end(), [&](const Item& item) { return item.look != first->look; });
+    batches.emplace_back(first, end);
+    first = end;
+  }
+  return batches;
+}
+
+void ModelPass::Prepare(const View& view, bool withShadows) {
+  _shadowMap.Forget();
+  if (withShadows && view.sun) DrawShadowMap(view);
+  Gather(view);
+}
+
+void ModelPass::DrawShadowMap(const View& view) {
+  std::vector<Item> casters;
+  Bounds all;
+  for (const Model* model : Model::AllEnabled()) {
+    if (!model->castsShadow || !IsDrawn(*model, view)) continue;
+    const Bounds bounds = model->WorldBounds();
+    if (bounds.Empty() || glm::distance(bounds.Centre(), view.sun->Owner().Position()) > view.sun->shadowRadius) continue;
+    all.Include(bounds);
+    casters.push_back(MakeItem(*model, model->LevelCount() - 1, 0.0f));
+  }
+  if (casters.empty()) return;
+
+  const Mat4 viewProjection = _shadowMap.Begin(all, view.toLight);
+  for (const std::span<const Item> batch : Batches(casters)) {
+    gl::Program& program = ProgramFor(kDepthOnly | (batch[0].look.posed ? kPosed : 0u));
+    program.Use();
+    program.Set("uViewProjection", viewProjection);
+    Submit(program, batch);
+  }
+}
+
+void ModelPass::Gather(const View& view) {
+  _opaque.clear();
+  _blended.clear();
+  for (const Model* model : Model::AllEnabled()) {
+    if (!IsDrawn(*model, view)) continue;
+    const Bounds bounds = model->WorldBounds();
+    if (bounds.Empty() || !view.frustum.Touches(bounds)) continue;
+
+    const Vec3 size = bounds.Size();
+    const float height = view.ScreenHeight(std::max({size.x, size.y, size.z}), glm::distance(bounds.Centre(), view.eye));
+    const int level = model->LevelAt(height);
+    if (level < 0 || height < kSmallestVisible) continue;
+
+    Item item = MakeItem(*model, level, DistanceTo(bounds, view.eye));
+    const Material& material = *item.look.material;
+    if (view.Clearness(item.distance * material.fog) < kFaintestVisible) continue;
+    item.look.shadowed = model->receivesShadow && !model->castsShadow && _shadowMap.Reaches(bounds);
+    if (material.blend == Blend::Opaque) {
+      _opaque.push_back(item);
+    } else if (material.colour.a * model->tint.a > 0.0f) {
+      _blended.push_back(item);
+    }
+  }
+}
+
+// Near things first, so that the depth test spares the shading of what they hide.
+void ModelPass::DrawOpaque(const View& view) {
+  std::ranges::sort(_opaque, {}, [](const Item& item) { return std::tie(item.look, item.distance); });
+  std::vector<std::span<const Item>> batches = Batches(_opaque);
+  std::ranges::sort(batches, {}, [](std::span<const Item> batch) { return batch[0].distance; });
+  _inUse = nullptr;
+  for (const std::span<const Item> batch : batches) Draw(view, batch);
+}
+
+void ModelPass::DrawBlended(const View& view) {
+  std::ranges::stable_sort(_blended, std::greater{}, &Item::distance);
+  _inUse = nullptr;
+  for (const std::span<const Item> batch : Batches(_blended)) Draw(view, batch);
+}
+
+void ModelPass::DrawAlone(const View& view, const ModelAsset& asset, const Material& material, const Mat4& toWorld) {
+  const Item item{{&asset, &material, nullptr, 0, false, false}, 0.0f, {RowsOf(toWorld), kWhite}};
+  _inUse = nullptr;
+  Draw(view, {&item, 1});
+}
+
+void ModelPass::Draw(const View& view, std::span<const Item> batch) {
+  const Look& look = batch[0].look;
+  gl::Program& program = ProgramFor((look.posed ? kPosed : 0u) | (look.shadowed ? kShadowed : 0u) | (view.spot ? kSpot : 0u));
+  if (&program != std::exchange(_inUse, &program)) {
+    program.Use();
+    program.Set("uViewProjection", view.viewProjection);
+    view.SetAir(program);
+    view.SetLight(program);
+    if (look.shadowed) {
+      program.Set("uToShadow", _shadowMap.WorldToMap());
+      _shadowMap.Bind();
+    }
+  }
+  SetMaterial(program, *look.material, *look.asset);
+  Submit(program, batch);
+}
+
+void ModelPass::Submit(gl::Program& program, std::span<const Item> batch) {
+  static constexpr int kFirstInstanceLocation = 4;
+  static constexpr gl::Attribute kInstanceAttributes[] = {{4, GL_FLOAT, 0},
+                                                          {4, GL_FLOAT, sizeof(Vec4)},
+                                                          {4, GL_FLOAT, 2 * sizeof(Vec4)},
+                                                          {4, GL_FLOAT, 3 * sizeof(Vec4)}};
+  const Look& look = batch[0].look;
+  if (look.posed) SetNodes(program, *look.posed);
+  gl::Switch(GL_CULL_FACE, !look.material->twoSided);
+  glFrontFace(look.mirrored ? GL_CW : GL_CCW);
+
+  _instances.resize(batch.size());
+  std::ranges::transform(batch, _instances.begin(), &Item::instance);
+  look.asset->BindMesh();
+  if (!_instanceBuffer) _instanceBuffer = gl::Handle(gl::Kind::Buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Id());
+  glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
+  gl::SetAttributes(kInstanceAttributes, sizeof(Instance), kFirstInstanceLocation, 1);
+
+  const ModelAsset::Level& level = look.asset->levels[look.level];
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(level.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(level.firstIndex * sizeof(uint32_t)),
+                          static_cast<GLsizei>(batch.size()));
+  gl::CountDraw(level.indexCount / 3 * batch.size());
+}
+
+gl::Program& ModelPass::ProgramFor(unsigned features) {
+  static constexpr std::pair<Feature, const char*> kDefines[] = {
+      {kPosed, " POSED"}, {kShadowed, " SHADOWED"}, {kSpot, " SPOT"}, {kDepthOnly, " DEPTH_ONLY"}};
+  if (const auto found = _programs.find(features); found != _programs.end()) return found->second;
+  std::string defines;
+  for (const auto& [feature, define] : kDefines) {
+    if (features & feature) defines += define;
+  }
+  return _programs.try_emplace(features, "model", defines).first->second;
+}
+
+}  // namespace vellora

@@ -1,0 +1,73 @@
+// Culls and sorts the models that a camera sees, and draws those that look alike in one instanced call.
+#pragma once
+
+#include <array>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "engine/render/gl/gl.h"
+#include "engine/render/passes/shadow_map.h"
+#include "engine/render/passes/view.h"
+
+namespace vellora {
+
+class Material;
+class Model;
+class ModelAsset;
+
+class ModelPass {
+ public:
+  // Leaves the shadow map as what is drawn into, so it comes before the camera's own surface is bound.
+  void Prepare(const View& view, bool withShadows);
+  void DrawOpaque(const View& view);
+  void DrawBlended(const View& view);
+
+  // A model that belongs to no object.
+  void DrawAlone(const View& view, const ModelAsset& asset, const Material& material, const Mat4& toWorld);
+
+ private:
+  enum Feature : unsigned { kPosed = 1, kShadowed = 2, kSpot = 4, kDepthOnly = 8 };
+
+  // Items with equal looks share a draw call.
+  struct Look {
+    const ModelAsset* asset;
+    const Material* material;
+    const Model* posed;
+    int level;
+    bool mirrored;
+    bool shadowed;
+
+    auto operator<=>(const Look&) const = default;
+  };
+
+  struct Instance {
+    std::array<Vec4, 3> rows;
+    Colour tint;
+  };
+
+  struct Item {
+    Look look;
+    float distance;
+    Instance instance;
+  };
+
+  static Item MakeItem(const Model& model, int level, float distance);
+  static std::vector<std::span<const Item>> Batches(std::span<const Item> items);
+
+  void DrawShadowMap(const View& view);
+  void Gather(const View& view);
+  void Draw(const View& view, std::span<const Item> batch);
+  void Submit(gl::Program& program, std::span<const Item> batch);
+  gl::Program& ProgramFor(unsigned features);
+
+  ShadowMap _shadowMap;
+  std::vector<Item> _opaque;
+  std::vector<Item> _blended;
+  std::vector<Instance> _instances;
+  std::map<unsigned, gl::Program> _programs;
+  gl::Program* _inUse = nullptr;
+  gl::Handle _instanceBuffer;
+};
+
+}  // namespace vellora

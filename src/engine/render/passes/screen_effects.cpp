@@ -1,0 +1,77 @@
+#include "engine/render/passes/screen_effects.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+
+namespace vellora {
+namespace {
+
+// The blur is worked out on a picture about this high, so it looks the same in any window.
+constexpr int kBlurHeight = 180;
+constexpr int kBloomReduction = 2;
+
+}  // namespace
+
+void DrawTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, width, height);
+}
+
+void DrawTarget::CopyTo(const DrawTarget& other) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, other.width, other.height, GL_COLOR_BUFFER_BIT,
+                    width == other.width ? GL_NEAREST : GL_LINEAR);
+}
+
+gl::Surface& Fit(std::unique_ptr<gl::Surface>& surface, int width, int height, bool depth, int samples) {
+  if (!surface || surface->Width() != width || surface->Height() != height || surface->Samples() != samples) {
+    surface = std::make_unique<gl::Surface>(width, height, depth, samples);
+  }
+  return *surface;
+}
+
+void ScreenEffects::Blur(const DrawTarget& target, float strength) {
+  LayBlurredCopy(_screenBlurrer, target, std::max(target.height / kBlurHeight, 1), _copy, Clamp01(strength));
+}
+
+void ScreenEffects::Bloom(const DrawTarget& target, float intensity) {
+  LayBlurredCopy(_bloomBlurrer, target, kBloomReduction, _bloom, intensity);
+}
+
+void ScreenEffects::LayBlurredCopy(Blurrer& blurrer, const DrawTarget& target, int reduction, gl::Program& program,
+                                   float strength) {
+  const glm::ivec2 size = glm::max(glm::ivec2(target.width, target.height) / reduction, 2);
+  target.CopyTo(TargetOf(Fit(blurrer.reduced, size.x, size.y)));
+
+  const glm::ivec2 half = size / 2;
+  glDisable(GL_BLEND);
+  _blur.Use();
+  Fit(blurrer.across, half.x, half.y).DrawInto();
+  blurrer.reduced->BindTexture();
+  _blur.Set("uStep", Vec2(1.0f / half.x, 0.0f));
+  gl::DrawScreen();
+  Fit(blurrer.result, half.x, half.y).DrawInto();
+  blurrer.across->BindTexture();
+  _blur.Set("uStep", Vec2(0.0f, 1.0f / half.y));
+  gl::DrawScreen();
+
+  glEnable(GL_BLEND);
+  target.Bind();
+  blurrer.result->BindTexture();
+  program.Use();
+  program.Set("uStrength", strength);
+  gl::DrawScreen();
+}
+
+void ScreenEffects::Mask(const ScreenMask& mask) {
+  if (!mask.mask || mask.value <= 0.0f) return;
+  mask.mask->AsTexture().Bind();
+  _mask.Use();
+  _mask.Set("uMaskColour", mask.colour);
+  _mask.Set("uMaskValue", mask.value);
+  _mask.Set("uInvert", mask.invert ? 1.0f : 0.0f);
+  gl::DrawScreen();
+}
+
+}  // namespace vellora

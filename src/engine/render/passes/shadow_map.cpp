@@ -1,0 +1,44 @@
+#include "engine/render/passes/shadow_map.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gl/gl.h"
+
+namespace vellora {
+namespace {
+
+constexpr int kSize = 256;
+constexpr float kLongestThrow = 60.0f;
+
+// Reads beyond the map repeat its edge, so the edge must stay empty.
+constexpr float kMargin = 0.1f;
+
+}  // namespace
+
+void ShadowMap::Create() {
+  _depth = gl::MakeTexture(GL_DEPTH_COMPONENT16, kSize, kSize);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  _framebuffer = gl::Handle(gl::Kind::Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Id(), 0);
+}
+
+Mat4 ShadowMap::Begin(const Bounds& casters, const Vec3& toLight) {
+  if (!_framebuffer) Create();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+  glViewport(0, 0, kSize, kSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+
+  // Whole units, or the shadow's edge would crawl as the limbs move.
+  const float radius = std::ceil(glm::length(casters.Size()) / 2 + kMargin);
+  const Mat4 view = glm::lookAtLH(casters.Centre(), casters.Centre() - toLight, std::abs(toLight.y) < 0.99f ? kUp : kForward);
+  const Mat4 viewProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius, kLongestThrow) * view;
+  _reach.emplace(viewProjection);
+  _worldToMap = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * viewProjection;
+  return viewProjection;
+}
+
+void ShadowMap::Bind() const { glBindTexture(GL_TEXTURE_2D, _depth.Id()); }
+
+}  // namespace vellora
