@@ -148,9 +148,15 @@ void Animator::Pose() {
     NodePose& pose = _pose[_nodeOfChannel[i]];
     switch (channel.property) {
       // As an offset, so that one clip fits bodies of any build.
-      case Clip::Property::Position: pose.position += Vec3(value) - _current.asset->nodes[channel.node].rest.position; break;
-      case Clip::Property::Rotation: pose.rotation = Quat(value.w, value.x, value.y, value.z); break;
-      case Clip::Property::Scale: pose.scale = value; break;
+      case Clip::Property::Position:
+        pose.position += Vec3(value) - _current.asset->nodes[channel.node].rest.position;
+        break;
+      case Clip::Property::Rotation:
+        pose.rotation = Quat(value.w, value.x, value.y, value.z);
+        break;
+      case Clip::Property::Scale:
+        pose.scale = value;
+        break;
     }
   }
 

@@ -16,7 +16,10 @@ void Billboard::Bind(Binder& bind) {
   bind.Field("fog", fog);
   bind.Field("celestial", celestial);
   bind.Choice("facing", facing,
-              {{"camera", Facing::Camera}, {"upright", Facing::Upright}, {"object", Facing::Object}, {"ground", Facing::Ground}});
+              {{"camera", Facing::Camera},
+               {"upright", Facing::Upright},
+               {"object", Facing::Object},
+               {"ground", Facing::Ground}});
 }
 
 void Billboard::AddQuads(QuadBatch& batch) const {

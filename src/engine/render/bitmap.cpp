@@ -32,7 +32,8 @@ Colour Bitmap::At(int x, int y) const {
 
 Bitmap Bitmap::Decode(const std::string& bytes, const std::string& name, int width, int height) {
   const SurfacePointer loaded = Load(bytes, width, height);
-  const SurfacePointer surface = Own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  const SurfacePointer surface =
+      Own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (!surface || surface->w <= 0 || surface->h <= 0) {
     throw std::runtime_error(fmt::format("{}: not a picture ({})", name, SDL_GetError()));
   }

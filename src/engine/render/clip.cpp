@@ -6,7 +6,9 @@
 
 namespace vellora {
 
-NodePose NodePose::Of(const Object& object) { return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()}; }
+NodePose NodePose::Of(const Object& object) {
+  return {object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
+}
 
 void NodePose::ApplyTo(Object& object) const {
   if (position != object.LocalPosition()) object.SetLocalPosition(position);

@@ -17,7 +17,9 @@ namespace {
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 void StartVideo(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -51,7 +53,8 @@ void Display::Open(const DisplayOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

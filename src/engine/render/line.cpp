@@ -28,7 +28,8 @@ void Line::AddQuads(QuadBatch& batch) const {
     const float share = static_cast<float>(i) / static_cast<float>(last);
     const Vec3 centre = place(i);
     const Vec3 along = place(std::min(i + 1, last)) - place(i == 0 ? 0 : i - 1);
-    const Vec3 across = Normalised(glm::cross(along, batch.TowardsEye(centre))) * (Lerp(startWidth, endWidth, share) / 2);
+    const Vec3 across =
+        Normalised(glm::cross(along, batch.TowardsEye(centre))) * (Lerp(startWidth, endWidth, share) / 2);
     return Rung{centre - across, centre + across, Lerp(startColour, endColour, share)};
   };
 

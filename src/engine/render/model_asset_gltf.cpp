@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
 #include "engine/render/model_asset.h"
@@ -38,13 +39,20 @@ float ReadAs(const unsigned char* bytes, bool normalised) {
 
 float ReadNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
   switch (accessor.componentType) {
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(bytes, false);
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadAs<int8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<uint8_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadAs<int16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<uint16_t>(bytes, accessor.normalized);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<uint32_t>(bytes, false);
-    default: throw std::runtime_error("an accessor has an unknown component type");
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      return ReadAs<float>(bytes, false);
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return ReadAs<int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return ReadAs<uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return ReadAs<int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return ReadAs<uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return ReadAs<uint32_t>(bytes, false);
+    default:
+      throw std::runtime_error("an accessor has an unknown component type");
   }
 }
 
@@ -81,7 +89,8 @@ int LevelNamed(const std::string& name, int inherited) {
 
 class Reader {
  public:
-  Reader(const tinygltf::Model& gltf, ModelAsset& asset) : _gltf(gltf), _asset(asset), _placeOfNode(gltf.nodes.size(), -1) {
+  Reader(const tinygltf::Model& gltf, ModelAsset& asset)
+      : _gltf(gltf), _asset(asset), _placeOfNode(gltf.nodes.size(), -1) {
     _asset.paints.fill({1.0f, 1.0f, 1.0f, 0.0f});
   }
 

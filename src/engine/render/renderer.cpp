@@ -40,7 +40,8 @@ void DrawCameras(Stage stage) {
   for (const Camera* camera : cameras) {
     if (StageOf(*camera) != stage) continue;
     const DrawTarget target = camera->target ? TargetOf(camera->target->Surface()) : screen;
-    cameraPass.Draw(*camera, target, {.shadows = settings.shadows == Shadows::Hard, .smoothEdges = settings.qualityLevel > 0});
+    cameraPass.Draw(*camera, target,
+                    {.shadows = settings.shadows == Shadows::Hard, .smoothEdges = settings.qualityLevel > 0});
     if (camera->target && camera->bloom > 0.0f) effects.Bloom(target, camera->bloom);
     if (camera->screenMask) effects.Mask(*camera->screenMask);
   }

@@ -11,7 +11,8 @@ namespace {
 void CopyPremultiplied(const uint8_t* from, uint8_t* to, size_t pixelCount) {
   for (size_t i = 0; i < pixelCount; ++i, from += 4, to += 4) {
     const unsigned alpha = from[3];
-    for (int channel = 0; channel < 3; ++channel) to[channel] = static_cast<uint8_t>((from[channel] * alpha + 127) / 255);
+    for (int channel = 0; channel < 3; ++channel)
+      to[channel] = static_cast<uint8_t>((from[channel] * alpha + 127) / 255);
     to[3] = from[3];
   }
 }

@@ -12,12 +12,24 @@ unsigned currentContext = 1;
 GLuint Create(Kind kind) {
   GLuint id = 0;
   switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &id); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &id); break;
-    case Kind::Texture: glGenTextures(1, &id); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
-    case Kind::Program: id = glCreateProgram(); break;
+    case Kind::Buffer:
+      glGenBuffers(1, &id);
+      break;
+    case Kind::VertexArray:
+      glGenVertexArrays(1, &id);
+      break;
+    case Kind::Texture:
+      glGenTextures(1, &id);
+      break;
+    case Kind::Framebuffer:
+      glGenFramebuffers(1, &id);
+      break;
+    case Kind::Renderbuffer:
+      glGenRenderbuffers(1, &id);
+      break;
+    case Kind::Program:
+      id = glCreateProgram();
+      break;
   }
   return id;
 }
@@ -45,12 +57,24 @@ void Handle::ForgetAll() { ++currentContext; }
 
 void Handle::Release() {
   switch (_kind) {
-    case Kind::Buffer: glDeleteBuffers(1, &_id); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &_id); break;
-    case Kind::Texture: glDeleteTextures(1, &_id); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &_id); break;
-    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_id); break;
-    case Kind::Program: glDeleteProgram(_id); break;
+    case Kind::Buffer:
+      glDeleteBuffers(1, &_id);
+      break;
+    case Kind::VertexArray:
+      glDeleteVertexArrays(1, &_id);
+      break;
+    case Kind::Texture:
+      glDeleteTextures(1, &_id);
+      break;
+    case Kind::Framebuffer:
+      glDeleteFramebuffers(1, &_id);
+      break;
+    case Kind::Renderbuffer:
+      glDeleteRenderbuffers(1, &_id);
+      break;
+    case Kind::Program:
+      glDeleteProgram(_id);
+      break;
   }
 }
 

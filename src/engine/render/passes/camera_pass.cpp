@@ -121,7 +121,8 @@ void CameraPass::DrawQuads(const View& view) {
   for (Line* line : Line::AllEnabled()) add(line);
   for (Particles* particles : Particles::AllEnabled()) {
     if (particles->overInterface || !particles->IsPlaying()) continue;
-    if (view.Clearness(away(particles)) > kFaintestParticles && view.frustum.Touches(particles->WorldBounds())) add(particles);
+    if (view.Clearness(away(particles)) > kFaintestParticles && view.frustum.Touches(particles->WorldBounds()))
+      add(particles);
   }
   std::ranges::stable_sort(seen, std::greater{}, &std::pair<float, Source>::first);
 

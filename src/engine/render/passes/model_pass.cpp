@@ -76,7 +76,8 @@ void ModelPass::DrawShadowMap(const View& view) {
   for (const Model* model : Model::AllEnabled()) {
     if (!model->castsShadow || !IsDrawn(*model, view)) continue;
     const Bounds bounds = model->WorldBounds();
-    if (bounds.Empty() || glm::distance(bounds.Centre(), view.sun->Owner().Position()) > view.sun->shadowRadius) continue;
+    if (bounds.Empty() || glm::distance(bounds.Centre(), view.sun->Owner().Position()) > view.sun->shadowRadius)
+      continue;
     all.Include(bounds);
     casters.push_back(MakeItem(*model, model->LevelCount() - 1, 0.0f));
   }
@@ -100,7 +101,8 @@ void ModelPass::Gather(const View& view) {
     if (bounds.Empty() || !view.frustum.Touches(bounds)) continue;
 
     const Vec3 size = bounds.Size();
-    const float height = view.ScreenHeight(std::max({size.x, size.y, size.z}), glm::distance(bounds.Centre(), view.eye));
+    const float height =
+        view.ScreenHeight(std::max({size.x, size.y, size.z}), glm::distance(bounds.Centre(), view.eye));
     const int level = model->LevelAt(height);
     if (level < 0 || height < kSmallestVisible) continue;
 
@@ -139,7 +141,8 @@ void ModelPass::DrawAlone(const View& view, const ModelAsset& asset, const Mater
 
 void ModelPass::Draw(const View& view, std::span<const Item> batch) {
   const Look& look = batch[0].look;
-  gl::Program& program = ProgramFor((look.posed ? kPosed : 0u) | (look.shadowed ? kShadowed : 0u) | (view.spot ? kSpot : 0u));
+  gl::Program& program =
+      ProgramFor((look.posed ? kPosed : 0u) | (look.shadowed ? kShadowed : 0u) | (view.spot ? kSpot : 0u));
   if (&program != std::exchange(_inUse, &program)) {
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
@@ -156,10 +159,8 @@ void ModelPass::Draw(const View& view, std::span<const Item> batch) {
 
 void ModelPass::Submit(gl::Program& program, std::span<const Item> batch) {
   static constexpr int kFirstInstanceLocation = 4;
-  static constexpr gl::Attribute kInstanceAttributes[] = {{4, GL_FLOAT, 0},
-                                                          {4, GL_FLOAT, sizeof(Vec4)},
-                                                          {4, GL_FLOAT, 2 * sizeof(Vec4)},
-                                                          {4, GL_FLOAT, 3 * sizeof(Vec4)}};
+  static constexpr gl::Attribute kInstanceAttributes[] = {
+      {4, GL_FLOAT, 0}, {4, GL_FLOAT, sizeof(Vec4)}, {4, GL_FLOAT, 2 * sizeof(Vec4)}, {4, GL_FLOAT, 3 * sizeof(Vec4)}};
   const Look& look = batch[0].look;
   if (look.posed) SetNodes(program, *look.posed);
   gl::Switch(GL_CULL_FACE, !look.material->twoSided);

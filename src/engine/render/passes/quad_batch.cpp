@@ -69,7 +69,8 @@ float QuadBatch::Clearness(const Vec3& point) const {
 
 void QuadBatch::Add(const Picture& picture, const Vec3& centre, const Vec3& right, const Vec3& up, const Colour& colour,
                     Blend blend) {
-  Add(picture, {centre - right + up, centre + right + up, centre + right - up, centre - right - up}, colour, colour, blend);
+  Add(picture, {centre - right + up, centre + right + up, centre + right - up, centre - right - up}, colour, colour,
+      blend);
 }
 
 void QuadBatch::Add(const Picture& picture, const std::array<Vec3, 4>& corners, const Colour& top, const Colour& bottom,

@@ -35,9 +35,11 @@ class QuadBatch {
   float Clearness(const Vec3& point) const;
 
   // `right` and `up` reach from the centre to the edges.
-  void Add(const Picture& picture, const Vec3& centre, const Vec3& right, const Vec3& up, const Colour& colour, Blend blend);
+  void Add(const Picture& picture, const Vec3& centre, const Vec3& right, const Vec3& up, const Colour& colour,
+           Blend blend);
   // Corners from the top left, clockwise.
-  void Add(const Picture& picture, const std::array<Vec3, 4>& corners, const Colour& top, const Colour& bottom, Blend blend);
+  void Add(const Picture& picture, const std::array<Vec3, 4>& corners, const Colour& top, const Colour& bottom,
+           Blend blend);
 
   // Celestial quads lie on the far plane and sink behind the horizon.
   void Draw(const Mat4& viewProjection, bool celestial = false) const;

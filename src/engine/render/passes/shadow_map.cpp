@@ -32,7 +32,8 @@ Mat4 ShadowMap::Begin(const Bounds& casters, const Vec3& toLight) {
 
   // Whole units, or the shadow's edge would crawl as the limbs move.
   const float radius = std::ceil(glm::length(casters.Size()) / 2 + kMargin);
-  const Mat4 view = glm::lookAtLH(casters.Centre(), casters.Centre() - toLight, std::abs(toLight.y) < 0.99f ? kUp : kForward);
+  const Mat4 view =
+      glm::lookAtLH(casters.Centre(), casters.Centre() - toLight, std::abs(toLight.y) < 0.99f ? kUp : kForward);
   const Mat4 viewProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, -radius, kLongestThrow) * view;
   _reach.emplace(viewProjection);
   _worldToMap = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * viewProjection;

@@ -62,7 +62,8 @@ void DrawShell(gl::QuadStream& stream, const std::vector<Vec3>& shell, const Mat
 void SkyPass::DrawScenery(const View& view, ModelPass& models) {
   const Sky& sky = *view.lighting.sky;
   const Vec3 scale(view.farClip / kSceneryFarClip);
-  if (sky.clouds) models.DrawAlone(view, *sky.clouds, *sky.cloudMaterial, Compose(view.eye, AngleAxis(sky.rotation, kUp), scale));
+  if (sky.clouds)
+    models.DrawAlone(view, *sky.clouds, *sky.cloudMaterial, Compose(view.eye, AngleAxis(sky.rotation, kUp), scale));
   if (sky.backdrop) models.DrawAlone(view, *sky.backdrop, *sky.backdropMaterial, Compose(view.eye, kNoRotation, scale));
 }
 
@@ -77,10 +78,12 @@ void SkyPass::Draw(const View& view) {
 }
 
 void SkyPass::DrawSea(const View& view, const Mat4& turnProjection) {
-  static const std::vector<Vec3> kSea = Shell(kSeaRings, -1.0f, [](const Vec3& direction) { return direction / -direction.y; });
+  static const std::vector<Vec3> kSea =
+      Shell(kSeaRings, -1.0f, [](const Vec3& direction) { return direction / -direction.y; });
   const Sky& sky = *view.lighting.sky;
   if (sky.sea) {
-    if (!_seas.contains(sky.sea)) _seas.emplace(sky.sea, Texture(sky.sea->Rasterise(), {.repeat = true, .mipmaps = true}));
+    if (!_seas.contains(sky.sea))
+      _seas.emplace(sky.sea, Texture(sky.sea->Rasterise(), {.repeat = true, .mipmaps = true}));
     _seas.at(sky.sea).Bind();
 
     const Vec2 place = Vec2(view.eye.x, view.eye.z) + kSeaDrift * static_cast<float>(Time::Now());
