@@ -24,8 +24,8 @@ struct Shape {
   bool Visible() const { return background.a > 0 || backgroundTo.a > 0 || outline > 0 || shadow > 0; }
 };
 
-// Both add triangles to `mesh`, with edges softened over `pixel` units. No pixel of a panel's face is covered twice by
-// its shadow or its edges, which is what keeps large panels cheap without a GPU.
+// Both add triangles to `mesh`, with edges softened over `pixel` units. A shadow is only a band around the edge, so a
+// large panel touches each pixel once, which keeps it cheap without a GPU.
 void AddShape(Mesh& mesh, const Shape& shape, Box box, float pixel);
 void AddRoundedBox(Mesh& mesh, Box box, float radius, Colour colour, float pixel);
 

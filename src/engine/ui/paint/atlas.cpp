@@ -1,0 +1,79 @@
+#include "engine/ui/paint/atlas.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/text/font.h"
+
+namespace vellora::ui {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kLargestPacked = 256;
+constexpr int kGap = 2;
+constexpr size_t kMostTexels = 24u << 20;
+constexpr float kLargestPicture = 2048;
+constexpr float kStepsPerPixel = 4;     // glyph sizes
+constexpr float kStepsPerDoubling = 4;  // picture sizes, so that one that is being resized is redrawn only now and then
+const Box kWholeTexture{{0, 1}, {1, 0}};
+
+}  // namespace
+
+const Patch& Atlas::Glyph(Font& font, char32_t character, float pixels, float stroke) {
+  const int size = std::lround(pixels * kStepsPerPixel);
+  const int border = std::lround(stroke * kStepsPerPixel);
+  const auto [entry, isNew] = _glyphs.try_emplace({&font, character, size, border});
+  if (isNew) {
+    GlyphPicture picture = font.Rasterise(character, size / kStepsPerPixel, border / kStepsPerPixel);
+    const Vec2 extent(picture.bitmap.width, picture.bitmap.height);
+    Patch& patch = entry->second = Store(std::move(picture.bitmap));
+    if (!patch.texture) return patch;
+    // Taking in a pixel of the gap lets the edge filter smoothly when the glyph lies between pixels.
+    const Vec2 texel = patch.uv.Size() / extent;
+    patch.uv = {patch.uv.min - texel, patch.uv.max + texel};
+    patch.pixels = Box{picture.corner - Vec2(0, extent.y), picture.corner + Vec2(extent.x, 0)}.Grown(1);
+  }
+  return entry->second;
+}
+
+Patch Atlas::Picture(const Sprite& sprite, float scale) {
+  if (!sprite.IsVector()) return {&sprite.AsTexture(), kWholeTexture, {}};
+  const float longSide = std::max(sprite.Size().x, sprite.Size().y);
+  const float pixels = std::clamp(longSide * scale, 8.0f, kLargestPicture);
+  const int step = static_cast<int>(std::ceil(std::log2(pixels) * kStepsPerDoubling));
+  const auto [entry, isNew] = _pictures.try_emplace({&sprite, step});
+  if (isNew) entry->second = Store(sprite.Rasterise(std::round(std::exp2(step / kStepsPerDoubling)) / longSide));
+  return entry->second;
+}
+
+void Atlas::Trim() {
+  if (_texels > kMostTexels) *this = Atlas();
+}
+
+Patch Atlas::Store(Bitmap bitmap) {
+  const glm::ivec2 size(bitmap.width, bitmap.height);
+  if (size.x == 0 || size.y == 0) return {};
+  if (std::max(size.x, size.y) > kLargestPacked) return {&NewTexture(std::move(bitmap)), kWholeTexture, {}};
+
+  if (_cursor.x + size.x + kGap > kPageSize) {
+    _cursor = {kGap, _cursor.y + std::exchange(_shelfHeight, 0) + kGap};
+  }
+  if (!_page || _cursor.y + size.y + kGap > kPageSize) {
+    _page = &NewTexture(Bitmap(kPageSize, kPageSize));
+    _cursor = {kGap, kGap};
+    _shelfHeight = 0;
+  }
+  _page->Write(_cursor.x, _cursor.y, bitmap);
+  const Vec2 topLeft = Vec2(_cursor) / float{kPageSize};
+  const Vec2 bottomRight = Vec2(_cursor + size) / float{kPageSize};
+  _cursor.x += size.x + kGap;
+  _shelfHeight = std::max(_shelfHeight, size.y);
+  return {_page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, {}};
+}
+
+Texture& Atlas::NewTexture(Bitmap bitmap) {
+  _texels += static_cast<size_t>(bitmap.width) * bitmap.height;
+  return *_textures.emplace_back(std::make_unique<Texture>(std::move(bitmap)));
+}
+
+}  // namespace vellora::ui

@@ -1,0 +1,48 @@
+// Keeps glyphs and vector pictures rasterised at the size at which they show, packed so that they draw together.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/ui/geometry.h"
+
+namespace vellora {
+class Sprite;
+}
+
+namespace vellora::ui {
+
+class Font;
+
+struct Patch {
+  const Texture* texture = nullptr;
+  Box uv;      // `min` belongs to the bottom left corner
+  Box pixels;  // a glyph's place around the pen
+};
+
+class Atlas {
+ public:
+  const Patch& Glyph(Font& font, char32_t character, float pixels, float stroke);
+  // `scale` is how many pixels one unit of the sprite covers.
+  Patch Picture(const Sprite& sprite, float scale);
+
+  // Between frames: starts afresh once resizing and zooming have left too much behind.
+  void Trim();
+
+ private:
+  Patch Store(Bitmap bitmap);
+  Texture& NewTexture(Bitmap bitmap);
+
+  std::vector<std::unique_ptr<Texture>> _textures;
+  Texture* _page = nullptr;
+  glm::ivec2 _cursor{0};
+  int _shelfHeight = 0;
+  size_t _texels = 0;
+  std::map<std::tuple<const Font*, char32_t, int, int>, Patch> _glyphs;
+  std::map<std::pair<const Sprite*, int>, Patch> _pictures;
+};
+
+}  // namespace vellora::ui
