@@ -42,6 +42,7 @@ class Button : public Widget {
   void Release(bool click);
 
  private:
+  std::function<void()> _clickHandler, _downHandler, _upHandler;
   bool _interactable = true;
   bool _clickable = true;
   bool _feedback = true;

@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/ui/geometry.h"
 
 namespace vellora::ui {
 
 class Canvas : public Component {
  public:
-  static constexpr Vec2 kReferenceSize{1334, 750};
-
   int order = 0;  // a higher canvas lies over a lower one
 
   void Bind(Binder& bind) override;
@@ -25,8 +22,9 @@ class Canvas : public Component {
 
   // Pixels to a unit.
   float Scale() const;
-  // The screen, in units.
-  Vec2 Extent() const;
+  // The screen, in units around its centre, and the way from there to pixels.
+  Box Area() const;
+  Placement ToScreen() const;
 
   // The enabled root canvases, lowest first.
   static std::vector<Ref<Canvas>> All();

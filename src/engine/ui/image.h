@@ -9,11 +9,10 @@
 
 namespace vellora {
 class RenderTexture;
+class Sprite;
 }
 
 namespace vellora::ui {
-
-struct Picture;
 
 enum class FillMode { Right, Left, Up, Down, Clockwise, Anticlockwise };
 enum class Aspect { Fit, Stretch, Cover };
@@ -29,8 +28,12 @@ class Image : public Graphic {
 
   // A name such as "icons/coin"; the empty name shows no picture. Throws when there is no such picture.
   void SetSprite(const std::string& name);
+  void SetSprite(const Sprite* sprite);
+  const Sprite* GetSprite() const { return _sprite; }
+  // The name last given; empty when there is no picture.
   const std::string& SpriteName() const { return _spriteName; }
-  static bool HasSprite(const std::string& name);
+  static const Sprite* FindSprite(const std::string& name);
+  static bool HasSprite(const std::string& name) { return FindSprite(name); }
   // Shows the bytes of a picture file, such as a download. False, changing nothing, when they are not one.
   bool SetPictureData(const std::string& bytes);
   // Shown in place of the picture until it is cleared or a sprite is set.
@@ -49,9 +52,12 @@ class Image : public Graphic {
   void BindShape(Binder& bind);
   void PaintShape(Painter& painter, Box box) const;
   void PaintPicture(Painter& painter, Box box) const;
+  bool FillsRadially() const;
+  Box FilledPart(Box box) const;
 
   std::string _spriteName;
-  std::shared_ptr<Picture> _picture;
+  const Sprite* _sprite = nullptr;
+  std::shared_ptr<const Sprite> _ownSprite;
   std::shared_ptr<RenderTexture> _texture;
   float _slice = 0;
   float _fill = 1;

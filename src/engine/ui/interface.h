@@ -26,8 +26,6 @@ void Arrange();
 void ArrangeNow(Object& root);
 // Draws every canvas into the current frame.
 void Draw();
-// Frees what `Draw` keeps on the graphics device.
-void ReleaseGraphics();
 
 // The topmost object that would take a tap at `pixels`; empty when the tap would reach the game.
 Ref<Object> HitTest(Vec2 pixels);

@@ -15,6 +15,7 @@ class Rect : public Component {
   bool floating = false;  // a row, column or grid leaves it where it is
 
   void Bind(Binder& bind) override;
+  void OnCreated() override { Owner().MarkAsInterface(); }
 
   // The anchored position.
   Vec2 Position() const;
@@ -50,7 +51,9 @@ class Rect : public Component {
   glm::bvec2 Unsized() const { return _unsized; }
 
  private:
+  void BindSize(Binder& bind);
   Box ParentBox() const;
+  Placement ParentToScreen() const;
   Vec2 AnchorPoint(Box parent) const;
 
   Vec2 _size{100};

@@ -1,15 +1,16 @@
 // Scatters small pictures from its rectangle: glitter around a reward, confetti over a result.
 #pragma once
 
-#include <memory>
-#include <random>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/ui/graphic.h"
 
-namespace vellora::ui {
+namespace vellora {
+class Sprite;
+}
 
-struct Picture;
+namespace vellora::ui {
 
 class Sparkles : public Graphic {
  public:
@@ -27,7 +28,7 @@ class Sparkles : public Graphic {
     float size, angle, spin, age;
   };
 
-  std::shared_ptr<Picture> _picture;
+  const Sprite* _sprite = nullptr;
   Colour _from{1, 1, 1, 1};
   Colour _to{1, 1, 1, 1};
   float _rate = 8;
@@ -38,7 +39,7 @@ class Sparkles : public Graphic {
   float _size = 24;
   float _owed = 0;
   std::vector<Spark> _sparks;
-  std::minstd_rand _random;  // its own, so that decoration never shifts the game's draws
+  RandomStream _random;
 };
 
 }  // namespace vellora::ui

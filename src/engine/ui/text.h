@@ -31,13 +31,14 @@ class Text : public Graphic {
   float PreferredWidth() const;
   float PreferredHeight() const;
 
+  // The rectangle less the margin.
+  Box TextBox() const;
   // The glyphs as they are drawn, in the space of `Rect::LocalBox`.
   const TextBlock& Block() const;
   // Draws only the first `count` characters that have ink; a fraction fades the next one in.
   void SetRevealed(float count) { _revealed = count; }
 
  private:
-  Box TextBox() const;
   void Refresh();
 
   std::string _text;

@@ -32,6 +32,7 @@ class TextInput : public Widget {
  private:
   static inline Ref<TextInput> _focused;
 
+  std::function<void()> _changeHandler;
   std::string _placeholder;
   int _limit = 200;  // characters
 };

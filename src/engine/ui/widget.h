@@ -10,6 +10,8 @@ namespace vellora::ui {
 
 class Painter;
 
+inline constexpr float kInvisible = 0.01f;  // an alpha at which a thing counts as not there
+
 struct Pointer {
   Vec2 position{0};  // pixels from the bottom left
   Vec2 start{0};     // where it went down

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/text.h"
 #include "engine/ui/text/font.h"
-#include "engine/ui/text/markup.h"
+#include "engine/ui/text/rich_text.h"
 
 namespace vellora::ui {
 namespace {
 
-constexpr float kLineHeight = 1.2f;  // of the font size
 constexpr float kSlack = 0.01f;      // keeps a text that was measured to fit from breaking over rounding
 
 struct Line {
@@ -114,7 +114,7 @@ void Place(Draft& draft, const TextStyle& style, Box box) {
 
 TextBlock SetTextBlock(std::string_view text, const TextStyle& style, Box box) {
   if (style.fontSize <= 0) return {};
-  const auto characters = ReadMarkup(text, style.rich);
+  const auto characters = ReadRichText(text, style.rich);
   const Vec2 room = box.Size();
   float fontSize = style.fontSize;
   Draft draft = BreakLines(Shape(characters, style, fontSize), style, room, false);
@@ -129,9 +129,9 @@ TextBlock SetTextBlock(std::string_view text, const TextStyle& style, Box box) {
 }
 
 std::string WithoutTags(std::string_view text) {
-  std::string plain;
-  for (const MarkedCharacter& marked : ReadMarkup(text, true)) plain += marked.bytes;
-  return plain;
+  std::u32string plain;
+  for (const MarkedCharacter& marked : ReadRichText(text, true)) plain += marked.character;
+  return EncodeUtf8(plain);
 }
 
 }  // namespace vellora::ui

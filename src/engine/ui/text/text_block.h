@@ -12,6 +12,8 @@ namespace vellora::ui {
 
 class Font;
 
+inline constexpr float kLineHeight = 1.2f;  // of the font size
+
 struct TextStyle {
   std::string font;  // empty for the default
   float fontSize = 24;

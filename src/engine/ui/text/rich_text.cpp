@@ -1,10 +1,10 @@
-#include "engine/ui/text/markup.h"
+#include "engine/ui/text/rich_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
-#include "engine/ui/text/utf8.h"
+#include "engine/core/markup.h"
+#include "engine/core/text.h"
 
 namespace vellora::ui {
 namespace {
@@ -17,23 +17,17 @@ constexpr std::pair<std::string_view, std::string_view> kNamedColours[] = {
     {"yellow", "#ffd24a"}, {"orange", "#ff9d2b"}, {"cyan", "#3fe0cf"}, {"grey", "#a0a0b0"},  {"lime", "#b6ff5c"},
 };
 
-std::optional<unsigned> ReadNumber(std::string_view digits, int base) {
-  unsigned value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
+template <class T>
+std::optional<T> Read(std::string_view text) {
+  T value{};
+  return ParseValue(text, value) ? std::optional(value) : std::nullopt;
 }
 
 std::optional<Colour> ReadColour(std::string_view text) {
   for (const auto& [name, code] : kNamedColours) {
-    if (text == name) text = code;
+    if (text == name) return Read<Colour>(code);
   }
-  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-  const auto number = ReadNumber(text.substr(1), 16);
-  if (!number) return std::nullopt;
-  const unsigned rgba = text.size() == 7 ? *number << 8 | 0xFF : *number;
-  const auto channel = [rgba](int shift) { return (rgba >> shift & 0xFF) / 255.0f; };
-  return Colour(channel(24), channel(16), channel(8), channel(0));
+  return Read<Colour>(text);
 }
 
 template <class T>
@@ -54,13 +48,13 @@ std::optional<T> Innermost(const std::vector<T>& stack) {
 }
 
 struct OpenTags {
-  std::vector<unsigned> sizes;
+  std::vector<int> sizes;
   std::vector<Colour> colours;
   bool bold = false;
 
   // False when `tag` is not one of ours.
   bool Apply(std::string_view tag) {
-    if (tag.starts_with("size=")) return Open(sizes, ReadNumber(tag.substr(5), 10));
+    if (tag.starts_with("size=")) return Open(sizes, Read<int>(tag.substr(5)));
     if (tag.starts_with("color=")) return Open(colours, ReadColour(tag.substr(6)));
     if (tag == "/size") return Close(sizes);
     if (tag == "/color") return Close(colours);
@@ -71,21 +65,22 @@ struct OpenTags {
 
 }  // namespace
 
-std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool tags) {
+std::vector<MarkedCharacter> ReadRichText(std::string_view bytes, bool tags) {
+  const std::u32string decoded = DecodeUtf8(bytes);
+  std::u32string_view text = decoded;
   std::vector<MarkedCharacter> characters;
   characters.reserve(text.size());
   OpenTags open;
   while (!text.empty()) {
     const size_t end = tags && text.front() == '<' ? text.substr(0, kLongestTag).find('>') : text.npos;
-    if (end != text.npos && open.Apply(text.substr(1, end - 1))) {
+    if (end != text.npos && open.Apply(EncodeUtf8(text.substr(1, end - 1)))) {
       text.remove_prefix(end + 1);
       continue;
     }
-    const std::string_view before = text;
     MarkedCharacter& next = characters.emplace_back();
-    next.character = TakeCharacter(text);
-    next.bytes = before.substr(0, before.size() - text.size());
-    if (!open.sizes.empty()) next.size = std::clamp<unsigned>(open.sizes.back(), 1, kLargestSize);
+    next.character = text.front();
+    text.remove_prefix(1);
+    if (!open.sizes.empty()) next.size = std::clamp(open.sizes.back(), 1, kLargestSize);
     next.colour = Innermost(open.colours);
     next.bold = open.bold;
   }

@@ -11,12 +11,11 @@ namespace vellora::ui {
 
 struct MarkedCharacter {
   char32_t character = 0;
-  std::string_view bytes;
   std::optional<float> size;
   std::optional<Colour> colour;
   bool bold = false;
 };
 
-std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool tags);
+std::vector<MarkedCharacter> ReadRichText(std::string_view text, bool tags);
 
 }  // namespace vellora::ui
