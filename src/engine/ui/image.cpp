@@ -131,11 +131,16 @@ bool Image::FillsRadially() const { return fillMode == FillMode::Clockwise || fi
 
 Box Image::FilledPart(Box box) const {
   switch (fillMode) {
-    case FillMode::Right: return {box.min, box.At({_fill, 1})};
-    case FillMode::Left: return {box.At({1 - _fill, 0}), box.max};
-    case FillMode::Up: return {box.min, box.At({1, _fill})};
-    case FillMode::Down: return {box.At({0, 1 - _fill}), box.max};
-    default: return box;
+    case FillMode::Right:
+      return {box.min, box.At({_fill, 1})};
+    case FillMode::Left:
+      return {box.At({1 - _fill, 0}), box.max};
+    case FillMode::Up:
+      return {box.min, box.At({1, _fill})};
+    case FillMode::Down:
+      return {box.At({0, 1 - _fill}), box.max};
+    default:
+      return box;
   }
 }
 

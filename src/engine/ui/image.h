@@ -10,7 +10,7 @@
 namespace vellora {
 class RenderTexture;
 class Sprite;
-}
+}  // namespace vellora
 
 namespace vellora::ui {
 

@@ -57,7 +57,8 @@ void RegisterTypes() {
 }
 
 void Arrange() {
-  for (const Ref<Canvas>& canvas : Canvas::All()) ArrangeTree(canvas->Owner(), [](Widget& widget) { widget.Arrange(); });
+  for (const Ref<Canvas>& canvas : Canvas::All())
+    ArrangeTree(canvas->Owner(), [](Widget& widget) { widget.Arrange(); });
 }
 
 // Only what measures: the other widgets would take it for a frame's worth of time.

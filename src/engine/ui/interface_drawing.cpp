@@ -25,7 +25,8 @@ void DrawTree(Painter& painter, Node node, Look look, float density) {
   ForEachWidget(object, [&](const Widget& widget) { widget.Adjust(look); });
   node.placement = look.placement;
 
-  const Easel easel{node.placement, node.box, node.clip, WithAlpha(look.tint, look.tint.a * node.alpha), look.grey, density};
+  const Easel easel{node.placement, node.box, node.clip, WithAlpha(look.tint, look.tint.a * node.alpha),
+                    look.grey,      density};
   painter.easel = easel;
   ForEachWidget(object, [&](Widget& widget) { widget.Paint(painter); });
   if (const auto* particles = object.Get<Particles>(); particles && particles->overInterface) {

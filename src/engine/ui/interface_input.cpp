@@ -95,10 +95,10 @@ void HandleTyping() {
 
 void HandleInput() {
   for (const Touch& touch : Input::Touches()) {
-    if (!touch.fromKey) Log::Guard([&] { HandleTouch(touch); });
+    if (!touch.fromKey) Log::Guarded("interface", [&] { HandleTouch(touch); });
   }
-  Log::Guard(HandleWheel);
-  Log::Guard(HandleTyping);
+  Log::Guarded("interface", HandleWheel);
+  Log::Guarded("interface", HandleTyping);
 }
 
 Ref<Object> HitTest(Vec2 pixels) { return TopmostAt(ShownNodes(), pixels); }

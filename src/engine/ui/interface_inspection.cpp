@@ -37,7 +37,8 @@ std::optional<Vec2> TapPoint(const std::vector<Node>& nodes, const Node& node, c
 std::vector<Visible> VisibleObjects() {
   std::vector<Visible> visible;
   for (const Node& node : ShownNodes()) {
-    if (!node.Shown().Empty()) visible.push_back({node.object, node.object->Name(), TextOn(*node.object), node.Shown()});
+    if (!node.Shown().Empty())
+      visible.push_back({node.object, node.object->Name(), TextOn(*node.object), node.Shown()});
   }
   return visible;
 }

@@ -67,7 +67,8 @@ void Sparkles::Paint(Painter& painter) {
   Mesh& mesh = painter.NewMesh();
   for (const Spark& spark : _sparks) {
     const float swell = std::sqrt(std::max(std::sin(kPi * spark.age / _life), 0.0f));
-    const auto placement = Placement::From(spark.position, spark.angle + spark.spin * spark.age, Vec2(spark.size * swell));
+    const auto placement =
+        Placement::From(spark.position, spark.angle + spark.spin * spark.age, Vec2(spark.size * swell));
     const auto corner = [&](Vec2 at) {
       return Vertex{placement.Apply(at - 0.5f), Premultiplied(spark.colour), patch.uv.At(at)};
     };

@@ -1,6 +1,7 @@
 #include "engine/ui/paint/atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/sprite.h"
 #include "engine/ui/text/font.h"

@@ -8,9 +8,7 @@ namespace {
 
 constexpr float kLargestGlyph = 600;  // pixels
 
-Vec4 Drained(Vec4 colour) {
-  return Vec4(Vec3(glm::dot(Vec3(colour), Vec3(0.3f, 0.59f, 0.11f))), colour.a);
-}
+Vec4 Drained(Vec4 colour) { return Vec4(Vec3(glm::dot(Vec3(colour), Vec3(0.3f, 0.59f, 0.11f))), colour.a); }
 
 std::array<uint8_t, 4> ToBytes(Vec4 colour) {
   const glm::u8vec4 bytes(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f);

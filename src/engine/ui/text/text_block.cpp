@@ -10,7 +10,7 @@
 namespace vellora::ui {
 namespace {
 
-constexpr float kSlack = 0.01f;      // keeps a text that was measured to fit from breaking over rounding
+constexpr float kSlack = 0.01f;  // keeps a text that was measured to fit from breaking over rounding
 
 struct Line {
   size_t first = 0, end = 0;
