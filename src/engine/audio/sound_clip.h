@@ -12,12 +12,14 @@ class SoundClip {
   static const SoundClip& Load(std::string_view path);
 
   const std::string& Path() const { return _path; }
+  const std::string& File() const { return _file; }
   // The last part of the path.
   std::string_view Name() const { return std::string_view(_path).substr(_path.rfind('/') + 1); }
   float Length() const { return _length; }
 
  private:
   std::string _path;
+  std::string _file;
   float _length = 0;
 };
 

@@ -29,6 +29,7 @@ class Referable {
  private:
   template <class>
   friend class Ref;
+  friend class Lifecycle;
 
   // A counter that outlives us and is raised when we go; a handle is good while it remembers the present count.
   std::uint32_t* _cell;

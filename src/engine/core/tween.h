@@ -94,6 +94,11 @@ class Tween {
  private:
   explicit Tween(Ref<TweenState> state) : _state(state) {}
 
+  Tween With(auto member, auto value) const {
+    if (auto* state = _state.Get()) state->*member = std::move(value);
+    return *this;
+  }
+
   static Vec4 Widen(float value) { return {value, 0, 0, 0}; }
   static Vec4 Widen(Vec2 value) { return {value, 0, 0}; }
   static Vec4 Widen(Vec3 value) { return {value, 0}; }

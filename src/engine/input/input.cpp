@@ -1,0 +1,146 @@
+#include "engine/input/input.h"
+
+#include <deque>
+#include <set>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/text.h"
+
+namespace vellora::Input {
+namespace {
+
+constexpr int kLeftKeyFinger = 1001;
+constexpr int kRightKeyFinger = 1002;
+
+using KeySet = std::set<std::string, std::less<>>;
+
+// What arrived for one frame.
+struct Arrivals {
+  KeySet pressed, typed;
+  std::string text;
+  Vec2 wheel{0};
+};
+
+struct State {
+  std::vector<Touch> touches;
+  // Changes still to be shown, in the order they came.
+  std::deque<Touch> queue;
+  std::set<int> down;
+  KeySet held;
+  Arrivals now, next;
+  Vec2 mouse{0};
+  bool typing = false;
+  bool touchDevice = false;
+} state;
+
+bool IsKeyFinger(int id) { return id == kLeftKeyFinger || id == kRightKeyFinger; }
+
+void FeedKeyFinger(int id, bool down) {
+  const Vec2 middleOfHalf = Screen::Size() * Vec2(id == kLeftKeyFinger ? 0.25f : 0.75f, 0.5f);
+  FeedFinger(id, down ? TouchPhase::Began : TouchPhase::Ended, middleOfHalf);
+}
+
+bool IsLeftKey(std::string_view key) { return key == "LEFT" || key == "A"; }
+bool IsRightKey(std::string_view key) { return key == "RIGHT" || key == "D"; }
+bool IsBothKey(std::string_view key) { return key == "SPACE" || key == "UP"; }
+
+// A steering key's finger follows that key. The jump key lifts both fingers and sets both down; when it is let go, a
+// steering key that is still held presses anew.
+void FeedKeyAsFingers(std::string_view key, bool down) {
+  const auto anyHeld = [](auto isKey) { return std::ranges::any_of(state.held, isKey); };
+  if (IsBothKey(key)) {
+    FeedKeyFinger(kLeftKeyFinger, false);
+    FeedKeyFinger(kRightKeyFinger, false);
+    if (down || anyHeld(IsLeftKey)) FeedKeyFinger(kLeftKeyFinger, true);
+    if (down || anyHeld(IsRightKey)) FeedKeyFinger(kRightKeyFinger, true);
+  } else if (IsLeftKey(key) || IsRightKey(key)) {
+    // Steering while the jump key is still down takes over from it.
+    if (down && std::erase_if(state.held, IsBothKey) > 0) {
+      FeedKeyFinger(kLeftKeyFinger, false);
+      FeedKeyFinger(kRightKeyFinger, false);
+    }
+    if (anyHeld(IsBothKey)) return;
+    FeedKeyFinger(IsLeftKey(key) ? kLeftKeyFinger : kRightKeyFinger, anyHeld(IsLeftKey(key) ? IsLeftKey : IsRightKey));
+  }
+}
+
+// False when the finger has already changed in this frame.
+bool Show(const Touch& change) {
+  const auto touch = std::ranges::find(state.touches, change.id, &Touch::id);
+  if (touch == state.touches.end()) {
+    state.touches.push_back(change);
+    return true;
+  }
+  if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
+  touch->phase = change.phase;
+  touch->delta += change.position - touch->position;
+  touch->position = change.position;
+  return true;
+}
+
+}  // namespace
+
+std::span<const Touch> Touches() { return state.touches; }
+bool HasTouchDevice() { return state.touchDevice; }
+void SetHasTouchDevice(bool present) { state.touchDevice = present; }
+
+bool KeyPressed(std::string_view name) { return state.now.pressed.contains(ToUpper(name)); }
+bool KeyTyped(std::string_view name) { return state.now.typed.contains(ToUpper(name)); }
+bool KeyHeld(std::string_view name) { return state.held.contains(ToUpper(name)); }
+
+const std::string& TypedText() { return state.now.text; }
+void SetTyping(bool typing) { state.typing = typing; }
+bool IsTyping() { return state.typing; }
+
+Vec2 MousePosition() { return state.mouse; }
+Vec2 Wheel() { return state.now.wheel; }
+
+void FeedFinger(int id, TouchPhase phase, Vec2 position) {
+  const Touch change{.id = id, .phase = phase, .position = position, .fromKey = IsKeyFinger(id)};
+  if (id == kMouseFinger) state.mouse = position;
+  // Only a lifted finger can begin, and only one that is down can do anything else.
+  if ((phase == TouchPhase::Began) == state.down.contains(id)) return;
+  if (phase == TouchPhase::Began) state.down.insert(id);
+  if (change.IsOver()) state.down.erase(id);
+  state.queue.push_back(change);
+}
+
+void FeedKey(std::string_view name, bool down) {
+  const std::string key = ToUpper(name);
+  if (down) state.next.typed.insert(key);
+  const bool changed = down ? state.held.insert(key).second : state.held.erase(key) > 0;
+  if (!changed) return;
+  if (down) state.next.pressed.insert(key);
+  if (!down || !state.typing) FeedKeyAsFingers(key, down);
+}
+
+void FeedText(std::string_view text) { state.next.text += text; }
+void FeedMouseMove(Vec2 position) { FeedFinger(kMouseFinger, TouchPhase::Moved, position); }
+void FeedWheel(Vec2 notches) { state.next.wheel += notches; }
+
+void ReleaseAll() {
+  state.held.clear();
+  state.queue.clear();
+  state.down.clear();
+  for (Touch touch : state.touches) {
+    if (touch.IsOver()) continue;
+    touch.phase = TouchPhase::Canceled;
+    state.queue.push_back(touch);
+  }
+}
+
+void BeginFrame() {
+  state.now = std::exchange(state.next, {});
+  std::erase_if(state.touches, [](const Touch& touch) { return touch.IsOver(); });
+  for (Touch& touch : state.touches) {
+    touch.phase = TouchPhase::Stationary;
+    touch.delta = Vec2(0);
+  }
+  // Stopping at the first change that must wait keeps the order, and so keeps the jump key's two presses together.
+  while (!state.queue.empty() && Show(state.queue.front())) state.queue.pop_front();
+}
+
+void Reset() { state = {}; }
+
+}  // namespace vellora::Input

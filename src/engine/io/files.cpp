@@ -1,0 +1,103 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace vellora::Files {
+namespace {
+
+Path persistentFolder;
+
+[[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code cause = {errno, std::generic_category()}) {
+  throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), cause.message()));
+}
+
+class OpenFile {
+ public:
+  OpenFile(const Path& path, int flags, mode_t mode = 0666) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
+    if (_descriptor < 0) Fail("open", path);
+  }
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() { close(_descriptor); }
+
+  std::string ReadAll() const {
+    std::string bytes;
+    char buffer[1 << 15];
+    for (ssize_t count; (count = read(_descriptor, buffer, sizeof buffer)) != 0;) {
+      if (count < 0 && errno != EINTR) Fail("read", _path);
+      if (count > 0) bytes.append(buffer, count);
+    }
+    return bytes;
+  }
+
+  void WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) Fail("write", _path);
+      if (count > 0) bytes.remove_prefix(count);
+    }
+  }
+
+  void Flush() const {
+    if (fsync(_descriptor) != 0) Fail("write", _path);
+  }
+
+ private:
+  Path _path;
+  int _descriptor;
+};
+
+void MakeFolderFor(const Path& path) {
+  std::error_code error;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  if (error) Fail("make the folder for", path, error);
+}
+
+}  // namespace
+
+bool Exists(const Path& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+std::string Read(const Path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void Write(const Path& path, std::string_view bytes, bool ownerOnly) {
+  MakeFolderFor(path);
+  const Path temporary = Path(path) += ".tmp";
+  // One left by a kill may have wider rights than this file is to have.
+  unlink(temporary.c_str());
+  try {
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL, ownerOnly ? 0600 : 0666);
+    file.WriteAll(bytes);
+    file.Flush();
+    Rename(temporary, path);
+  } catch (const FileError&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+}
+
+void Append(const Path& path, std::string_view bytes) {
+  MakeFolderFor(path);
+  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+void Remove(const Path& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+void Rename(const Path& from, const Path& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
+}
+
+const Path& PersistentFolder() { return persistentFolder; }
+void SetPersistentFolder(Path folder) { persistentFolder = std::move(folder); }
+Path Persistent(std::string_view name) { return persistentFolder / Path(name).relative_path(); }
+
+}  // namespace vellora::Files
