@@ -8,13 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # Relative paths let several checkouts share one cache; the sloppiness lets it hold users of precompiled headers.
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false inode_cache=true depend_mode=true
-      sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    unset(CMAKE_CXX_COMPILER_LAUNCHER)
-  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+      CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
@@ -27,7 +24,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these on correct uses of the standard containers once they are inlined.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 endif()
-add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT)
+add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-Wl,--gc-sections)
 
 if(VELLORA_DEVELOPER)

@@ -57,7 +57,8 @@ int StartEffect(const SoundClip& clip, float volume, bool loops) {
 
 void OpenDevice() {
   if (device) return;
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) return Log::Info("Playing without sound: {}", Mix_GetError());
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0)
+    return Log::Info("Playing without sound: {}", Mix_GetError());
   Mix_AllocateChannels(kChannels);
   device.emplace();
 }

@@ -18,7 +18,8 @@ const SoundClip& SoundClip::Load(std::string_view path) {
   clip._path = path;
   clip._file = Assets::Locate(clip._path + ".ogg");
   OggVorbis_File stream;
-  if (ov_fopen(clip._file.c_str(), &stream) != 0) throw ContentError(clip._file + ": missing, or not an Ogg Vorbis sound");
+  if (ov_fopen(clip._file.c_str(), &stream) != 0)
+    throw ContentError(clip._file + ": missing, or not an Ogg Vorbis sound");
   clip._length = static_cast<float>(ov_time_total(&stream, -1));
   ov_clear(&stream);
   return clips[std::string(path)] = std::move(clip);

@@ -46,7 +46,8 @@ void Binder::Handler(std::string_view attribute, std::function<void()>& handler)
   const std::string* text = Take(attribute);
   if (!text || text->empty()) return;
 
-  const auto resolve = [&element = Element(), &sender = _component.Owner()](std::string_view call) -> std::function<void()> {
+  const auto resolve = [&element = Element(),
+                        &sender = _component.Owner()](std::string_view call) -> std::function<void()> {
     const std::size_t open = call.find('(');
     const std::string argument(open == call.npos ? "" : call.substr(open + 1, call.rfind(')') - open - 1));
     for (const Object* object = &sender; object; object = object->Parent()) {

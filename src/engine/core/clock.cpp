@@ -15,7 +15,8 @@ DateTime SystemNow() {
   std::timespec_get(&now, TIME_UTC);
   std::tm local{};
   localtime_r(&now.tv_sec, &local);
-  return DateTime(1970, 1, 1) + TimeSpan{(now.tv_sec + local.tm_gmtoff) * TimeSpan::kTicksPerSecond + now.tv_nsec / 100};
+  return DateTime(1970, 1, 1) +
+         TimeSpan{(now.tv_sec + local.tm_gmtoff) * TimeSpan::kTicksPerSecond + now.tv_nsec / 100};
 }
 
 }  // namespace

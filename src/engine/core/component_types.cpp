@@ -12,7 +12,9 @@ std::map<std::string, std::vector<std::string>, std::less<>> elements{{"Object",
 
 void Add(std::string name, Factory factory) { factories[std::move(name)] = factory; }
 
-void AddElement(std::string name, std::vector<std::string> components) { elements[std::move(name)] = std::move(components); }
+void AddElement(std::string name, std::vector<std::string> components) {
+  elements[std::move(name)] = std::move(components);
+}
 
 Factory Find(std::string_view name) {
   const auto found = factories.find(name);

@@ -51,7 +51,8 @@ struct Cursor {
   TimeSpan Fraction() {
     failed |= !AtDigit();
     TimeSpan fraction;
-    for (std::int64_t worth = TimeSpan::kTicksPerSecond / 10; AtDigit(); worth /= 10) fraction.ticks += worth * Number(1);
+    for (std::int64_t worth = TimeSpan::kTicksPerSecond / 10; AtDigit(); worth /= 10)
+      fraction.ticks += worth * Number(1);
     return fraction;
   }
   std::optional<TimeSpan> Offset() {
@@ -75,7 +76,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     throw std::out_of_range(fmt::format("there is no date {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
   }
   const std::int64_t days = chrono::sys_days(CalendarDate(year, month, day)).time_since_epoch().count();
-  _ticks = (days + kDaysBeforeUnixEpoch) * TimeSpan::kTicksPerDay + ((hour * 60 + minute) * 60 + second) * TimeSpan::kTicksPerSecond;
+  _ticks = (days + kDaysBeforeUnixEpoch) * TimeSpan::kTicksPerDay +
+           ((hour * 60 + minute) * 60 + second) * TimeSpan::kTicksPerSecond;
 }
 
 DateTime DateTime::FromTicks(std::int64_t ticks, bool carriesOffset) {
@@ -96,8 +98,13 @@ int DateTime::Day() const { return static_cast<int>(unsigned(CalendarDate(_ticks
 int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 
 TimeSpan DateTime::UtcOffset() const {
-  std::tm local{.tm_sec = Second(), .tm_min = Minute(), .tm_hour = Hour(), .tm_mday = Day(), .tm_mon = Month() - 1,
-                .tm_year = Year() - 1900, .tm_isdst = -1};
+  std::tm local{.tm_sec = Second(),
+                .tm_min = Minute(),
+                .tm_hour = Hour(),
+                .tm_mday = Day(),
+                .tm_mon = Month() - 1,
+                .tm_year = Year() - 1900,
+                .tm_isdst = -1};
   std::mktime(&local);
   return TimeSpan::FromMinutes(static_cast<int>(local.tm_gmtoff / 60));
 }
@@ -130,18 +137,27 @@ std::string DateTime::ToIso() const {
   }
   if (_carriesOffset) {
     const TimeSpan offset = UtcOffset();
-    text += fmt::format("{}{:02}:{:02}", offset.ticks < 0 ? '-' : '+', std::abs(offset.Hours()), std::abs(offset.Minutes()));
+    text += fmt::format("{}{:02}:{:02}", offset.ticks < 0 ? '-' : '+', std::abs(offset.Hours()),
+                        std::abs(offset.Minutes()));
   }
   return text;
 }
 
 std::string DateTime::Format(std::string_view pattern) const {
-  const std::pair<std::string_view, int> fields[] = {
-      {"yyyy", Year()}, {"MM", Month()}, {"dd", Day()}, {"HH", Hour()}, {"mm", Minute()}, {"ss", Second()},
-      {"fff", TimeOfDay().Milliseconds()}, {"M", Month()}, {"d", Day()}, {"H", Hour()}};
+  const std::pair<std::string_view, int> fields[] = {{"yyyy", Year()},
+                                                     {"MM", Month()},
+                                                     {"dd", Day()},
+                                                     {"HH", Hour()},
+                                                     {"mm", Minute()},
+                                                     {"ss", Second()},
+                                                     {"fff", TimeOfDay().Milliseconds()},
+                                                     {"M", Month()},
+                                                     {"d", Day()},
+                                                     {"H", Hour()}};
   std::string text;
   while (!pattern.empty()) {
-    const auto* field = std::ranges::find_if(fields, [&](const auto& entry) { return pattern.starts_with(entry.first); });
+    const auto* field =
+        std::ranges::find_if(fields, [&](const auto& entry) { return pattern.starts_with(entry.first); });
     const bool literal = field == std::end(fields);
     text += literal ? std::string(1, pattern[0]) : fmt::format("{:0{}}", field->second, field->first.size());
     pattern.remove_prefix(literal ? 1 : field->first.size());

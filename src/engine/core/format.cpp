@@ -27,7 +27,9 @@ std::string Grouped(double value, unsigned decimals) {
   return text;
 }
 
-std::string Padded(long long value, unsigned digits) { return fmt::format("{:0{}}", value, digits + (value < 0 ? 1 : 0)); }
+std::string Padded(long long value, unsigned digits) {
+  return fmt::format("{:0{}}", value, digits + (value < 0 ? 1 : 0));
+}
 
 std::string FormatArgument(const TextArgument& argument, std::string_view form, std::string_view pattern) {
   return std::visit(
@@ -38,7 +40,8 @@ std::string FormatArgument(const TextArgument& argument, std::string_view form, 
           if (form.size() > 1 && (!ParseCount(form.substr(1), digits) || digits > kMostDigits)) Malformed(pattern);
           if (form.starts_with('n') || form.starts_with('N')) return Grouped(static_cast<double>(value), digits);
           if (form.starts_with('d') || form.starts_with('D')) return Padded(static_cast<long long>(value), digits);
-          if (form.starts_with('f') || form.starts_with('F')) return fmt::format("{:.{}f}", static_cast<double>(value), digits);
+          if (form.starts_with('f') || form.starts_with('F'))
+            return fmt::format("{:.{}f}", static_cast<double>(value), digits);
           if (!form.empty()) Malformed(pattern);
         }
         return fmt::format("{}", value);
@@ -62,7 +65,8 @@ std::string FormatArguments(std::string_view pattern, std::span<const TextArgume
       const std::string_view field = rest.substr(1, close - 1);
       const std::size_t colon = field.find(':');
       unsigned index = 0;
-      if (close == rest.npos || !ParseCount(field.substr(0, colon), index) || index >= arguments.size()) Malformed(pattern);
+      if (close == rest.npos || !ParseCount(field.substr(0, colon), index) || index >= arguments.size())
+        Malformed(pattern);
       text += FormatArgument(arguments[index], colon == field.npos ? "" : field.substr(colon + 1), pattern);
       at += close;
     } else {

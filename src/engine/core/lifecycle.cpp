@@ -128,7 +128,8 @@ void Lifecycle::DestroyNow(Object& object) {
   object._doomed = true;
   object.SetActive(false);
   for (Component* component : ComponentsWithin(object)) {
-    if (component && component->_created && component->Owner().IsWithin(object)) Call(*component, &Component::OnDestroyed);
+    if (component && component->_created && component->Owner().IsWithin(object))
+      Call(*component, &Component::OnDestroyed);
   }
   // A hook may have switched it on again.
   object.SetActive(false);

@@ -58,7 +58,8 @@ class Reader {
     Markup element{.name = node.name(), .file = _file, .line = LineAt(node.offset_debug())};
     if (depth > kDeepestNesting) element.Fail("the elements are nested too deeply");
     for (const pugi::xml_attribute& attribute : node.attributes()) {
-      if (element.Find(attribute.name())) element.Fail(fmt::format("the attribute \"{}\" is given twice", attribute.name()));
+      if (element.Find(attribute.name()))
+        element.Fail(fmt::format("the attribute \"{}\" is given twice", attribute.name()));
       element.attributes.push_back({attribute.name(), attribute.value()});
     }
     for (const pugi::xml_node& child : node.children()) {
@@ -109,7 +110,8 @@ std::string Substitute(std::string_view text, const Table<std::string>& paramete
       continue;
     }
     const bool braced = text.starts_with('{');
-    const std::string_view name = braced ? text.substr(1, text.find('}') - 1) : text.substr(0, text.find_first_not_of(kNameLetters));
+    const std::string_view name =
+        braced ? text.substr(1, text.find('}') - 1) : text.substr(0, text.find_first_not_of(kNameLetters));
     const std::string* value = valueOf(name);
     if (!value) element.Fail(fmt::format("there is no parameter or constant \"${}\"", name));
     result += *value;
@@ -175,7 +177,8 @@ class Expander {
  private:
   Markup WithoutChildren(const Markup& written) const {
     Markup element{written.name, written.attributes, {}, written.file, written.line};
-    for (Markup::Attribute& attribute : element.attributes) attribute.value = Substitute(attribute.value, _parameters, written);
+    for (Markup::Attribute& attribute : element.attributes)
+      attribute.value = Substitute(attribute.value, _parameters, written);
     return element;
   }
 
@@ -234,7 +237,9 @@ const Markup& Markup::Load(std::string_view path) {
 
 bool Markup::Exists(std::string_view path) { return library.written.contains(path) || !FileOf(path).empty(); }
 
-Markup Markup::Parse(std::string_view text, const std::string& fileName) { return Expand(Reader(text, fileName).Read()); }
+Markup Markup::Parse(std::string_view text, const std::string& fileName) {
+  return Expand(Reader(text, fileName).Read());
+}
 
 void Markup::SetSearchFolders(std::vector<std::string> folders) { library.searchFolders = std::move(folders); }
 

@@ -79,7 +79,8 @@ const std::string* MarkupReader::Take(std::string_view name) {
 void MarkupReader::FailIfUnread() const {
   for (std::size_t i = 0; i < _element.attributes.size(); ++i) {
     const Markup::Attribute& attribute = _element.attributes[i];
-    if (!_used[i] && !attribute.isDefault) Fail(fmt::format("nothing on <{}> reads the attribute \"{}\"", _element.name, attribute.name));
+    if (!_used[i] && !attribute.isDefault)
+      Fail(fmt::format("nothing on <{}> reads the attribute \"{}\"", _element.name, attribute.name));
   }
 }
 

@@ -39,7 +39,9 @@ float Angle(const Vec3& a, const Vec3& b) {
   return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * kRadiansToDegrees;
 }
 
-Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * kDegreesToRadians, Normalised(axis)); }
+Quat AngleAxis(float degrees, const Vec3& axis) {
+  return glm::angleAxis(degrees * kDegreesToRadians, Normalised(axis));
+}
 
 Quat FromEuler(const Vec3& degrees) {
   return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);

@@ -154,7 +154,9 @@ void Object::SetSiblingIndex(int index) {
 
 void Object::MoveToLast() { SetSiblingIndex(_parent->ChildCount()); }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (_parent && _parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
 
 Object* Object::Find(std::string_view path) const {
   auto* object = const_cast<Object*>(this);

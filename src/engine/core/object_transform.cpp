@@ -48,7 +48,8 @@ Quat Object::Rotation() const {
 void Object::SetPosition(const Vec3& position) { SetLocalPosition(Parent() ? _parent->ToLocal(position) : position); }
 
 void Object::SetRotation(const Quat& rotation) {
-  SetLocalRotation(Parent() ? Reflected(glm::inverse(_parent->Rotation()) * rotation, _parent->WorldScale()) : rotation);
+  SetLocalRotation(Parent() ? Reflected(glm::inverse(_parent->Rotation()) * rotation, _parent->WorldScale())
+                            : rotation);
 }
 
 Vec3 Object::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }

@@ -125,7 +125,8 @@ void Scheduler::Resume(Moment moment) {
   }
   // Only here, where none of them can be running, are ended routines freed.
   const auto ended = std::stable_partition(tasks.begin(), tasks.end(), [](const auto& task) { return task->IsLive(); });
-  const std::vector<std::unique_ptr<RoutineTask>> freed(std::move_iterator(ended), std::move_iterator(tasks.end()));
+  const std::vector<std::unique_ptr<RoutineTask>> freed(std::make_move_iterator(ended),
+                                                        std::make_move_iterator(tasks.end()));
   tasks.erase(ended, tasks.end());
 }
 

@@ -43,7 +43,8 @@ void Workers::Run(std::string name, std::function<void()> work) {
     Log::Guarded(name, std::exchange(work, nullptr));
   });
   const std::lock_guard lock(mutex);
-  std::erase_if(workers, [](const auto& other) { return other.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  std::erase_if(workers,
+                [](const auto& other) { return other.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   workers.push_back(std::move(worker));
 }
 

@@ -74,7 +74,9 @@ Tween TurnTo(Object& object, bool world, Vec3 to, float seconds) {
     const Vec3 now = world ? object.Euler() : object.LocalEuler();
     return Vec4(to - Vec3(DeltaAngle(now.x, to.x), DeltaAngle(now.y, to.y), DeltaAngle(now.z, to.z)), 0);
   };
-  const auto set = [&object, world](const Vec4& value) { world ? object.SetEuler(value) : object.SetLocalEuler(value); };
+  const auto set = [&object, world](const Vec4& value) {
+    world ? object.SetEuler(value) : object.SetLocalEuler(value);
+  };
   return Tween::Custom(object, get, set, Vec4(to, 0), seconds);
 }
 
@@ -83,7 +85,8 @@ constexpr glm::bvec3 kXY(true, true, false), kXYZ(true, true, true);
 
 }  // namespace
 
-Tween Tween::Custom(Target owner, std::function<Vec4()> get, std::function<void(const Vec4&)> set, Vec4 to, float seconds) {
+Tween Tween::Custom(Target owner, std::function<Vec4()> get, std::function<void(const Vec4&)> set, Vec4 to,
+                    float seconds) {
   TweenState& state = *tweens.emplace_back(std::make_unique<TweenState>());
   state.owner = *owner;
   state.get = std::move(get);
@@ -99,10 +102,18 @@ Tween Tween::MoveX(Target target, float to, float seconds) { return MoveAxes(*ta
 Tween Tween::MoveY(Target target, float to, float seconds) { return MoveAxes(*target, true, kY, Vec3(to), seconds); }
 Tween Tween::MoveZ(Target target, float to, float seconds) { return MoveAxes(*target, true, kZ, Vec3(to), seconds); }
 Tween Tween::LocalMove(Target target, Vec3 to, float seconds) { return MoveAxes(*target, false, kXYZ, to, seconds); }
-Tween Tween::LocalMove(Target target, Vec2 to, float seconds) { return MoveAxes(*target, false, kXY, {to, 0}, seconds); }
-Tween Tween::LocalMoveX(Target target, float to, float seconds) { return MoveAxes(*target, false, kX, Vec3(to), seconds); }
-Tween Tween::LocalMoveY(Target target, float to, float seconds) { return MoveAxes(*target, false, kY, Vec3(to), seconds); }
-Tween Tween::LocalMoveZ(Target target, float to, float seconds) { return MoveAxes(*target, false, kZ, Vec3(to), seconds); }
+Tween Tween::LocalMove(Target target, Vec2 to, float seconds) {
+  return MoveAxes(*target, false, kXY, {to, 0}, seconds);
+}
+Tween Tween::LocalMoveX(Target target, float to, float seconds) {
+  return MoveAxes(*target, false, kX, Vec3(to), seconds);
+}
+Tween Tween::LocalMoveY(Target target, float to, float seconds) {
+  return MoveAxes(*target, false, kY, Vec3(to), seconds);
+}
+Tween Tween::LocalMoveZ(Target target, float to, float seconds) {
+  return MoveAxes(*target, false, kZ, Vec3(to), seconds);
+}
 Tween Tween::Rotate(Target target, Vec3 to, float seconds) { return TurnTo(*target, true, to, seconds); }
 Tween Tween::LocalRotate(Target target, Vec3 to, float seconds) { return TurnTo(*target, false, to, seconds); }
 
@@ -118,12 +129,14 @@ Tween Tween::Spin(Target target, Vec3 degrees, float seconds) {
 
 Tween Tween::Scale(Target target, Vec3 to, float seconds) {
   const auto get = [target] { return Widen(target->LocalScale()); };
-  return Custom(target, get, [target](const Vec4& value) { target->SetLocalScale(Vec3(value)); }, Widen(to), seconds);
+  return Custom(
+      target, get, [target](const Vec4& value) { target->SetLocalScale(Vec3(value)); }, Widen(to), seconds);
 }
 
 Tween Tween::Value(Target owner, float from, float to, float seconds, std::function<void(float)> apply) {
   const auto set = [apply = std::move(apply)](const Vec4& value) { apply(value.x); };
-  return Custom(owner, [from] { return Widen(from); }, set, Widen(to), seconds);
+  return Custom(
+      owner, [from] { return Widen(from); }, set, Widen(to), seconds);
 }
 
 Tween Tween::Call(Target owner, float seconds, std::function<void()> call) {
@@ -137,12 +150,15 @@ void Tween::KillAll(Target target, bool complete) {
 }
 
 bool Tween::AnyOn(Target target) {
-  return std::ranges::any_of(tweens, [&](const auto& state) { return state->IsLive() && state->owner.Get() == &*target; });
+  return std::ranges::any_of(tweens,
+                             [&](const auto& state) { return state->IsLive() && state->owner.Get() == &*target; });
 }
 
 Tween Tween::Ease(vellora::Ease ease) const { return With(&TweenState::ease, ease); }
 Tween Tween::Delay(float seconds) const { return With(&TweenState::delay, seconds); }
-Tween Tween::Loops(int count, LoopKind kind) const { return With(&TweenState::passes, count).With(&TweenState::loopKind, kind); }
+Tween Tween::Loops(int count, LoopKind kind) const {
+  return With(&TweenState::passes, count).With(&TweenState::loopKind, kind);
+}
 Tween Tween::RealTime() const { return With(&TweenState::realTime, true); }
 Tween Tween::GameTime() const { return With(&TweenState::realTime, false); }
 Tween Tween::OnStart(std::function<void()> call) const { return With(&TweenState::onStart, std::move(call)); }
@@ -158,7 +174,8 @@ void Tween::Kill(bool complete) const {
 }
 
 void Tween::await_suspend(Routine::Frame frame) {
-  Routine::Suspend(frame, {Wait::Kind::Condition, 0, [](void* self) { return static_cast<Tween*>(self)->await_ready(); }, this});
+  Routine::Suspend(
+      frame, {Wait::Kind::Condition, 0, [](void* self) { return static_cast<Tween*>(self)->await_ready(); }, this});
 }
 
 void Tween::AdvanceAll() {

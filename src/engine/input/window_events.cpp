@@ -20,7 +20,8 @@ void OnFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
   // A touch pad reports fingers too, but it is a mouse.
   if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT || finger.touchId == SDL_MOUSE_TOUCHID) return;
   SetHasTouchDevice(true);
-  FeedFinger(static_cast<int>(static_cast<Uint64>(finger.fingerId) % kMouseFinger), phase, ToPixels(finger.x, finger.y));
+  FeedFinger(static_cast<int>(static_cast<Uint64>(finger.fingerId) % kMouseFinger), phase,
+             ToPixels(finger.x, finger.y));
 }
 
 void OnMouseButton(const SDL_MouseButtonEvent& button) {
@@ -55,7 +56,8 @@ void OnEvent(const SDL_Event& event) {
       return OnWindow(event.window);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      return FeedKey(event.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+      return FeedKey(event.key.keysym.sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(event.key.keysym.sym),
+                     event.type == SDL_KEYDOWN);
     case SDL_TEXTINPUT:
       return FeedText(event.text.text);
     case SDL_MOUSEBUTTONDOWN:

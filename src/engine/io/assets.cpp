@@ -14,7 +14,9 @@ std::filesystem::path contentFolder;
 const std::filesystem::path& Folder() { return contentFolder; }
 void SetFolder(std::filesystem::path folder) { contentFolder = std::move(folder); }
 
-std::filesystem::path Locate(std::string_view path) { return contentFolder / std::filesystem::path(path).relative_path(); }
+std::filesystem::path Locate(std::string_view path) {
+  return contentFolder / std::filesystem::path(path).relative_path();
+}
 bool Exists(std::string_view path) { return Files::Exists(Locate(path)); }
 std::string Read(std::string_view path) { return Files::Read(Locate(path)); }
 

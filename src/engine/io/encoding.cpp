@@ -17,12 +17,14 @@ unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*
 
 std::string Digest(std::string_view bytes, const EVP_MD* kind) {
   std::string digest(EVP_MD_get_size(kind), '\0');
-  if (!EVP_Digest(bytes.data(), bytes.size(), Bytes(digest), nullptr, kind, nullptr)) throw std::runtime_error("a digest failed");
+  if (!EVP_Digest(bytes.data(), bytes.size(), Bytes(digest), nullptr, kind, nullptr))
+    throw std::runtime_error("a digest failed");
   return digest;
 }
 
 // Runs a zlib stream over all of `input`.
-std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int (*end)(z_streamp), std::size_t maxBytes) {
+std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int (*end)(z_streamp),
+                 std::size_t maxBytes) {
   const std::unique_ptr<z_stream, decltype(end)> closer(&stream, end);
   stream.next_in = Bytes(input);
   stream.avail_in = input.size();
@@ -64,14 +66,16 @@ std::string FromBase64(std::string_view text) {
   const std::size_t padding = compact.size() - std::min(compact.find('='), compact.size());
   std::string bytes(compact.size(), '\0');
   const int length = EVP_DecodeBlock(Bytes(bytes), Bytes(compact), static_cast<int>(compact.size()));
-  if (length < 0 || padding > 2 || (padding > 0 && compact.back() != '=')) throw std::invalid_argument("the text is not Base64");
+  if (length < 0 || padding > 2 || (padding > 0 && compact.back() != '='))
+    throw std::invalid_argument("the text is not Base64");
   bytes.resize(length - padding);
   return bytes;
 }
 
 std::string Gzip(std::string_view bytes) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::bad_alloc();
   return Pump(stream, bytes, deflate, deflateEnd, std::string::npos);
 }
 

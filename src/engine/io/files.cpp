@@ -13,13 +13,15 @@ namespace {
 
 Path persistentFolder;
 
-[[noreturn]] void Fail(std::string_view action, const Path& path, std::error_code cause = {errno, std::generic_category()}) {
+[[noreturn]] void Fail(std::string_view action, const Path& path,
+                       std::error_code cause = {errno, std::generic_category()}) {
   throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), cause.message()));
 }
 
 class OpenFile {
  public:
-  OpenFile(const Path& path, int flags, mode_t mode = 0666) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
+  OpenFile(const Path& path, int flags, mode_t mode = 0666)
+      : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
     if (_descriptor < 0) Fail("open", path);
   }
   OpenFile(const OpenFile&) = delete;

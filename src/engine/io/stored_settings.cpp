@@ -40,7 +40,9 @@ T Get(const std::string& key, const T& fallback, bool (Json::*hasType)() const n
 bool Has(const std::string& key) { return Values().contains(key); }
 int GetInt(const std::string& key, int fallback) { return Get(key, fallback, &Json::is_number_integer); }
 float GetFloat(const std::string& key, float fallback) { return Get(key, fallback, &Json::is_number_float); }
-std::string GetString(const std::string& key, const std::string& fallback) { return Get(key, fallback, &Json::is_string); }
+std::string GetString(const std::string& key, const std::string& fallback) {
+  return Get(key, fallback, &Json::is_string);
+}
 
 void SetInt(const std::string& key, int value) { Values()[key] = value; }
 void SetFloat(const std::string& key, float value) { Values()[key] = value; }

@@ -9,7 +9,7 @@ namespace {
 
 void Flush(Painter& painter) { DrawBatches(painter.TakeBatches(), Screen::Size()); }
 
-void DrawParticles(Painter& painter, const Particles& particles) {
+void DrawParticles(Painter& painter, Particles& particles) {
   Flush(painter);
   const Placement& placement = painter.easel.placement;
   const Vec2 toClip = 2.0f / Screen::Size();
@@ -29,7 +29,7 @@ void DrawTree(Painter& painter, Node node, Look look, float density) {
                     look.grey,      density};
   painter.easel = easel;
   ForEachWidget(object, [&](Widget& widget) { widget.Paint(painter); });
-  if (const auto* particles = object.Get<Particles>(); particles && particles->overInterface) {
+  if (auto* particles = object.Get<Particles>(); particles && particles->overInterface) {
     DrawParticles(painter, *particles);
   }
   for (Object* child : object.Children()) {

@@ -1,0 +1,61 @@
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "app/game_instance.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/display.h"
+
+namespace vellora {
+namespace {
+
+using namespace std::chrono_literals;
+using Stopwatch = std::chrono::steady_clock;
+
+// Where the display does not pace the frames, these keep the game from spinning.
+constexpr auto kShortestFrame = 4ms;
+constexpr auto kShortestBackgroundFrame = 33ms;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void Play(const GameOptions& options) {
+  for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { interrupted = 1; });
+  std::signal(SIGPIPE, SIG_IGN);
+  Random::Seed(std::random_device()());
+
+  // The display goes last, since the game's objects hold textures.
+  std::optional<Display> display;
+  GameInstance game(options);
+  display.emplace(DisplayOptions{"Vellora", options.width, options.height, options.fullscreen});
+  Screen::SetSize(display->Width(), display->Height());
+  Audio::OpenDevice();
+  game.Launch();
+
+  for (Stopwatch::time_point last = Stopwatch::now(); !interrupted && !Application::IsQuitting();) {
+    const Stopwatch::time_point now = Stopwatch::now();
+    Input::PollWindow();
+    game.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    Log::Guarded("drawing", [&] { display->Draw(); });
+    display->Present();
+    std::this_thread::sleep_until(now + (Application::HasFocus() ? kShortestFrame : kShortestBackgroundFrame));
+  }
+  game.Quit();
+}
+
+}  // namespace
+}  // namespace vellora
+
+int main(int argc, char** argv) {
+  try {
+    vellora::CommandLine commandLine("vellora [options]");
+    if (commandLine.Parse(argc, argv)) vellora::Play(commandLine.Game());
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "vellora: {}\n", error.what());
+    return 1;
+  }
+}

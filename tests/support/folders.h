@@ -1,0 +1,27 @@
+// Where tests find the project, and folders of their own.
+#pragma once
+
+#include <filesystem>
+
+namespace vellora::test {
+
+std::filesystem::path SourceFolder();
+std::filesystem::path BuildFolder();
+inline std::filesystem::path ContentFolder() { return BuildFolder() / "content"; }
+
+// A new, empty folder that is removed with this.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return _path; }
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return _path / name; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+}  // namespace vellora::test
