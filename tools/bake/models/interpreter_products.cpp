@@ -24,6 +24,7 @@ Shot ReadShot(Arguments& arguments) {
   shot.view = arguments.Pair("view", shot.view);
   shot.look = arguments.Vector("look", shot.look);
   shot.span = arguments.Number("span", shot.span);
+  shot.margin = arguments.Number("margin", shot.margin);
   shot.fov = arguments.Number("fov", shot.fov);
   shot.sun = arguments.Pair("sun", shot.view + Vec2(25, -35));
   shot.sunlight = arguments.FindColour("sunlight").value_or(shot.sunlight);

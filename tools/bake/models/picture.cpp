@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kSamples = 2;  // along each side of a pixel
 constexpr float kFar = std::numeric_limits<float>::max();
-constexpr float kMargin = 1.06f;
 
 // Pixel x and y, and the distance along the view.
 using Projected = std::array<Vec3, 3>;
@@ -51,7 +50,7 @@ void FrameWhole(const std::vector<Triangle>& triangles, Shot& shot) {
     for (const Vertex& corner : triangle.corners) {
       const Vec3 p = corner.position * axes - centre;
       const float reach = std::max(std::abs(p.y), std::abs(p.x) * shot.size.y / shot.size.x);
-      shot.span = std::max(shot.span, 2 * (kMargin * reach - p.z * std::tan(glm::radians(shot.fov / 2))));
+      shot.span = std::max(shot.span, 2 * (shot.margin * reach - p.z * std::tan(glm::radians(shot.fov / 2))));
     }
   }
 }
