@@ -9,7 +9,7 @@ struct Shot {
   glm::ivec2 size{256};
   Vec2 view{10, 200};  // the camera's pitch and yaw; at yaw 180 it looks a figure in the face
   Vec3 look{0};
-  float span = 0;  // the height that the picture shows at `look`; 0 frames the whole subject
+  float span = 0;        // the height that the picture shows at `look`; 0 frames the whole subject
   float margin = 1.06f;  // around a whole subject
   float fov = 22;
   Vec2 sun{35, 165};  // pitch and yaw of the direction that the light travels in
