@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/binder.h"
+#include "engine/io/assets.h"
 #include "engine/render/render_texture.h"
 
 namespace vellora {
@@ -35,6 +36,8 @@ Ref<Camera> Camera::Main() {
   }
   return main;
 }
+
+bool Camera::SupportsScreenMask() { return Assets::Exists("shaders/screen_mask.glsl"); }
 
 void Camera::Bind(Binder& bind) {
   bind.Field("fieldOfView", fieldOfView);

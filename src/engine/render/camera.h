@@ -27,6 +27,9 @@ class Camera : public Registered<Camera> {
   // The enabled camera that draws the world on the screen, or empty.
   static Ref<Camera> Main();
 
+  // False when the content lacks the shader.
+  static bool SupportsScreenMask();
+
   void Bind(Binder& bind) override;
 
   Mat4 View() const;

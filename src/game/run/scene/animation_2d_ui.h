@@ -21,7 +21,7 @@ class Animation2DUI : public Component {
   void Bind(Binder& bind) override;
   void OnStarted() override;
 
-  void Play(bool reverse = false, bool loop = false, bool restart = false);
+  void Play(bool backAndForth = false, bool repeat = false, bool restart = false);
   void Pause() { paused = true; }
   void Resume() { paused = false; }
 

@@ -30,11 +30,12 @@ class SkyBody : public Component {
   // Stands `share` of the way from its lowest height to its highest, and hides at the lowest.
   void Place(const Vec3& anchor, const Vec3& up, float share, bool takesPart);
   void Shine(float seconds);
-  void Tint(const Colour& colour);
   void ShowHalo(bool shown);
 
   bool IsShown() const;
   float Height() const { return _height; }
+  // 0 at its lowest, 1 once it has cleared the horizon.
+  float Presence() const;
   Vec3 Position() const;
 
  private:

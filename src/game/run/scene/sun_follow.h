@@ -11,8 +11,8 @@
 namespace vellora {
 
 class Light;
+class Material;
 class SkyBody;
-struct Sky;
 
 class SunFollow : public Component {
  public:
@@ -36,7 +36,7 @@ class SunFollow : public Component {
 
   // `type` is a TextureManager::WorldMap; the sky and the keyframes are the current world's.
   void Init(int type);
-  // What Init does once it has gathered the runner, its light and the world's sky; fills from `listSetting`.
+  // What Init does once it has found the runner, its light and the world's keyframes (`listSetting`).
   void Begin(int type, Ref<Object> runner, Ref<Light> mainLight);
   void Respawn();
   // `typeTurn` is a PathModelCurve::enumTypeTurn.
@@ -65,9 +65,13 @@ class SunFollow : public Component {
   float FollowTurn();
   void UpdateBody(SkyBody& body, float share, bool takesPart);
   void BlendLighting();
+  void SetSkyGlow() const;
+  void EnterKeyframe(int keyframe);
   void AdvanceClock();
   void UpdateNorthernLight();
 
+  Material* SunMaterial = nullptr;
+  Material* MoonMaterial = nullptr;
   Ref<SkyBody> Sun;
   Ref<SkyBody> Moon;
   Ref<Object> _blockSunMoon;
