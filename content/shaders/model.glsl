@@ -25,7 +25,7 @@ uniform vec3 uToLight;
 uniform vec4 uPaints[9];
 uniform vec4 uColour;
 uniform vec4 uSurface;  // glow, rim, grey, fog
-uniform vec2 uVeil;     // haze, and 0 when the material only adds light
+uniform vec3 uVeil;     // haze; 0 when the material only adds light; 1 when it is opaque
 out vec4 vColour;
 #endif
 
@@ -85,6 +85,9 @@ void main() {
 
   float thickness = far * uFog.a * uSurface.w;
   float clear = (1.0 - uVeil.x) / (1.0 + thickness * (0.35 + thickness * (1.0 + thickness)));
+  // What is opaque cannot show what is behind it, so it fades into the air instead.
+  clear *= mix(1.0, base.a, uVeil.z);
+  base.a = max(base.a, uVeil.z);
   direct *= base.rgb * (1.0 - glow) * clear * base.a;
   vec3 colour = (base.rgb * mix(ambient, vec3(1.0), glow) + rim) * clear + Air(ray) * (1.0 - clear) * uVeil.y;
   vColour = vec4(colour * base.a + direct, base.a * uVeil.y);

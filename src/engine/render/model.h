@@ -48,7 +48,7 @@ class Model : public Registered<Model> {
   int LevelAt(float screenHeight) const;
 
   Material* material;
-  Colour tint{1.0f, 1.0f, 1.0f, 1.0f};  // alpha counts only with a blended material
+  Colour tint{1.0f, 1.0f, 1.0f, 1.0f};  // with an opaque material, alpha fades it into the air
   bool visible = true;                  // a hidden model still animates
   bool castsShadow = false;
   bool receivesShadow = false;

@@ -32,7 +32,7 @@ void SetMaterial(gl::Program& program, const Material& material, const ModelAsse
   program.Set("uPaints", paints);
   program.Set("uColour", material.colour);
   program.Set("uSurface", Vec4(material.glow, material.rim, material.grey, material.fog));
-  program.Set("uVeil", Vec2(material.haze, material.blend == Blend::Add ? 0.0f : 1.0f));
+  program.Set("uVeil", Vec3(material.haze, material.blend != Blend::Add, material.blend == Blend::Opaque));
 }
 
 void SetNodes(gl::Program& program, const Model& model) {
