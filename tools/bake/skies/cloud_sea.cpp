@@ -18,10 +18,12 @@ const vec2 kToLight = glm::normalize(vec2(-0.6f, 0.8f));
 // Banks are painted from the deepest up. Each casts a soft shadow on what is there, and is then laid over it.
 class Painter {
  public:
-  explicit Painter(const CloudSea& sea) : _sea(sea), _random(sea.seed), _shades(size_t{1} * sea.side * sea.side, 0.12f) {}
+  explicit Painter(const CloudSea& sea)
+      : _sea(sea), _random(sea.seed), _shades(size_t{1} * sea.side * sea.side, 0.12f) {}
 
   std::vector<uint8_t> Paint() {
-    for (int bank = 0; bank < _sea.banks; ++bank) PaintBank(static_cast<float>(bank + 1) / static_cast<float>(_sea.banks));
+    for (int bank = 0; bank < _sea.banks; ++bank)
+      PaintBank(static_cast<float>(bank + 1) / static_cast<float>(_sea.banks));
     std::vector<uint8_t> pixels;
     for (const float shade : _shades) pixels.push_back(static_cast<uint8_t>(std::clamp(shade, 0.0f, 1.0f) * 255.0f));
     return pixels;

@@ -114,7 +114,8 @@ void CharacterFX::PlaceFootprints(const Object& foot, float ahead) {
     if (hit.object->Tag() != "Ground" && hit.object->Tag() != "Portal") continue;
     Object* print = RoadPoolManager::instance->getPoolObject(TemplateName(_objecFootStep), _objecFootStep);
     if (!print) continue;
-    const Vec3 scatter{Random::Range(-_randomRadius, _randomRadius), 0.0f, Random::Range(-_randomRadius, _randomRadius)};
+    const Vec3 scatter{Random::Range(-_randomRadius, _randomRadius), 0.0f,
+                       Random::Range(-_randomRadius, _randomRadius)};
     print->SetPosition(hit.point + scatter + Runner().Forward() * ahead);
     print->SetLocalScale(initScale * Random::Range(minScale, maxScale));
     print->SetRotation(Runner().Rotation());

@@ -38,14 +38,16 @@ void ParticalCloudSmokeManager::OnChangeQualitySetting() { SetActive(IsAllowed()
 bool ParticalCloudSmokeManager::AddPartical(Object& entry) const {
   if (!IsAllowed()) return false;
   const Object& runner = MainCharacter::_this->Owner();
-  const Vec3 offset{Random::Range(-Width / 2, Width / 2), -DeltaY - Random::Range(0.0f, Height), Random::Range(0.0f, Far)};
+  const Vec3 offset{Random::Range(-Width / 2, Width / 2), -DeltaY - Random::Range(0.0f, Height),
+                    Random::Range(0.0f, Far)};
   entry.SetPosition(runner.Position() + runner.Rotation() * offset);
   entry.SetEuler({0.0f, runner.Euler().y, 0.0f});
   return true;
 }
 
 Routine ParticalCloudSmokeManager::Drift(Ref<Particles> particles) {
-  while (AddPartical(particles->Owner())) co_await Play(particles, Random::Range(TimeStartMin, TimeStartMax), OffsetCheat);
+  while (AddPartical(particles->Owner()))
+    co_await Play(particles, Random::Range(TimeStartMin, TimeStartMax), OffsetCheat);
 }
 
 }  // namespace vellora

@@ -17,6 +17,8 @@
 namespace vellora {
 namespace {
 
+using TypeDifficult = SaveGame::TypeDifficult;
+
 constexpr float kHoursInDay = 24.0f;
 constexpr float kSunrise = 6.0f;
 constexpr float kNoon = 12.0f;
@@ -122,7 +124,8 @@ void SunFollow::OnAfterFrame() {
   if (!_followTransform) return;
   const float sideways = WrapSideways(FollowTurn());
   if (IsFollow) {
-    Owner().SetPosition(_followTransform->Position() + _followTransform->Rotation() * Vec3(sideways, 0.0f, _offsetForward));
+    Owner().SetPosition(_followTransform->Position() +
+                        _followTransform->Rotation() * Vec3(sideways, 0.0f, _offsetForward));
   }
   timeAdd += Time::Delta();
   UpdateBody(*Sun, SunShare(CurrentTime), _isEnableSun);
@@ -238,7 +241,8 @@ void SunFollow::UpdateNorthernLight() {
   if (_isRandom || difficulty == TypeDifficult::Normal) return;
   _isRandom = true;
   const bool isLucky = Random::Range(1, 100) < _perHard;
-  if (isLucky && (difficulty == TypeDifficult::Hard || difficulty == TypeDifficult::Insane)) _northernLight->SetActive(true);
+  if (isLucky && (difficulty == TypeDifficult::Hard || difficulty == TypeDifficult::Insane))
+    _northernLight->SetActive(true);
 }
 
 }  // namespace vellora
