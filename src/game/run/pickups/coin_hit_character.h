@@ -34,7 +34,7 @@ class CoinHitCharacter : public Component {
   void AddTime();
   void Remove(int index);
 
-  std::string _model;
+  std::string _model = "pickups/coin_hit";
   int _currentIndex = 0;
   std::array<DateTime, 2> _timeAdd;
 };

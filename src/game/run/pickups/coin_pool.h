@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/run/road/capped_pool.h"
 
 namespace vellora {
 
@@ -26,16 +27,14 @@ class CoinPool : public Component {
   void ResetPool();
   void OnEatCoin(CoinObstacle& coin);
 
-  int prewarmNum = 0;
-  int maxPoolCapacity = -1;  // of idle coins; 0 or less keeps all
-  std::vector<Ref<CoinObstacle>> CoinListActive;
-  std::vector<Ref<CoinObstacle>> CoinListInActive;
+  const std::vector<Ref<CoinObstacle>>& CoinListActive() const { return _coins.active; }
+  const std::vector<Ref<CoinObstacle>>& CoinListInActive() const { return _coins.inactive; }
 
  private:
-  CoinObstacle& Create();
   void CountGoldenCoin(const CoinObstacle& coin);
   Routine MagnetTrickShot();
 
+  CappedPool<CoinObstacle> _coins;
   std::string _coinModel;
   bool _startCoinmagnet = false;  // MagnetTrickShot is under way
 };

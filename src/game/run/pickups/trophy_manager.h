@@ -59,8 +59,10 @@ class TrophyManager : public Component {
   bool isPauseChestTimer = false;
 
  private:
+  bool Admit(ItemDetail& item, int roll);
   bool AdmitStar(ItemDetail& item, int roll);
   bool AdmitChest(ItemDetail& item, int roll);
+  void NoteChestSpawned();
   void NoteChestTaken();
 
   std::array<std::string, 4> _templates;  // by TypeItem

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/run/road/capped_pool.h"
 
 namespace vellora {
 
@@ -31,14 +32,11 @@ class HighJumpHintPool : public Component {
   // The z of the oldest hint on the road, or 0 when there is none.
   float GetFirstHint() const;
 
-  int prewarmNum = 16;
-  int maxPoolCapacity = 50;  // of idle hints; 0 or less keeps all
-  std::vector<Ref<HighJumpHintModel>> activeJumpHintModels;
-  std::vector<Ref<HighJumpHintModel>> inactiveJumpHintModels;
+  const std::vector<Ref<HighJumpHintModel>>& activeJumpHintModels() const { return _hints.active; }
+  const std::vector<Ref<HighJumpHintModel>>& inactiveJumpHintModels() const { return _hints.inactive; }
 
  private:
-  HighJumpHintModel& Create();
-
+  CappedPool<HighJumpHintModel> _hints{.prewarmNum = 16, .maxPoolCapacity = 50};
   std::string _highJumpHintModel;
 };
 

@@ -33,8 +33,8 @@ class RoadModel : public Component {
   void DressNow();
   // Hands every pooled model back.
   void ResetToDefault();
-  // `item` may be null, which stands for a star.
-  void AddStar_Chest(ItemConfig* item, int index, const std::string& name);
+  // `marker` may be null, which stands for a star.
+  void AddStar_Chest(const ItemConfig* marker, int index, const std::string& name);
 
   // Where the next tile goes.
   Vec3 GetEndPosition() const;

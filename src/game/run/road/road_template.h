@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vellora {
 
@@ -18,6 +19,9 @@ void ReadWidth(MarkupReader& reader, std::string_view attribute, WidthRoad& widt
 struct RoadTemplate {
   // The template "roads/<name>". It lasts as long as the program. Throws ContentError when there is none.
   static RoadTemplate* Find(std::string_view name);
+  // Those that an attribute lists.
+  static std::vector<RoadTemplate*> ReadList(MarkupReader& reader, std::string_view attribute);
+  static RoadTemplate* Read(MarkupReader& reader, std::string_view attribute);
 
   std::string Path() const;
   WidthRoad HeadWidth() const;

@@ -107,13 +107,14 @@ class SegmentManager : public Component {
   bool IsInLastSegment() const;
 
   void BuildHeadStart();
-  void Append(RoadTemplate* road, bool mayMirror, bool firstInit = true);
+  void DressAll();
+  void ContinueFromSecondSegment();
+  void Append(RoadTemplate* road, bool firstInit = true);
 
   RoadTemplate* ChooseNextRoad();
   Routine LoadAsyncRoad(Placement placement);
-  RoadModel& CreateTile(const Placement& placement);
+  RoadModel& CreateTile(const RoadTemplate& road);
   void Place(RoadModel& tile, const Placement& placement);
-  void CancelPendingTiles();
   void RecycleTilesBehind();
   void Park(VarriableOfList& entry);
   void RemoveTilesFrom(int position);
