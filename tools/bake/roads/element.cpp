@@ -10,7 +10,9 @@ namespace {
 // Adding zero turns -0 into 0.
 std::string Short(float number) { return fmt::format("{}", std::round(double{number} * 1000) / 1000 + 0.0); }
 
-std::string Short(const Vec3& vector) { return fmt::format("{} {} {}", Short(vector.x), Short(vector.y), Short(vector.z)); }
+std::string Short(const Vec3& vector) {
+  return fmt::format("{} {} {}", Short(vector.x), Short(vector.y), Short(vector.z));
+}
 
 }  // namespace
 

@@ -133,10 +133,10 @@ void RoadBook::CheckOpening(const Statement& opening) {
     const float afterHeadStart = hint + headStart.length;
     if (hint < kEarliestPrompt || afterHeadStart < kPromptAfterHeadStart.from ||
         afterHeadStart > kPromptAfterHeadStart.to) {
-      opening.Fail(fmt::format("the hint of {} lies at z = {:.0f}, and at {:.0f} with a head start; it must be beyond "
-                               "{}, and within {} to {}",
-                               name, hint, afterHeadStart, kEarliestPrompt, kPromptAfterHeadStart.from,
-                               kPromptAfterHeadStart.to));
+      opening.Fail(fmt::format(
+          "the hint of {} lies at z = {:.0f}, and at {:.0f} with a head start; it must be beyond "
+          "{}, and within {} to {}",
+          name, hint, afterHeadStart, kEarliestPrompt, kPromptAfterHeadStart.from, kPromptAfterHeadStart.to));
     }
   }
 }

@@ -15,7 +15,7 @@ constexpr float kHintBeforeEdge = 5;
 constexpr float kTakeOffBeforeEdge = 7;
 
 constexpr float kTargetLength = 8;
-constexpr float kWidestGap = 0.6f;    // as a share of a short jump
+constexpr float kWidestGap = 0.6f;  // as a share of a short jump
 constexpr float kSpareAirTime = 0.4f;
 constexpr float kCatchDepth = 18;
 constexpr float kCatchWidth = 140;
@@ -68,10 +68,10 @@ BakedRoad RoadBuilder::Finish() {
 
 void RoadBuilder::Step(const Statement& step) {
   static constexpr Word kSteps[] = {
-      {"stage", "", &RoadBuilder::Stage},   {"land", "behind", &RoadBuilder::Land},
+      {"stage", "", &RoadBuilder::Stage},    {"land", "behind", &RoadBuilder::Land},
       {"run", "width x", &RoadBuilder::Run}, {"gap", "x drop", &RoadBuilder::Gap},
-      {"turn", "", &RoadBuilder::Turn},     {"portal", "", &RoadBuilder::Portal},
-      {"leap", "x", &RoadBuilder::Leap},    {"glide", "from to", &RoadBuilder::Glide},
+      {"turn", "", &RoadBuilder::Turn},      {"portal", "", &RoadBuilder::Portal},
+      {"leap", "x", &RoadBuilder::Leap},     {"glide", "from to", &RoadBuilder::Glide},
   };
   if (_isInAir && step.keyword != "land") step.Fail("a leap must be followed by \"land\", or end the road");
   const bool mayOpen = step.keyword == "stage" || step.keyword == "land" || step.keyword == "run";

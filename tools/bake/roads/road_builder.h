@@ -93,11 +93,11 @@ class RoadBuilder {
   const SurfaceFamily* _family = nullptr;
   Course _course;
   std::vector<Spot> _track;
-  Spot _unguardedFrom;           // where the last volume that catches a fall ended
-  float _solidFrom = 0;          // the ground is unbroken and clear from this distance on
-  std::optional<Spot> _lesson;   // the latest
+  Spot _unguardedFrom;          // where the last volume that catches a fall ended
+  float _solidFrom = 0;         // the ground is unbroken and clear from this distance on
+  std::optional<Spot> _lesson;  // the latest
   bool _isInAir = false;
-  bool _isTricky = false;        // worth suggesting slow motion for
+  bool _isTricky = false;  // worth suggesting slow motion for
 };
 
 }  // namespace vellora::bake::roads

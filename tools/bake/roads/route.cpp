@@ -11,11 +11,11 @@
 namespace vellora::bake::roads {
 namespace {
 
-constexpr float kClearance = 1.1f;        // from the runner's centre to anything that it should miss
-constexpr float kSteeringShare = 0.75f;   // of the full sideways speed, which leaves time to react
+constexpr float kClearance = 1.1f;       // from the runner's centre to anything that it should miss
+constexpr float kSteeringShare = 0.75f;  // of the full sideways speed, which leaves time to react
 constexpr float kAirSteeringShare = 0.6f;
-constexpr float kHopRecovery = 0.15f;     // seconds on the ground around a short jump
-constexpr float kWishRange = 0.4f;        // seconds within which a pickup decides the side of an obstacle
+constexpr float kHopRecovery = 0.15f;  // seconds on the ground around a short jump
+constexpr float kWishRange = 0.4f;     // seconds within which a pickup decides the side of an obstacle
 
 // The sideways offset within `opening` that is nearest to `wanted`.
 float Nearest(const Span& opening, float wanted) {

@@ -42,7 +42,8 @@ class Scatter {
       if (spot.distance < next) continue;
       next += layer.spacing * _dice.Between(0.7f, 1.3f);
       side = -side;
-      for (int attempt = 0; attempt < kAttempts && !TryAt(layer, spot, side); ++attempt) {}
+      for (int attempt = 0; attempt < kAttempts && !TryAt(layer, spot, side); ++attempt) {
+      }
     }
   }
 
@@ -60,7 +61,9 @@ class Scatter {
     const float scale = Draw(layer.scale), radius = layer.radius * scale;
     const float aside = side * Draw(layer.aside), height = Draw(layer.height);
     const Spot at = beside.Moved(aside, height, 0).Facing(_dice.Between(-40, 40));
-    const auto overlaps = [&](const Disc& disc) { return glm::distance(disc.centre, OnMap(at)) < disc.radius + radius; };
+    const auto overlaps = [&](const Disc& disc) {
+      return glm::distance(disc.centre, OnMap(at)) < disc.radius + radius;
+    };
     if (std::ranges::any_of(_taken, overlaps)) return false;
 
     Occupy(at, radius);

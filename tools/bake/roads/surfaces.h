@@ -34,7 +34,13 @@ struct SurfaceFamily {
 inline constexpr std::array<const char*, 5> kFullStraights{"TileOne", "TileTwo", "TileThree", "TileFour", "TileFive"};
 
 inline constexpr SurfaceFamily kFamilies[] = {
-    {3, "X_00", 3, 6.4f, {"TileHalfOne", "TileHalfTwo", "TileHalfThree", "TileHalfFour", "TileHalfFive"}, "TileHalfHead", nullptr},
+    {3,
+     "X_00",
+     3,
+     6.4f,
+     {"TileHalfOne", "TileHalfTwo", "TileHalfThree", "TileHalfFour", "TileHalfFive"},
+     "TileHalfHead",
+     nullptr},
     {6, "X_10", 6, 9.6f, kFullStraights, "TileHead", "TileBend"},
     {9, "X_15", 6, 9.6f, kFullStraights, "TileHead", "TileBend1_5"},
     {12, "X_20", 12, 17, {"TileOne_X2", "TileTwo_X2", nullptr, nullptr, "TileFive_X2"}, "TileHead_X2", "TileBend_X2"},

@@ -114,7 +114,11 @@ void TileWriter::Bend(const Spot& start, const SurfaceFamily& family, float side
 }
 
 Element TileWriter::Zone(const std::string& tag, const Spot& centre, Vec3 size) {
-  return Place(_zones, tag, centre).Set("tag", tag).Set("component", "Collider").SetFlag("trigger", true).Set("size", size);
+  return Place(_zones, tag, centre)
+      .Set("tag", tag)
+      .Set("component", "Collider")
+      .SetFlag("trigger", true)
+      .Set("size", size);
 }
 
 void TileWriter::Obstacle(const std::string& model, const Spot& at, Vec3 scale) {
@@ -139,7 +143,10 @@ void TileWriter::SandFall(const Spot& top) {
 void TileWriter::Stage(const std::string& decor) { _props.Add("Use").Set("template", "decor/" + decor); }
 
 void TileWriter::LaunchStrip(const Spot& edge, float width) {
-  Place(_props, "launch", edge.OnGround()).Set("scale", Vec3(width, 1, 1)).Add("Use").Set("template", "road/launch_strip");
+  Place(_props, "launch", edge.OnGround())
+      .Set("scale", Vec3(width, 1, 1))
+      .Add("Use")
+      .Set("template", "road/launch_strip");
 }
 
 void TileWriter::Hint(const Spot& at) { Place(_zones, "hint", at).Set("component", "HighJumpHint"); }

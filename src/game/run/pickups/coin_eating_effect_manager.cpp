@@ -39,7 +39,8 @@ void CoinEatingEffectManager::Respawn() {
 }
 
 void CoinEatingEffectManager::AddPartical() {
-  const auto burst = std::ranges::find_if(listModel, [](const ModelDetail& one) { return !one.Parent->IsActiveSelf(); });
+  const auto burst =
+      std::ranges::find_if(listModel, [](const ModelDetail& one) { return !one.Parent->IsActiveSelf(); });
   if (burst == listModel.end()) return;
 
   burst->Parent->SetActive(true);

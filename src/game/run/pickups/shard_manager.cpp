@@ -50,7 +50,8 @@ bool NeedsShards(int id) {
 }
 
 void DropSatisfiedCharacters() {
-  std::erase_if(SaveGame::Data()._listShardSpawn, [](const ShardSpawn& entry) { return !NeedsShards(entry._charIndex); });
+  std::erase_if(SaveGame::Data()._listShardSpawn,
+                [](const ShardSpawn& entry) { return !NeedsShards(entry._charIndex); });
 }
 
 std::vector<ShardSpawn> Candidates(const auto& qualifies) {
@@ -107,7 +108,8 @@ bool ShardManager::IsValidRoadChar(int id) { return TypeOf(id) == kRoadShardType
 bool ShardManager::IsValidChestShard(int id) { return TypeOf(id) == kChestShardType; }
 
 Rarity ShardManager::toRarity(std::string_view text) {
-  return std::ranges::find_if(kRarities, [&](const RarityRow& row) { return text.find(row.word) != text.npos; })->rarity;
+  return std::ranges::find_if(kRarities, [&](const RarityRow& row) { return text.find(row.word) != text.npos; })
+      ->rarity;
 }
 
 float ShardManager::getPercent(Rarity rarity) {

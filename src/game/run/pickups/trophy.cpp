@@ -43,7 +43,7 @@ void Trophy::Init(const ItemDetail& item, int characterIndex, Vec3 position, int
   State = Phase::OnRoad;
   Owner().SetPosition(position);
   if (auto* sphere = Owner().GetInChildren<Collider>()) sphere->SetRadius(item._radius);
-  if (auto* animator = Owner().GetInChildren<Animator>()) animator->SetSpeed(1);
+  if (auto* animator = Owner().GetInChildren<Animator>()) animator->speed = 1;
 }
 
 void Trophy::OnTakeTrophy() {

@@ -76,10 +76,14 @@ bool TrophyManager::AddTrophy(ItemDetail& item, Vec3 position, int segmentIndex)
 
 bool TrophyManager::Admit(ItemDetail& item, int roll) {
   switch (item._typeItem) {
-    case TypeItem::_Star_: return AdmitStar(item, roll);
-    case TypeItem::_CoinMagnet: return roll <= _percentCoin;
-    case TypeItem::_Chest: return AdmitChest(item, roll);
-    case TypeItem::_Shard: return roll <= _percentShard && !SaveGame::Data()._listShardSpawn.empty();
+    case TypeItem::_Star_:
+      return AdmitStar(item, roll);
+    case TypeItem::_CoinMagnet:
+      return roll <= _percentCoin;
+    case TypeItem::_Chest:
+      return AdmitChest(item, roll);
+    case TypeItem::_Shard:
+      return roll <= _percentShard && !SaveGame::Data()._listShardSpawn.empty();
   }
   return false;
 }

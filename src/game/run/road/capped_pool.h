@@ -51,7 +51,7 @@ struct CappedPool {
   }
 
   int prewarmNum = 0;
-  int maxPoolCapacity = -1;  // of idle copies; 0 or less keeps all
+  int maxPoolCapacity = -1;    // of idle copies; 0 or less keeps all
   std::vector<Ref<T>> active;  // in placing order
   std::vector<Ref<T>> inactive;
 

@@ -1,6 +1,5 @@
 #include "game/run/road/high_jump_hint_pool.h"
 
-
 #include "engine/core/binder.h"
 
 namespace vellora {
