@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/tween.h"
 
 namespace vellora {
 
 class Camera;
 class MainCharacter;
+class RoadModel;
 namespace ui {
 class Image;
 }
@@ -108,30 +110,33 @@ class CameraControl : public Component {
     Vec3 OffsetFromBeginRotate{0};
     Vec3 MainCharDieForward{0, 0, 1};
     Vec3 MainCharDieRight{1, 0, 0};
-    Ref<Object> roadPointer;
+    Ref<RoadModel> roadPointer;
   };
 
   void UpdateOrbit();
   void PlaceOnOrbit();
   void UpdateGlide();
   void UpdateFollowView();
-  void UpdatePullBack(bool flying);
+  void UpdatePullBack(float goal);
   void UpdateCrash();
   void Bump(std::optional<Crash> afterwards);
   void Drift();
+  void MoveBy(Vec3 shift);
   Routine Shake(float duration, float strength, std::optional<Crash> afterwards);
   void LookAtTarget();
 
   void BeginFlight(enumCameraState state, Step step, float speed);
   void PrepareReturn(Step step, float speed);
   bool Fly(Vec3 direction, float growth, float duration);
+  void TurnTo(Quat rotation, float seconds, Ease ease, std::function<void()> done = [] {});
   void PitchTo(float pitch, float seconds);
   void UpdateStateDie();
   void PlaceBeginTile();
   void SwingOut();
   void Settle();
   void ReturnToOrbit();
-  void ShowRockAt(Vec3 stage);
+  void ShowRockUnderRunner();
+  Tween MoveRock(Vec3 from, Vec3 to);
   void UpdateCameraEndLevel();
   void UpdateCameraHeadStart();
 

@@ -33,6 +33,8 @@ class CharacterModel : public Component {
   // A hidden twin that plays the travelling form of the start animation, which the runner follows.
   Ref<CharacterModel> _cloneModel;
 
+  void SetVisible(bool visible);
+
   void Bind(Binder& bind) override;
 };
 

@@ -22,11 +22,8 @@ class EffectTrickShot : public Component {
   void OnCreated() override;
 
  private:
-  Routine Show();
-
   Ref<ui::Group> _banner;
   Ref<ui::Text> Text;
-  RoutineHandle _showing;
 };
 
 }  // namespace vellora

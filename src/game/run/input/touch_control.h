@@ -22,16 +22,16 @@ class TouchControl : public Component {
   void SetTouchControlCanTouch(bool canTouch);
 
   void OnCreated() override;
-  void OnFocus(bool focused) override;
 
  private:
   enum class JumpWindow { Closed, Open, Jumped };
 
+  void CatchUp();
   void OnPointerDown(const Touch& touch);
   void OnPointerUp(const Touch& touch);
   void ReleaseLeft();
   void ReleaseRight();
-  void ReleaseBoth();
+  void EndJump();
   bool HoldsLeft() const { return LastFingerLeftId != DefaultTouchId; }
   bool HoldsRight() const { return LastFingerRightId != DefaultTouchId; }
 

@@ -4,6 +4,7 @@
 // MainCharacterFixedUpdate. The source is split by topic, in the order of this header.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -172,6 +173,8 @@ class MainCharacter : public Component {
 
   // Challenge quests and achievements.
   void ResetQuestVar();
+  // Takes up the next quest group, if the save has moved on to it.
+  void SyncQuestGroup();
   void SynQuestCheckFromSave();
   void SynQuestCheckToSave();
   void SynAchivementCheckFromSave();
@@ -320,10 +323,20 @@ class MainCharacter : public Component {
     Phase state = kIdle;
     float timeDelay = 0;
   };
+  struct PendingTrickShot {
+    double amount;
+    RoutineHandle payment;
+  };
   enum class CurveState { Outside = -1, Entered, Turning, Released, AutoPass };
   enum class PassObstacle { Unused, Running, Ended };
 
-  // Set-up.
+  static bool IsCrash(enumTypeDie cause) { return cause != MissThePlatform && cause != EndSpecialEvent; }
+  static bool Floats();
+  static bool OnEventRoad();
+  static bool InTutorial();
+  static bool IsReplaying();
+
+  // Set-up and looks.
   void SetCharacterState(enumCharacterState state);
   void SetConfigValueForSegment(const SegConfig& config, bool update);
   void ResetMotion();
@@ -334,6 +347,7 @@ class MainCharacter : public Component {
   void PlaceBlobShadow();
   void ShowSand(bool shown);
   Animator& ModelAnimator() const;
+  void PlayFromStart(const std::string& clip);
 
   // Motion.
   bool AcceptsInput() const;
@@ -348,6 +362,8 @@ class MainCharacter : public Component {
   void CheckLeftGround();
   void FallOffEdge();
   Vec3 ForwardStep(float step) const;
+  float SteeringSide() const;
+  void MoveBy(Vec3 shift);
   void MoveStraight(float step);
   void SteerInAir(float step);
   void MoveOnCurve(float step);
@@ -359,32 +375,39 @@ class MainCharacter : public Component {
   void UpdateStuckCheck(float frameTime);
 
   // Contacts and death.
+  bool FeelsContacts() const;
   void TouchGround(Object& ground);
   std::string Land();
-  void JudgeLanding(Vec3 velocity);
+  bool JudgeLanding(Vec3 velocity);
   void EnterRoad(const RoadModel& road);
   void RecordEventPass();
   void EnterCurve(Object& trigger);
   void PassJumpHint();
-  void HitSandFall();
+  void EnterTutorialStep(save::StateTutorial step);
+  void Collapse();
   void StoreRunProgress();
   void ReportDeath() const;
   void RestoreHudAfterRevive();
 
   // Score.
   void UpdateScoreTick(float frameTime);
-  float RelicBonus(enumTypeTrickShot kind);
+  float SituationBonus();
+  std::array<float*, 8> FeatTimers();
+  float Multiplier(float relicBonus) const;
   float SpeedFactor() const;
-  void GainCoins(double coins);
-  void CountTrickShot(enumTypeTrickShot kind);
-  Routine RewardTrickShot(double amount);
-  void PayTrickShot(double amount);
+  void PayOldestTrickShot();
   void PayPendingTrickShots();
 
-  // Quests.
+  // Feats and quests.
   void LoadQuestGroup();
   void CountJump(bool perfect);
+  void CountLanding();
+  void CountLongLanding(bool perfect);
   void CountPerfectLanding();
+  void CountTrickShot(enumTypeTrickShot kind);
+  void CountSandFall();
+  void CountStars(int stars);
+  bool HasOpenRelicQuest() const;
   void CountLandingSide(float sideSpeed, bool perfect);
   void CountDoubleJump(bool perfect);
   void UpdateScoreWindow(float frameTime);
@@ -396,6 +419,8 @@ class MainCharacter : public Component {
   void EndHeadStart();
   void EaseTimeScale(float target, float seconds);
   Routine WaiteSlowMotion();
+  void SlowSteering();
+  void SwitchCoinMagnet(bool on);
   void ResetTimedBoosts();
 
   Ref<CharacterSoundPlay> _soundPlay;
@@ -409,6 +434,7 @@ class MainCharacter : public Component {
   enumCharacterStateMode _characterStateMode = CHARACTER_STATE_NORMAL_MODE;
   enumCharacterTypeControl _typeControl = ControlType3;
   Vec3 _basePosition{0};
+  Ref<Object> _scrapedGround;  // touched on its side, and not stood on yet
   float _defaultTimeScale = 1;
   varCheckCharacterStuck _varCheckCharacterStuck;
   varEffectGroundTurnLR _varEffectGroundTurnLR;
@@ -450,7 +476,7 @@ class MainCharacter : public Component {
   bool _activeMultiScore = false;  // half the high score has been reached
   float _scoreTickTime = 0;
   double _distanceStored = 0;  // what earlier deaths of this run have added to the save
-  std::vector<double> _pendingTrickShots;
+  std::vector<PendingTrickShot> _pendingTrickShots;
   double _segSpawnChest = 0;
   bool _activeHint = false;
   std::string petAnim;

@@ -47,6 +47,7 @@ class CharacterSoundPlay : public Component {
 
   void Bind(Binder& bind) override;
   void OnCreated() override;
+  void OnStarted() override;
   void OnFrame() override;
 
  private:
@@ -58,9 +59,7 @@ class CharacterSoundPlay : public Component {
   };
 
   Routine LongJumpLanding();
-  void CreateCoinVoices();
 
-  Ref<Object> CoinPickUpPool;
   std::vector<const SoundClip*> listShortJumpLand;
   std::vector<const SoundClip*> listQuestCompleteSound;
   float TimeFootStep = 0;

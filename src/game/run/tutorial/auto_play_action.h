@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/io/members.h"
 
 namespace vellora {
-
-namespace ui {
-class Group;
-}
 
 class AutoPlayAction : public Component {
  public:
@@ -20,12 +17,16 @@ class AutoPlayAction : public Component {
     float x = 0, y = 0, z = 0;
 
     Vec3 GetVector3() const { return {x, y, z}; }
+
+    VELLORA_MEMBERS(x, y, z)
   };
 
   struct AutoPlayPositionStore {
     Vector3Store Position;
     Vector3Store Eul;
     enumAutoPlayAction Action = enumAutoPlayAction::none;
+
+    VELLORA_MEMBERS(Position, Eul, Action)
   };
 
   static inline Ref<AutoPlayAction> _this;
@@ -48,10 +49,10 @@ class AutoPlayAction : public Component {
   void OnStep() override;
 
  private:
-  void WriteRecord() const;
+  void Replay(const AutoPlayPositionStore& step);
   Routine PlayCaptions();
 
-  std::vector<Ref<ui::Group>> ListIntroText;
+  std::vector<Ref<Object>> ListIntroText;
 };
 
 }  // namespace vellora

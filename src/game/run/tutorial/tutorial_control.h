@@ -1,5 +1,4 @@
-// The first-run tutorial: each step freezes the game, shows a prompt and lets through only the
-// input that it teaches.
+// The first-run tutorial: each step freezes the game, shows a prompt and lets through only the input that it teaches.
 #pragma once
 
 #include "engine/core/component.h"
@@ -27,26 +26,29 @@ class TutorialControl : public Component {
   void ConfigTutorialState(bool isTutorial) { IsTutorial = isTutorial; }
   // Forgets a step that was cut short.
   void Respawn();
+  // The prompt at the first jump hint of every later run.
   void ShowHighJumpHint(bool shown);
 
-  void StartTutorialJump1();
-  void StartTutorialJump2();
+  // Whichever of the following a trigger on the road names.
+  void StartStep(save::StateTutorial step);
+  void StartTutorialJump1() { AskFor(save::StateTutorial::Jump1); }
+  void StartTutorialJump2() { AskFor(save::StateTutorial::Jump2); }
   void StartTutorialMoveRight();
   void TutorialMoveRightEventEnd();
-  void StartTutorialTurnLeftAtPlatform();
-  void StartTutorialTurnRightAtPlatform();
-  void StartTutorialJump3();
+  void StartTutorialTurnLeftAtPlatform() { AskFor(save::StateTutorial::TurnLeftAtPlatform); }
+  void StartTutorialTurnRightAtPlatform() { AskFor(save::StateTutorial::TurnRightAtPlatform); }
+  void StartTutorialJump3() { AskFor(save::StateTutorial::Jump3); }
   void StartTutorialTrophyText();
   void StartTutorialComplete();
   void UpdateCheckTutorial();
 
   // The runner asks before it acts on an input; asking may move the step on.
-  bool CanTouchLeftBegin();
-  bool CanTouchLeftEnd();
-  bool CanTouchRightBegin();
-  bool CanTouchRightEnd();
+  bool CanTouchLeftBegin() { return CanHoldBegin(Side::Left); }
+  bool CanTouchLeftEnd() { return CanHoldEnd(Side::Left); }
+  bool CanTouchRightBegin() { return CanHoldBegin(Side::Right); }
+  bool CanTouchRightEnd() { return CanHoldEnd(Side::Right); }
   bool CanJumpBegin();
-  bool CanJumpEnd();
+  bool CanJumpEnd() const;
 
   void Bind(Binder& bind) override;
   void OnCreated() override;
@@ -54,27 +56,24 @@ class TutorialControl : public Component {
  private:
   enum class Side { Left, Right };
 
-  // A prompt that asks for one side to be held, and shows for how much longer.
-  struct Hold {
+  // All but the group belong to the prompts that ask for a side to be held.
+  struct Prompt {
     Ref<ui::Group> group;
-    Ref<Object> notice;  // where the finger goes; keys have none
+    Ref<Object> notice;  // where the finger goes
     Ref<Object> effect;
     Ref<ui::Image> progress;
     Ref<Object> textBefore, textDuring;
   };
 
-  bool UsesKeys() const { return typeTutorial == enumTypeTutorial::keyboard; }
-  ui::Group& JumpPrompt(save::StateTutorial step) const;
-  Hold HoldPrompt(save::StateTutorial step) const;
   static bool Teaches(Side side);
-  void StartStep(int number, ui::Group& prompt);
-  void StartHoldStep(int number, save::StateTutorial step);
-  void EndStep(ui::Group& prompt);
-  void FinishHold(Side side);
-  void UpdateTimedHold(Side side, float duration);
+  static void ShowHolding(const Prompt& prompt, bool holding);
+  Prompt PromptOf(save::StateTutorial step) const;
+  void AskFor(save::StateTutorial step);
+  void EndStep();
+  void FinishHold();
   bool CanHoldBegin(Side side);
   bool CanHoldEnd(Side side);
-  Routine ShowCaption(Ref<ui::Group> caption, float seconds);
+  Routine ShowCaption(save::StateTutorial step, float seconds);
   Routine Conclude();
 
   float TimeDelayTurnLeftAtPlatform = 0.3f;
