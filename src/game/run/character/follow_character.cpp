@@ -9,7 +9,7 @@ namespace vellora {
 void FollowCharacter::Bind(Binder& bind) {
   ObjectFollow = Owner();
   bind.OptionalChild("spinner", ObjectFollow);
-  bind.Field("speedRotate", SpeedRotate);
+  bind.Field("SpeedRotate", SpeedRotate);
   bind.Field("rotates", _isRotate);
 }
 

@@ -38,7 +38,7 @@ void TouchControl::UpdateTouch() {
     const bool presses = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Stationary;
     if (touch.IsOver()) {
       OnPointerUp(touch);
-    } else if (presses && _touchState != JumpWindow::Jumped && touch.position.y >= kBottomBand * Application::PixelScale()) {
+    } else if (presses && _touchState != JumpWindow::Jumped && touch.position.y >= kBottomBand * Screen::PixelScale()) {
       OnPointerDown(touch);
     }
   }
@@ -58,7 +58,7 @@ void TouchControl::CatchUp() {
 
 void TouchControl::OnPointerDown(const Touch& touch) {
   MainCharacter& runner = *MainCharacter::_this;
-  const bool left = touch.position.x <= static_cast<float>(Application::Width() / 2);
+  const bool left = touch.position.x <= static_cast<float>(Screen::Width() / 2);
   int& finger = left ? LastFingerLeftId : LastFingerRightId;
   if (finger != DefaultTouchId) return;
   finger = touch.id;

@@ -54,7 +54,7 @@ class RoadModel : public Component {
   int _indexSpawn_1 = 0;
   int _indexSpawn_Head = 0;
   int _currentIndexRoadTake = -1;
-  int _indexInSegment = 0;
+  int _indexInSegment = -1;  // -1 for a road that is no segment's candidate
   int _indexArea = 0;
   int _scaleX = 1;  // -1 when mirrored
 

@@ -28,7 +28,7 @@ struct RoadTemplate {
 
   std::string name;
   // Written by the segment that was entered last, and passed on to every tile made from this.
-  int _indexInSegment = 0;
+  int _indexInSegment = -1;  // -1 for a road that is no segment's candidate
   int _indexArea = 0;
 };
 

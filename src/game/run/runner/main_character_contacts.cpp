@@ -37,6 +37,9 @@ std::optional<int> UnlockNextArea(save::WorldUnlock& world, const design::Rows<d
   return std::nullopt;
 }
 
+// The tiles that open, resume and close a road are no segment's candidates.
+bool IsFromOrder(const RoadModel& road) { return road._indexInSegment >= 0; }
+
 void UnlockIceWorld(int areaReached) {
   save::WorldUnlock& ice = SaveGame::Data()._listWorld.at(1);
   if (ice._unlock || areaReached < RewardDesign::GetAreaUnlockWorld(TextureManager::Ice_Map)) return;
@@ -155,7 +158,7 @@ void MainCharacter::EnterRoad(const RoadModel& road) {
   CurrentRoad = {road.Owner().Name(),          road._levelSegment,   road._indexSpawn_1, road._indexSpawn_Head,
                  road._currentIndexRoadTake, road._indexInSegment, road._indexArea,    road._hintSlowMo};
   if (OnEventRoad()) {
-    if (road.IsFromOrder()) RecordEventPass();
+    if (IsFromOrder(road)) RecordEventPass();
     if (stateHeadStart == 0) EffectInstantGame::Instance->UpdateSpecialEvent(road._indexSpawn_Head);
   } else {
     CheckUnlockArea();

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "game/foundation/save/save_game.h"
-#include "game/rewards/quests/daily_quest.h"
+#include "game/rewards/daily/daily_quest.h"
 #include "game/run/character/anim_character_config.h"
 #include "game/run/pet/bird_follow.h"
 #include "game/run/road/segment_manager.h"
@@ -16,13 +16,13 @@
 namespace vellora {
 namespace {
 
-using Action = AutoPlayAction::enumAutoPlayAction;
+using Recorded = AutoPlayAction::enumAutoPlayAction;
 
 // How long a jump pressed in a fall waits for the ground.
 constexpr float kJumpMemory = 0.75f;
 constexpr float kFlipChance = 0.5f;
 
-void Record(Action action) { AutoPlayAction::_this->AddAction(action); }
+void Record(Recorded action) { AutoPlayAction::_this->AddAction(action); }
 
 }  // namespace
 
@@ -31,25 +31,25 @@ bool MainCharacter::AcceptsInput() const { return _isCanControl && stateHeadStar
 void MainCharacter::TouchLeftBegin() {
   if (!AcceptsInput() || !TutorialControl::_this->CanTouchLeftBegin() || _isMoveLeft) return;
   BeginSteering(_isMoveLeft, _currentAccelerationSpeedOnAirLeft);
-  Record(Action::left);
+  Record(Recorded::left);
 }
 
 void MainCharacter::TouchRightBegin() {
   if (!AcceptsInput() || !TutorialControl::_this->CanTouchRightBegin() || IsMoveRight) return;
   BeginSteering(IsMoveRight, _currentAccelerationSpeedOnAirRight);
-  Record(Action::right);
+  Record(Recorded::right);
 }
 
 void MainCharacter::TouchLeftEnd() {
   if (!AcceptsInput() || !TutorialControl::_this->CanTouchLeftEnd() || !_isMoveLeft) return;
   EndSteering(_isMoveLeft, _currentAccelerationSpeedOnAirLeft);
-  Record(Action::leftEnd);
+  Record(Recorded::leftEnd);
 }
 
 void MainCharacter::TouchRightEnd() {
   if (!AcceptsInput() || !TutorialControl::_this->CanTouchRightEnd() || !IsMoveRight) return;
   EndSteering(IsMoveRight, _currentAccelerationSpeedOnAirRight);
-  Record(Action::rightEnd);
+  Record(Recorded::rightEnd);
 }
 
 void MainCharacter::BeginSteering(bool& held, float& airForce) {
@@ -79,13 +79,13 @@ void MainCharacter::Jump() {
   if (_varHelperJump.state == varHelperJump::kIdle) _varHelperJump.state = varHelperJump::kJumped;
   CountJump(perfect);
   _soundPlay->PlaySoundJump();
-  Record(Action::jump);
+  Record(Recorded::jump);
 }
 
 void MainCharacter::JumpEnd() {
   if (!AcceptsInput() || !TutorialControl::_this->CanJumpEnd()) return;
   if (_localCharacterState == CHARACTER_STATE_PUSH_JUMP) SetCharacterState(CHARACTER_STATE_ON_AIR);
-  Record(Action::jumpEnd);
+  Record(Recorded::jumpEnd);
 }
 
 // The first jump hint of a run holds the game until the player jumps; only then are the buttons offered.

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
-#include "engine/core/format.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
 #include "game/rewards/quests/quest_hud_manager.h"
@@ -69,12 +68,6 @@ float Percent(double counter, double goal) {
   return goal == 0 ? 0 : kComplete * static_cast<float>(std::clamp(counter / goal, 0.0, 1.0));
 }
 
-std::string QuestText(enumTypeQuest kind, const design::QuestRow& row) {
-  const std::string& pattern = QuestHudManager::GetQuestTypeDetail(row.quest_id).quest_description;
-  if (kind == enumTypeQuest::survice_01) return FormatText(pattern, QuestHudManager::GetTimeString(row.value));
-  return FormatText(pattern, row.value, row.value_2);
-}
-
 }  // namespace
 
 void MainCharacter::SynQuestCheckFromSave() { ForEachSaved(_varQuestCheck, SaveGame::Data(), kLoad); }
@@ -122,8 +115,7 @@ void MainCharacter::LoadQuestGroup() {
   listQuestStatus.assign(count, {enumQuestState::None, enumTypeQuest::unknow});
   for (int i = 0; i < count && _questGroup * count + i < rows.totalData; ++i) {
     const design::QuestRow& row = rows[_questGroup * count + i];
-    const enumTypeQuest kind = Design().QuestKindOf(row.quest_id);
-    listQuestStatus[i] = {data.questState[i], kind, 0, row, QuestText(kind, row)};
+    listQuestStatus[i] = {data.questState[i], Design().QuestKindOf(row.quest_id), 0, row, QuestHudManager::RowText(row)};
   }
 }
 

@@ -53,6 +53,7 @@ class SunFollow : public Component {
   void SetEnableSun(bool enabled);
   void SetEnableMoon(bool enabled);
 
+  float DayNightCycleTime = 30.0f;
   float CurrentTime = 0.0f;
   bool IsFollow = false;
   std::vector<EnvironmentLighting> listSetting = std::vector<EnvironmentLighting>(5);
@@ -79,7 +80,6 @@ class SunFollow : public Component {
   Ref<Object> _followTransform;
   Ref<Light> _mainLight;
 
-  float DayNightCycleTime = 30.0f;
   int BeginSettingIndex = 0;
   int EndSettingIndex = 3;
   varDayNightCycle _varDayNightCycle;
