@@ -36,13 +36,17 @@ constexpr float kBlurAlpha = 0.8f;
 constexpr float kBlurTime = 0.25f;
 
 // The way from `from` to `to`, in the axes of `to`.
-Vec3 Bearing(const Object& from, const Object& to) { return glm::inverse(to.Rotation()) * (to.Position() - from.Position()); }
+Vec3 Bearing(const Object& from, const Object& to) {
+  return glm::inverse(to.Rotation()) * (to.Position() - from.Position());
+}
 
 float Degrees(float y, float x) { return std::atan2(y, x) * kRadiansToDegrees; }
 
 }  // namespace
 
-Vec3 CameraControl::RotatePointAroundPoint(Vec3 point, Vec3 pivot, Vec3 euler) { return pivot + FromEuler(euler) * (point - pivot); }
+Vec3 CameraControl::RotatePointAroundPoint(Vec3 point, Vec3 pivot, Vec3 euler) {
+  return pivot + FromEuler(euler) * (point - pivot);
+}
 
 float CameraControl::GetAngleXOfTwoTransform(const Object& from, const Object& to) {
   const Vec3 v = Bearing(from, to);
@@ -161,7 +165,8 @@ void CameraControl::UpdateOrbit() {
 }
 
 void CameraControl::PlaceOnOrbit() {
-  Owner().SetPosition(RotatePointAroundPoint(_startEffectBasePosition, _mainChar->Owner().Position(), {0, _effectBeginAngleY, 0}));
+  Owner().SetPosition(
+      RotatePointAroundPoint(_startEffectBasePosition, _mainChar->Owner().Position(), {0, _effectBeginAngleY, 0}));
   LookAtTarget();
 }
 
@@ -204,7 +209,8 @@ void CameraControl::UpdateFollowView() {
 
   const float yaw = _mainChar->Owner().Euler().y;
   const Vec3 pivot = _lookatTarget->Position();
-  const Vec3 orbit = RotatePointAroundPoint(_mainChar->Owner().Position() + _offset, pivot, {_currentAngleX - _baseAngleX, yaw, 0});
+  const Vec3 orbit =
+      RotatePointAroundPoint(_mainChar->Owner().Position() + _offset, pivot, {_currentAngleX - _baseAngleX, yaw, 0});
   Owner().SetPosition(orbit + Normalised(orbit - pivot) * _currentDistance);
   Owner().SetEuler({_currentAngleX, yaw, 0});
 }

@@ -128,7 +128,8 @@ class CameraControl : public Component {
   void BeginFlight(enumCameraState state, Step step, float speed);
   void PrepareReturn(Step step, float speed);
   bool Fly(Vec3 direction, float growth, float duration);
-  void TurnTo(Quat rotation, float seconds, Ease ease, std::function<void()> done = [] {});
+  void TurnTo(
+      Quat rotation, float seconds, Ease ease, std::function<void()> done = [] {});
   void PitchTo(float pitch, float seconds);
   void UpdateStateDie();
   void PlaceBeginTile();

@@ -69,7 +69,9 @@ bool CameraControl::Fly(Vec3 direction, float growth, float duration) {
 }
 
 void CameraControl::TurnTo(Quat rotation, float seconds, Ease ease, std::function<void()> done) {
-  const auto turn = [this, from = Owner().Rotation(), rotation](float t) { Owner().SetRotation(Slerp(from, rotation, t)); };
+  const auto turn = [this, from = Owner().Rotation(), rotation](float t) {
+    Owner().SetRotation(Slerp(from, rotation, t));
+  };
   Tween::Value(this, 0, 1, seconds, turn).Ease(ease).OnComplete(std::move(done));
 }
 
@@ -161,11 +163,13 @@ void CameraControl::SwingOut() {
 
   _cameraSubState = Step::Waiting;
   PitchTo(kSwingPitch, kSwingPitchTime);
-  Tween::Move(this, Owner().Position() - _varEffectDie.MainCharDieForward * kSwingDistance, kSwingTime).Ease(Ease::Linear).OnComplete([this] {
-    _cameraSubState = Step::Settle;
-    CharacterSoundPlay::_this->EndWindEffect();
-    SoundBackGroundManager::_this->SetBackgroundMusicMainMenu();
-  });
+  Tween::Move(this, Owner().Position() - _varEffectDie.MainCharDieForward * kSwingDistance, kSwingTime)
+      .Ease(Ease::Linear)
+      .OnComplete([this] {
+        _cameraSubState = Step::Settle;
+        CharacterSoundPlay::_this->EndWindEffect();
+        SoundBackGroundManager::_this->SetBackgroundMusicMainMenu();
+      });
 }
 
 void CameraControl::Settle() {
@@ -233,7 +237,8 @@ void CameraControl::UpdateCameraHeadStart() {
 
 void CameraControl::SetActiceRockMonkey() {
   const TextureManager& textures = *TextureManager::Instance;
-  const bool inDori = !SegmentManager::_this->_isSpecialEvent && SaveGame::_this->GetCurrentWorldPlay() == TextureManager::Dori_Map;
+  const bool inDori =
+      !SegmentManager::_this->_isSpecialEvent && SaveGame::_this->GetCurrentWorldPlay() == TextureManager::Dori_Map;
   RockMonkey->SetActive(true);
   for (Model* model : RockMonkey->GetAllInChildren<Model>()) {
     model->material = inDori ? textures.GetMaterialMountain() : textures.GetMaterialDecor();

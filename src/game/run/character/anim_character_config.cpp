@@ -21,7 +21,8 @@ int Draw(const std::vector<AnimConfig>& jumps) {
   return drawn == cuts.end() ? -1 : static_cast<int>(drawn - cuts.begin());
 }
 
-void ReadJumps(Binder& bind, std::string_view element, std::vector<AnimCharacter>& characters, std::vector<AnimConfig> AnimCharacter::*list) {
+void ReadJumps(Binder& bind, std::string_view element, std::vector<AnimCharacter>& characters,
+               std::vector<AnimConfig> AnimCharacter::*list) {
   bind.Rows(element, [&](MarkupReader& row) {
     AnimConfig jump;
     row.RequiredField("begin", jump._animBegin);
@@ -69,6 +70,8 @@ std::string AnimCharacterConfig::JumpShortEnd() const {
   return _indexShort == -1 ? "JumpShortEnd" : Current()._listShortJump.at(_indexShort)._animEnd;
 }
 
-std::string AnimCharacterConfig::JumpBegin() const { return _indexLong == -1 ? "JumpBegin" : Current()._listLongJump.at(_indexLong)._animBegin; }
+std::string AnimCharacterConfig::JumpBegin() const {
+  return _indexLong == -1 ? "JumpBegin" : Current()._listLongJump.at(_indexLong)._animBegin;
+}
 
 }  // namespace vellora

@@ -13,7 +13,8 @@ void FollowCharacter::Bind(Binder& bind) {
   bind.Field("rotates", _isRotate);
 }
 
-// The runner starts at the origin. Decor that is first shown in the middle of a run must not measure from where it is then.
+// The runner starts at the origin. Decor that is first shown in the middle of a run must not measure from where it is
+// then.
 void FollowCharacter::OnStarted() {
   _offsetFromMain = Owner().Position();
   if (MainCharacter::_this) MainChar = MainCharacter::_this->Owner();

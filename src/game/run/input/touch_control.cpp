@@ -42,7 +42,8 @@ void TouchControl::UpdateTouch() {
       OnPointerDown(touch);
     }
   }
-  if (_touchState == JumpWindow::Open && (_timeDelayTouch += Time::Delta()) >= kJumpWindow) _touchState = JumpWindow::Closed;
+  if (_touchState == JumpWindow::Open && (_timeDelayTouch += Time::Delta()) >= kJumpWindow)
+    _touchState = JumpWindow::Closed;
 }
 
 // A finger may lift unseen, under a dialog, or unheeded, in a pause. The runner must not steer on without it.

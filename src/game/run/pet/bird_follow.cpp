@@ -32,7 +32,8 @@ std::optional<int> ChosenPet() {
   const save::DataSaveDetailNew& data = SaveGame::Data();
   if (!data.IsTutorialComplete()) return kTutorialPet;
   const int pet = SaveGame::_this->GetIndexPetChoosing();
-  if (pet < 0 || pet >= std::ssize(data._listPet) || data._listPet[pet]._state != save::Pets::enumPetState::chossing) return std::nullopt;
+  if (pet < 0 || pet >= std::ssize(data._listPet) || data._listPet[pet]._state != save::Pets::enumPetState::chossing)
+    return std::nullopt;
   return pet;
 }
 
@@ -109,7 +110,8 @@ void BirdFollow::StarFollow(bool playrun) {
 
 void BirdFollow::SetMove() {
   StopHovering();
-  const Vec3 wander{RandomSign() * Random::Range(0.15f, 0.7f), _flies ? Random::Range(-1.0f, 0.25f) : 0, Random::Range(-1.0f, -0.5f)};
+  const Vec3 wander{RandomSign() * Random::Range(0.15f, 0.7f), _flies ? Random::Range(-1.0f, 0.25f) : 0,
+                    Random::Range(-1.0f, -0.5f)};
   const float time = glm::distance(_bird->Owner().LocalPosition(), _target + wander) / kHoverSpeed;
   Tween::LocalMove(_bird, _target + wander, time).Ease(Ease::InOutQuad);
   _nextMove = After(time + kHoverRest, [this] { SetMove(); });

@@ -17,7 +17,8 @@ void PetCheckCollision::OnTriggerStay(Object&) { _coroutine.Stop(); }
 
 void PetCheckCollision::OnTriggerEnd(Object&) {
   _coroutine.Stop();
-  _coroutine = After(kPatience, [] { MainCharacter::_this->_birdModel->SetCharState(BirdFollow::StateChar::_BeginJumpLong); });
+  _coroutine =
+      After(kPatience, [] { MainCharacter::_this->_birdModel->SetCharState(BirdFollow::StateChar::_BeginJumpLong); });
 }
 
 }  // namespace vellora

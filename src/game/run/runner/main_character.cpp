@@ -192,7 +192,8 @@ void MainCharacter::StartGame() {
   _indexRelicQuest = GetRelicCheckQuest(save.GetCharacterPlaying());
 
   const bool beginner = save.dataSaveDetail._typeCurrentUnlock == save::TypeDifficult::Normal;
-  if (beginner && !OnEventRoad() && save.dataSaveDetail.IsTutorialComplete()) Firebase_Analytics::Analytics_Normal_Run();
+  if (beginner && !OnEventRoad() && save.dataSaveDetail.IsTutorialComplete())
+    Firebase_Analytics::Analytics_Normal_Run();
   StartPlayEvent();
   ConfigValueForSegment(stateHeadStart == 0);
   TrophyManager::_this->SetValueRun();
@@ -252,7 +253,8 @@ void MainCharacter::UpdateStartEffect(float step) {
 void MainCharacter::FollowStartAnimation() {
   if (_varStartEffect.StartState != varStartEffect::kAnimation) return;
   const Vec3 position = Owner().Position();
-  Owner().SetPosition({position.x, position.y, _currentCharacterModel->_cloneModel->_hip->Position().z + _varStartEffect.OffsetZ});
+  Owner().SetPosition(
+      {position.x, position.y, _currentCharacterModel->_cloneModel->_hip->Position().z + _varStartEffect.OffsetZ});
 }
 
 void MainCharacter::OnAfterFrame() {
@@ -263,7 +265,8 @@ void MainCharacter::OnAfterFrame() {
 void MainCharacter::ConfigValueForSegment(bool update) {
   SegmentManager& road = *SegmentManager::_this;
   save::DataSaveDetailNew& data = SaveGame::Data();
-  SetConfigValueForSegment(data.IsTutorialComplete() ? road.GetSegment(_currentLevelSegment) : road.GetCurrentSegmentConfig(), update);
+  SetConfigValueForSegment(
+      data.IsTutorialComplete() ? road.GetSegment(_currentLevelSegment) : road.GetCurrentSegmentConfig(), update);
   if (_currentSpeedMove >= kSeasonedSpeed) data.passHintJump = true;
 }
 

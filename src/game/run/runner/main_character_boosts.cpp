@@ -172,7 +172,8 @@ void MainCharacter::StarCoinMagnet() {
   const bool tall = SaveGame::_this->GetCharacterPlaying() == kTallCharacter;
   _iconCoinMagnet->SetLocalPosition({0, tall ? 2.75f : 1.38f, -0.103f});
   SwitchCoinMagnet(true);
-  _coinMagnetTimer = After(RowOfLevel(Design()._FileVellora_Shop._SheetCoin_Magnet, PowerUp::Coin_Magnet).value, [this] { EndCoinMaget(); });
+  _coinMagnetTimer = After(RowOfLevel(Design()._FileVellora_Shop._SheetCoin_Magnet, PowerUp::Coin_Magnet).value,
+                           [this] { EndCoinMaget(); });
 }
 
 void MainCharacter::EndCoinMaget() {

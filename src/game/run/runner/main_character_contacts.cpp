@@ -1,7 +1,7 @@
 // What the road does to the runner: landings, obstacles, triggers, and each new tile.
+#include "engine/core/clock.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "engine/core/clock.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
 #include "game/rewards/draws/reward_design.h"
@@ -146,7 +146,8 @@ void MainCharacter::TouchGround(Object& ground) {
 
 bool MainCharacter::JudgeLanding(Vec3 velocity) {
   const auto isPerfectZone = [](const RayHit& hit) { return hit.object->Tag() == "TrickshotsPerfectLanding"; };
-  const bool perfect = std::ranges::any_of(Physics::RaycastAll(Owner().Position(), -Owner().Up(), kPerfectZoneReach), isPerfectZone);
+  const bool perfect =
+      std::ranges::any_of(Physics::RaycastAll(Owner().Position(), -Owner().Up(), kPerfectZoneReach), isPerfectZone);
   if (perfect) CompleteTrickShot(LandInTheMiddleOfThePlatform);
   CountLongLanding(perfect);
   CountLandingSide(glm::dot(velocity, Owner().Right()), perfect);
@@ -155,7 +156,7 @@ bool MainCharacter::JudgeLanding(Vec3 velocity) {
 }
 
 void MainCharacter::EnterRoad(const RoadModel& road) {
-  CurrentRoad = {road.Owner().Name(),          road._levelSegment,   road._indexSpawn_1, road._indexSpawn_Head,
+  CurrentRoad = {road.Owner().Name(),        road._levelSegment,   road._indexSpawn_1, road._indexSpawn_Head,
                  road._currentIndexRoadTake, road._indexInSegment, road._indexArea,    road._hintSlowMo};
   if (OnEventRoad()) {
     if (IsFromOrder(road)) RecordEventPass();
@@ -187,7 +188,8 @@ void MainCharacter::CheckUnlockArea() {
   const bool inDori = SaveGame::_this->GetCurrentWorldPlay() == TextureManager::Dori_Map;
   const auto& overall = Design()._FileVellora_Overall;
   const auto& areas = inDori ? overall._SheetDori_Area._propertyDetail : overall._SheetIce_Area._propertyDetail;
-  const std::optional<int> area = UnlockNextArea(SaveGame::Data()._listWorld.at(inDori ? 0 : 1), areas, CurrentRoad->_indexArea);
+  const std::optional<int> area =
+      UnlockNextArea(SaveGame::Data()._listWorld.at(inDori ? 0 : 1), areas, CurrentRoad->_indexArea);
   if (!area) return;
   if (inDori) UnlockIceWorld(CurrentRoad->_indexArea);
   if (inDori && area == 0) UnlockHardMode();

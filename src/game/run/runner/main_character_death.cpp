@@ -82,7 +82,8 @@ void MainCharacter::StoreRunProgress() {
 
   const double newDistance = _currentDistance - std::exchange(_distanceStored, _currentDistance);
   if (data.RatingState != -1 && !OnEventRoad()) data.totalDistanceRun += newDistance;
-  if (!OnEventRoad() && data._typeCurrentPlay == TypeDifficult::Hard && _currentScore >= GameDesignParam::Instance->_pointUnlockInsane) {
+  if (!OnEventRoad() && data._typeCurrentPlay == TypeDifficult::Hard &&
+      _currentScore >= GameDesignParam::Instance->_pointUnlockInsane) {
     data._typeCurrentUnlock = TypeDifficult::Insane;
   }
   SynQuestCheckToSave();
@@ -108,7 +109,8 @@ void MainCharacter::ReportDeath() const {
   switch (SaveGame::Data()._typeCurrentPlay) {
     case TypeDifficult::Normal:
       if (CurrentRoad) {
-        Firebase_Analytics::Analytics_Tutorial_Segment_Die(SegmentManager::_this->GetSegment(CurrentRoad->_levelSegment).name);
+        Firebase_Analytics::Analytics_Tutorial_Segment_Die(
+            SegmentManager::_this->GetSegment(CurrentRoad->_levelSegment).name);
         Firebase_Analytics::Analytics_Tutorial_Road_Die(CurrentRoad->name);
       }
       return Firebase_Analytics::Analytics_Running_State_Mode_Basic_Normal(_currentSpeedMove);

@@ -24,7 +24,9 @@ constexpr float kScoreWindow = 60;
 
 double SecondsSince(DateTime moment) { return (Clock::Now() - moment).TotalSeconds(); }
 
-bool IsCentredAt(TimeOfDay time) { return SunFollow::_this->GetCurrentTime() == time && SunFollow::_this->IsSunInCenter(); }
+bool IsCentredAt(TimeOfDay time) {
+  return SunFollow::_this->GetCurrentTime() == time && SunFollow::_this->IsSunInCenter();
+}
 
 }  // namespace
 
@@ -194,7 +196,8 @@ void MainCharacter::CheckQuestCoin(double coins) {
 }
 
 void MainCharacter::AddListCoinSegment(int level, int coins) {
-  if (_listSegmentCoin.empty() || _listSegmentCoin.back()._levelSegment != level) _listSegmentCoin.push_back({level, 0});
+  if (_listSegmentCoin.empty() || _listSegmentCoin.back()._levelSegment != level)
+    _listSegmentCoin.push_back({level, 0});
   _listSegmentCoin.back()._totalCoin += coins;
 }
 
@@ -231,7 +234,8 @@ int MainCharacter::GetRelicCheckQuest(int character) {
 }
 
 bool MainCharacter::HasOpenRelicQuest() const {
-  return _indexRelicQuest != -1 && SaveGame::Data()._listRelic.at(_indexRelicQuest)._state == save::Relic::StateRelic::Relic_Lock;
+  return _indexRelicQuest != -1 &&
+         SaveGame::Data()._listRelic.at(_indexRelicQuest)._state == save::Relic::StateRelic::Relic_Lock;
 }
 
 double MainCharacter::GetValueRelicQuest() const {
@@ -241,7 +245,8 @@ double MainCharacter::GetValueRelicQuest() const {
 void MainCharacter::CheckRelicQuest(double value, RelicQuest type, bool headStar) {
   if (!HasOpenRelicQuest() || IsDie() || OnEventRoad() || InTutorial()) return;
   const save::Relic& relic = SaveGame::Data()._listRelic.at(_indexRelicQuest);
-  if (relic._typeQuest == type && relic._characterUse == SaveGame::_this->GetCharacterPlaying()) AddRelicQuestValue(value, headStar);
+  if (relic._typeQuest == type && relic._characterUse == SaveGame::_this->GetCharacterPlaying())
+    AddRelicQuestValue(value, headStar);
 }
 
 void MainCharacter::AddRelicQuestValue(double value, bool headStar) {

@@ -64,13 +64,16 @@ void MainCharacter::EndSteering(bool& held, float& airForce) {
   airForce = BaseAirSteering();
 }
 
-float MainCharacter::BaseAirSteering() const { return IsLongJump() ? _currentAccelerationSpeedOnAir : AccelerationSpeedOnAirShortJump; }
+float MainCharacter::BaseAirSteering() const {
+  return IsLongJump() ? _currentAccelerationSpeedOnAir : AccelerationSpeedOnAirShortJump;
+}
 
 void MainCharacter::Jump() {
   if (!AcceptsInput() || HudController::Instance->_isPauseGame || !TutorialControl::_this->CanJumpBegin()) return;
   if (!InTutorial()) ResumeAfterFirstHint();
 
-  if (_varHelperJump.state == varHelperJump::kJumped && _rigidbody->Velocity().y < 0) _varHelperJump = {varHelperJump::kWaiting, kJumpMemory};
+  if (_varHelperJump.state == varHelperJump::kJumped && _rigidbody->Velocity().y < 0)
+    _varHelperJump = {varHelperJump::kWaiting, kJumpMemory};
   if (!IsGround() && !IsReplaying()) return;
 
   TakeOff();
@@ -120,7 +123,8 @@ void MainCharacter::TakeOff() {
   hasJump = true;
 
   if (IsLongJump()) _countTouch = 0;
-  _birdModel->SetCharState(IsLongJump() ? BirdFollow::StateChar::_BeginJumpLong : BirdFollow::StateChar::_BeginJumpShort);
+  _birdModel->SetCharState(IsLongJump() ? BirdFollow::StateChar::_BeginJumpLong
+                                        : BirdFollow::StateChar::_BeginJumpShort);
   AddImpulse(JumpPoint * (IsLongJump() ? _currentJumpForce : _currentJumpForceShortJump));
   PlayFromStart(IsLongJump() ? animations.JumpBegin() : animations.JumpShortBegin());
   _currentAccelerationSpeedOnAirLeft = _currentAccelerationSpeedOnAirRight = BaseAirSteering();

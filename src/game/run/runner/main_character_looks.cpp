@@ -44,7 +44,9 @@ void MakeInvisible(CharacterModel& model) {
 
 std::string MainCharacter::GetNameModel(int index, int skin) { return ModelName(ModelNumber(index), skin); }
 
-std::string MainCharacter::GetNameAvatar(int index, int skin) { return fmt::format("M{}_S{}", ModelNumber(index), skin + 1); }
+std::string MainCharacter::GetNameAvatar(int index, int skin) {
+  return fmt::format("M{}_S{}", ModelNumber(index), skin + 1);
+}
 
 Ref<CharacterModel> MainCharacter::GetCharacterModel(int index, int skin, Object* parent) {
   if (index == 0 && _debugChar != -1) {

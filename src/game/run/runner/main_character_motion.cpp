@@ -133,7 +133,8 @@ void MainCharacter::FollowCurve() {
   _rigidbody->MovePosition({point.x, _rigidbody->Position().y, point.z});
 
   const float turned = progress < 1 ? _currentTimeRotateChar / _currentTimeNeedRotateChar : progress;
-  if (!IsReplaying()) _rigidbody->MoveRotation(FromEuler({0, LerpAngle(curve._baseAngle, curve._targetAngle, turned), 0}));
+  if (!IsReplaying())
+    _rigidbody->MoveRotation(FromEuler({0, LerpAngle(curve._baseAngle, curve._targetAngle, turned), 0}));
   if (turned >= 1) _controlType = CONTROL_TYPE_MOVE;
 }
 

@@ -115,7 +115,8 @@ void MainCharacter::LoadQuestGroup() {
   listQuestStatus.assign(count, {enumQuestState::None, enumTypeQuest::unknow});
   for (int i = 0; i < count && _questGroup * count + i < rows.totalData; ++i) {
     const design::QuestRow& row = rows[_questGroup * count + i];
-    listQuestStatus[i] = {data.questState[i], Design().QuestKindOf(row.quest_id), 0, row, QuestHudManager::RowText(row)};
+    listQuestStatus[i] = {data.questState[i], Design().QuestKindOf(row.quest_id), 0, row,
+                          QuestHudManager::RowText(row)};
   }
 }
 
@@ -244,7 +245,8 @@ bool MainCharacter::UpdateQuestStatus(int index) {
 void MainCharacter::CheckHasQuestCompleteInstance() {
   if (IsReplaying() || InTutorial()) return;
   for (int i = 0; i < std::ssize(listQuestStatus); ++i) {
-    const bool open = listQuestStatus[i].state == enumQuestState::Doing && SaveGame::Data().questState.at(i) == enumQuestState::Doing;
+    const bool open =
+        listQuestStatus[i].state == enumQuestState::Doing && SaveGame::Data().questState.at(i) == enumQuestState::Doing;
     if (!open || !UpdateQuestStatus(i)) continue;
     SynQuestCheckToSave();
     EffectInstantGame::Instance->AddQuestComplete(listQuestStatus[i].Text);
@@ -264,7 +266,8 @@ float MainCharacter::GetAchivementPercentComplete(int index) const {
   const design::AchievementRow& row = Design()._FileVellora_Challenges._Sheetachievements[index];
   const AchievementCounters& c = _varAchivementCheck;
   // In the order of AchivementConfig::enumTypeAchivement.
-  const double counters[] = {c.secondsPlayed / kSecondsPerHour, c.score, c.scoreOnAir, 1.0 * c.perfectJumps, 1.0 * c.perfectLandings, c.coins, 1.0 * c.stars};
+  const double counters[] = {c.secondsPlayed / kSecondsPerHour, c.score, c.scoreOnAir, 1.0 * c.perfectJumps,
+                             1.0 * c.perfectLandings,           c.coins, 1.0 * c.stars};
   const int kind = AchivementConfig::GetTypeAchivement(row.quest_ios_type);
   return kind >= 0 && kind < std::ssize(counters) ? Percent(counters[kind], row.quest_ios_value) : 0;
 }
@@ -286,7 +289,9 @@ void MainCharacter::UpdateTimeCollectTrophy() {
   if (quest != listQuestStatus.end()) SaveGame::_this->SetNextTimeResetCollectTrophy(quest->questDetail.value_2);
 }
 
-void MainCharacter::ResetTrophyCollect_6() { _varQuestCheck._varQuestTrophy.totalInGame = SaveGame::Data().countTrophyTake = 0; }
+void MainCharacter::ResetTrophyCollect_6() {
+  _varQuestCheck._varQuestTrophy.totalInGame = SaveGame::Data().countTrophyTake = 0;
+}
 
 // What the score counters stand at, for a head start to add its running total to.
 void MainCharacter::GetQuestValue() {

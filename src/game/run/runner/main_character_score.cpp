@@ -53,7 +53,8 @@ float PetCoinBonus() {
   const auto& sheets = Design()._FileVellora_Pets;
   const design::PetRow& row = sheets._SheetPets[pet];
   float bonus = 0;
-  for (const auto& [skill, level] : {std::pair{row.skill_1, row.skill_1_lvl}, {row.skill_2, row.skill_2_lvl}, {row.skill_3, row.skill_3_lvl}}) {
+  for (const auto& [skill, level] :
+       {std::pair{row.skill_1, row.skill_1_lvl}, {row.skill_2, row.skill_2_lvl}, {row.skill_3, row.skill_3_lvl}}) {
     if (skill == kCoinSkill) bonus += sheets._SheetCoin_Booster[level].value;
   }
   return bonus;
@@ -75,7 +76,9 @@ void MainCharacter::UpdateScoreTick(float frameTime) {
   }
 }
 
-float MainCharacter::GetMultiScore(enumTypeTrickShot kind) { return Multiplier(kind == None ? SituationBonus() : TrickShotBonus(kind)); }
+float MainCharacter::GetMultiScore(enumTypeTrickShot kind) {
+  return Multiplier(kind == None ? SituationBonus() : TrickShotBonus(kind));
+}
 
 // The relics that pay in some situation, or for a while after some feat.
 float MainCharacter::SituationBonus() {
@@ -131,7 +134,9 @@ void MainCharacter::AddScore(double amount, bool headStart) {
   _currentScore = headStart ? std::max(_currentScore, amount) : _currentScore + amount;
   CheckRelicQuest(amount, RelicQuest::Runing_Score, headStart);
 
-  const auto count = [&](double& counter, double atHeadStart) { counter = (headStart ? atHeadStart : counter) + amount; };
+  const auto count = [&](double& counter, double atHeadStart) {
+    counter = (headStart ? atHeadStart : counter) + amount;
+  };
   auto& score = _varQuestCheck._varQuestScorePoint;
   count(score.totalInOneRun, valueQuest_1);
   count(score.totalInGame, valueQuest_2);
@@ -157,7 +162,8 @@ void MainCharacter::CompleteTrickShot(enumTypeTrickShot kind) {
   const int number = static_cast<int>(kind);
   const TypeDifficult mode = SaveGame::Data()._typeCurrentPlay;
   const double byMode = mode == TypeDifficult::Normal ? 0.5 : mode == TypeDifficult::Insane ? 1.5 : 1;
-  const double amount = Multiplier(SituationBonus() + TrickShotBonus(kind)) * ParserExtension::GDTrickShot().GetValue(number) * byMode;
+  const double amount =
+      Multiplier(SituationBonus() + TrickShotBonus(kind)) * ParserExtension::GDTrickShot().GetValue(number) * byMode;
 
   const std::string name = LocalizedHelper::GetTranslatedTextByKey(FormatText("TXT_TRICK_SHOT_{0}", number + 1));
   EffectTrickShot::_this->PlayAnim(FormatText(FormatTrickShotString, amount, name));

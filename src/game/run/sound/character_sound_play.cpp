@@ -18,7 +18,9 @@ constexpr float kWindFadeSpeed = 0.25f;
 // A long landing is a thud, and then the roll.
 constexpr float kRollDelay = 0.25f;
 
-const SoundClip* AnyOf(const std::vector<const SoundClip*>& clips) { return clips.at(Random::Range(0, static_cast<int>(clips.size()))); }
+const SoundClip* AnyOf(const std::vector<const SoundClip*>& clips) {
+  return clips.at(Random::Range(0, static_cast<int>(clips.size())));
+}
 
 }  // namespace
 
@@ -106,7 +108,8 @@ void CharacterSoundPlay::EndWindEffect() { _varWindEffect.State = varWindEffect:
 void CharacterSoundPlay::PlaySoundCoinPickup() {
   if (_timeCoinPickUp <= kCoinInterval) return;
   _timeCoinPickUp = 0;
-  const auto idle = std::ranges::find_if_not(listCoinPickUpAudioSource, [](const auto& voice) { return voice->IsPlaying(); });
+  const auto idle =
+      std::ranges::find_if_not(listCoinPickUpAudioSource, [](const auto& voice) { return voice->IsPlaying(); });
   if (idle != listCoinPickUpAudioSource.end()) (*idle)->Play();
 }
 

@@ -18,7 +18,8 @@ void SoundBackGroundManager::Bind(Binder& bind) {
   bind.Sibling(backgroundMusic);
   bind.Field("SpeedChangeVolumn", SpeedChangeVolumn);
   bind.RequiredField("tracks", listBackgroundMusic);
-  if (listBackgroundMusic.size() < kMenuTracks + kRunTracks) bind.Fail("there are two tracks for the menu and three for the run");
+  if (listBackgroundMusic.size() < kMenuTracks + kRunTracks)
+    bind.Fail("there are two tracks for the menu and three for the run");
 }
 
 void SoundBackGroundManager::OnCreated() {
@@ -55,7 +56,8 @@ void SoundBackGroundManager::PauseBackGroundMusic() { backgroundMusic->Pause(); 
 
 void SoundBackGroundManager::SetMusicStatus(bool isMusicOn) {
   IsMusicOn = isMusicOn;
-  backgroundMusicConfig.state = isMusicOn ? BAKCGROUND_MUSIC_STATE_BEGIN_FORM_PAUSE : BAKCGROUND_MUSIC_STATE_END_FOR_PAUSE;
+  backgroundMusicConfig.state =
+      isMusicOn ? BAKCGROUND_MUSIC_STATE_BEGIN_FORM_PAUSE : BAKCGROUND_MUSIC_STATE_END_FOR_PAUSE;
   if (!isMusicOn) return;
   backgroundMusic->Resume();
   if (!backgroundMusic->IsPlaying()) backgroundMusic->Play();

@@ -16,7 +16,8 @@
 namespace vellora {
 
 template <>
-constexpr std::string_view nrbf::kClassName<AutoPlayAction::AutoPlayPositionStore> = "AutoPlayAction+AutoPlayPositionStore";
+constexpr std::string_view nrbf::kClassName<AutoPlayAction::AutoPlayPositionStore> =
+    "AutoPlayAction+AutoPlayPositionStore";
 template <>
 constexpr std::string_view nrbf::kClassName<AutoPlayAction::Vector3Store> = "AutoPlayAction+Vector3Store";
 template <>
@@ -32,7 +33,8 @@ struct CaptionTiming {
   float shown;
   float gap;
 };
-constexpr CaptionTiming kCaptions[] = {{2, 0.5f}, {4.5f, 0.5f}, {3.5f, 1.25f}, {3, 2.5f}, {4, 0.5f}, {2, 0.5f}, {2.5f, 2.5f}};
+constexpr CaptionTiming kCaptions[] = {{2, 0.5f}, {4.5f, 0.5f}, {3.5f, 1.25f}, {3, 2.5f},
+                                       {4, 0.5f}, {2, 0.5f},    {2.5f, 2.5f}};
 
 // The intro opens in slow motion.
 constexpr float kOpeningTimeScale = 0.5f;
@@ -56,11 +58,13 @@ void AutoPlayAction::Init() {
 
 void AutoPlayAction::OnStep() {
   if (IsPlayingRecord()) UpdatePlayRecordPosition();
-  if (State == Mode::Recording) AddPosition(MainCharacter::_this->Owner().Position(), MainCharacter::_this->Owner().Euler());
+  if (State == Mode::Recording)
+    AddPosition(MainCharacter::_this->Owner().Position(), MainCharacter::_this->Owner().Euler());
 }
 
 void AutoPlayAction::AddPosition(Vec3 position, Vec3 euler) {
-  if (State == Mode::Recording) ListAutoPlayPosition.push_back({{position.x, position.y, position.z}, {euler.x, euler.y, euler.z}});
+  if (State == Mode::Recording)
+    ListAutoPlayPosition.push_back({{position.x, position.y, position.z}, {euler.x, euler.y, euler.z}});
 }
 
 // A step holds one action, the first.
@@ -98,8 +102,9 @@ void AutoPlayAction::Replay(const AutoPlayPositionStore& step) {
   runner.Owner().SetPosition(step.Position.GetVector3());
   runner.Owner().SetEuler(step.Eul.GetVector3());
   // In the order of enumAutoPlayAction, after `none`.
-  constexpr std::array kInputs = {&MainCharacter::Jump,         &MainCharacter::JumpEnd,         &MainCharacter::TouchLeftBegin,
-                                  &MainCharacter::TouchLeftEnd, &MainCharacter::TouchRightBegin, &MainCharacter::TouchRightEnd};
+  constexpr std::array kInputs = {
+      &MainCharacter::Jump,         &MainCharacter::JumpEnd,         &MainCharacter::TouchLeftBegin,
+      &MainCharacter::TouchLeftEnd, &MainCharacter::TouchRightBegin, &MainCharacter::TouchRightEnd};
   if (step.Action != enumAutoPlayAction::none) (runner.*kInputs.at(static_cast<int>(step.Action) - 1))();
 }
 

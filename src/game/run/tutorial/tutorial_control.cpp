@@ -52,7 +52,8 @@ void TutorialControl::OnCreated() { _this = this; }
 void TutorialControl::Respawn() {
   StopAllRoutines();
   SubState = Phase::None;
-  for (const StateTutorial step : {Jump1, Jump2, MoveRight, TurnLeftAtPlatform, TurnRightAtPlatform, Jump3, TrophyText, Complete}) {
+  for (const StateTutorial step :
+       {Jump1, Jump2, MoveRight, TurnLeftAtPlatform, TurnRightAtPlatform, Jump3, TrophyText, Complete}) {
     PromptOf(step).group->SetActive(false);
   }
   ShowHighJumpHint(false);
@@ -71,17 +72,29 @@ TutorialControl::Prompt TutorialControl::PromptOf(StateTutorial step) const {
       return {keys ? p.TutorialCollectTrophyKeyBoard : p.TutorialCollectTrophy};
     case MoveRight:
       if (keys) {
-        return {p.TutorialMoveRightKeyBoard, {}, p.TutorialMoveRightEffectKeyBoard, p.TutorialMoveRightEffectImageKeyBoard,
-                p.TutorialMoveRightText1KeyBoard, p.TutorialMoveRightText2KeyBoard};
+        return {p.TutorialMoveRightKeyBoard,       {},
+                p.TutorialMoveRightEffectKeyBoard, p.TutorialMoveRightEffectImageKeyBoard,
+                p.TutorialMoveRightText1KeyBoard,  p.TutorialMoveRightText2KeyBoard};
       }
-      return {p.TutorialMoveRight, p.TutorialMoveRightNotice, p.TutorialMoveRightEffect, p.TutorialMoveRightEffectImage,
-              p.TutorialMoveRightText1, p.TutorialMoveRightText2};
+      return {p.TutorialMoveRight,       p.TutorialMoveRightNotice,
+              p.TutorialMoveRightEffect, p.TutorialMoveRightEffectImage,
+              p.TutorialMoveRightText1,  p.TutorialMoveRightText2};
     case TurnLeftAtPlatform:
-      if (keys) return {p.TutorialTurnLeftAtPlatformKeyBoard, {}, p.TutorialTurnLeftAtPlatformEffectKeyBoard, p.TutorialTurnLeftAtPlatformEffectImageKeyBoard};
-      return {p.TutorialTurnLeftAtPlatform, p.TutorialTurnLeftAtPlatformNotice, p.TutorialTurnLeftAtPlatformEffect, p.TutorialTurnLeftAtPlatformEffectImage};
+      if (keys)
+        return {p.TutorialTurnLeftAtPlatformKeyBoard,
+                {},
+                p.TutorialTurnLeftAtPlatformEffectKeyBoard,
+                p.TutorialTurnLeftAtPlatformEffectImageKeyBoard};
+      return {p.TutorialTurnLeftAtPlatform, p.TutorialTurnLeftAtPlatformNotice, p.TutorialTurnLeftAtPlatformEffect,
+              p.TutorialTurnLeftAtPlatformEffectImage};
     case TurnRightAtPlatform:
-      if (keys) return {p.TutorialTurnRightAtPlatformKeyBoard, {}, p.TutorialTurnRightAtPlatformEffectKeyBoard, p.TutorialTurnRightAtPlatformEffectImageKeyBoard};
-      return {p.TutorialTurnRightAtPlatform, p.TutorialTurnRightAtPlatformNotice, p.TutorialTurnRightAtPlatformEffect, p.TutorialTurnRightAtPlatformEffectImage};
+      if (keys)
+        return {p.TutorialTurnRightAtPlatformKeyBoard,
+                {},
+                p.TutorialTurnRightAtPlatformEffectKeyBoard,
+                p.TutorialTurnRightAtPlatformEffectImageKeyBoard};
+      return {p.TutorialTurnRightAtPlatform, p.TutorialTurnRightAtPlatformNotice, p.TutorialTurnRightAtPlatformEffect,
+              p.TutorialTurnRightAtPlatformEffectImage};
     case TrophyText:
       return {p.TutorialTrophyText};
     default:
@@ -91,7 +104,9 @@ TutorialControl::Prompt TutorialControl::PromptOf(StateTutorial step) const {
 
 void TutorialControl::ShowHighJumpHint(bool shown) {
   const TutorialPrompts& p = *HudManager::_this;
-  Object& hint = (typeTutorial == enumTypeTutorial::keyboard ? p.TutorialHintHighJumpAllKeyBoard : p.TutorialHintHighJumpAll)->Owner();
+  Object& hint =
+      (typeTutorial == enumTypeTutorial::keyboard ? p.TutorialHintHighJumpAllKeyBoard : p.TutorialHintHighJumpAll)
+          ->Owner();
   shown ? FadeIn(hint, kFadeTime) : hint.SetActive(false);
 }
 
@@ -161,7 +176,8 @@ void TutorialControl::FinishHold() {
 void TutorialControl::UpdateCheckTutorial() {
   if (!IsTutorial || SubState != Phase::Held) return;
   ui::Image& progress = *PromptOf(CurrentStep()).progress;
-  if (CurrentStep() == MoveRight) return progress.SetFill(InverseLerp(MoveRightBaseX, MoveRightEndX, MainCharacter::_this->Owner().Position().x));
+  if (CurrentStep() == MoveRight)
+    return progress.SetFill(InverseLerp(MoveRightBaseX, MoveRightEndX, MainCharacter::_this->Owner().Position().x));
 
   const float duration = Teaches(Side::Left) ? TimeDelayTurnLeftAtPlatform : TimeDelayTurnRightAtPlatform;
   CurrentTimeDelayAction += Time::Delta();
@@ -199,7 +215,9 @@ bool TutorialControl::CanJumpBegin() {
   return true;
 }
 
-bool TutorialControl::CanJumpEnd() const { return !IsTutorial || (SubState == Phase::Waiting && IsJumpStep(CurrentStep())); }
+bool TutorialControl::CanJumpEnd() const {
+  return !IsTutorial || (SubState == Phase::Waiting && IsJumpStep(CurrentStep()));
+}
 
 void TutorialControl::StartTutorialTrophyText() {
   CurrentStep() = TrophyText;
