@@ -11,6 +11,7 @@
 #include "engine/core/markup.h"
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
+#include "playtest/autopilot.h"
 
 namespace vellora {
 namespace {
@@ -108,6 +109,8 @@ constexpr Command kCommands[] = {
     {"touch", TouchCommand},
     {"key", Key},
     {"type", Type},
+    {"autopilot", [](Player& player, Words& words) { Autopilot().Play(player, words.Next<double>()); }},
+    {"stumble", [](Player& player, Words&) { Autopilot().Stumble(player); }},
     {"monkey", [](Player& player, Words& words) { player.Monkey(words.Next<int>()); }},
     {"clock", SetClock},
     {"focus",

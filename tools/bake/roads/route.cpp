@@ -39,7 +39,7 @@ class Route::Planner {
                                           _line[i - 1].source->place));
       }
     }
-    for (const Spot& wish : _route._wishes) TryToInclude({Kind::Steer, wish, {}});
+    for (const Spot& wish : _route._wishes) TryToInclude({Kind::Collect, wish, {}});
     return _line;
   }
 
@@ -72,7 +72,7 @@ class Route::Planner {
     const float shift = std::abs(to.at.lateral - from.at.lateral);
     if (shift > 0.01f) return shift <= seconds * sideSpeed;
     // A straight line may pass a gate in mid-hop, but the next jump needs ground under it.
-    return seconds >= 0 || from.kind == Kind::Steer || to.kind == Kind::Steer;
+    return seconds >= 0 || !from.IsJump() || !to.IsJump();
   }
 
   void TryToInclude(const Cue& wish) {
@@ -105,11 +105,14 @@ void Route::Aim(const Statement& source, const Spot& at) { _cues.push_back({Kind
 void Route::Wish(const Spot& at) { _wishes.push_back(at); }
 
 std::string Route::Solve(const SegmentMotion& motion) const {
-  constexpr const char* kKindNames[] = {"Steer", "Hop", "Leap", "Aim"};
+  constexpr const char* kKindNames[] = {"steer", "collect", "hop", "leap", "aim"};
   pugi::xml_document document;
   Element route = Element(document).Add("Route");
   for (const Cue& cue : Planner(*this, motion).Plan()) {
-    route.Add(kKindNames[static_cast<int>(cue.kind)]).Set("at", cue.at.position).Set("heading", cue.at.Forward());
+    route.Add("Cue")
+        .Set("do", kKindNames[static_cast<int>(cue.kind)])
+        .Set("at", cue.at.position)
+        .Set("heading", cue.at.Forward());
   }
   return ToText(document);
 }

@@ -27,8 +27,10 @@ class Route {
   std::string Solve(const SegmentMotion& motion) const;
 
  private:
-  enum class Kind { Steer, Hop, Leap, Aim };
+  enum class Kind { Steer, Collect, Hop, Leap, Aim };
   struct Cue {
+    bool IsJump() const { return kind == Kind::Hop || kind == Kind::Leap; }
+
     Kind kind;
     Spot at;
     std::vector<Span> openings;
