@@ -5,6 +5,7 @@
 #include "bake/roads/flight.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "game/foundation/save/save_game.h"
 #include "game/run/road/path_model_curve.h"
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
