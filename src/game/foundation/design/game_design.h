@@ -20,6 +20,7 @@ class GameDesign : public design::DesignFiles {
 
   /// Throws when the asset is missing or damaged; the failing sheet and those after it stay unloaded.
   void LoadAllData();
+  void UnLoadAllData();
 
   /// The kind that a `quest_id` names, or `unknow`.
   enumTypeQuest QuestKindOf(std::string_view questId) const;

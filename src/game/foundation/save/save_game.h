@@ -178,6 +178,8 @@ class SaveGame : public Component {
 
  private:
   bool TryLoad(const std::string& path, DataSaveDetailNew (*decode)(std::string_view));
+  void FitCollections();
+  void FitFixedLists();
   void ClampIndexes();
   void RestoreChoices();
 

@@ -8,6 +8,7 @@
 
 namespace vellora::save {
 
+DateTime TodayAt(int hour, int minute = 0, int second = 0);
 /// Today at this hour, or tomorrow once that has passed.
 DateTime NextTimeAtHour(int hour);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/members.h"
 #include "game/foundation/design/pack/base_parser.h"
 
 namespace vellora {
@@ -40,6 +41,8 @@ struct PurchasesData {
   std::string name;
   int value = 0;
   std::string type;
+
+  VELLORA_MEMBERS(name, value, type)
 };
 
 /// The store's products by key: {"coin_1": {"name": "Pouch", "value": 500, "type": "coin"}}.

@@ -1,0 +1,130 @@
+#include "game/foundation/save/save_game.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "game/foundation/save/legacy_record.h"
+#include "game/foundation/save/save_json.h"
+#include "game/screens/controller/hud_controller.h"
+
+namespace vellora {
+namespace {
+
+constexpr float kSecondsBetweenStores = 60;
+
+save::DataSaveDetailNew DecodeBinary(std::string_view bytes) { return save::FromBinary(bytes).ToDataSaveDetailNew(); }
+
+/// Makes the call, and says whether the files allowed it.
+bool TryFiles(const auto& call) {
+  try {
+    call();
+    return true;
+  } catch (const FileError& error) {
+    Log::Error("Save: {}", error.what());
+    return false;
+  }
+}
+
+/// Keeps an unreadable save out of the way of the next store, in case it can be recovered.
+void SetAside(const std::string& path) {
+  std::string aside = path + ".bad";
+  for (int copy = 2; Files::Exists(aside); ++copy) aside = fmt::format("{}.bad.{}", path, copy);
+  TryFiles([&] { Files::Rename(path, aside); });
+}
+
+bool IsRunGoingOn() { return HudController::Instance && HudController::Instance->_isPlayGame; }
+
+}  // namespace
+
+void SaveGame::OnCreated() {
+  _this = this;
+  dataSaveDetail.questState.assign(kQuestsPerGroup, enumQuestState::None);
+  dataSaveDetail.questType.assign(kQuestsPerGroup, enumTypeQuest::unknow);
+  SavePath = Files::Persistent("/data.lumo");
+  SavePathJSON = Files::Persistent("/data.json");
+}
+
+void SaveGame::OnFrame() {
+  msStart += Time::Delta();
+  if (msStart < kSecondsBetweenStores || !allowSaveOnQuit || IsRunGoingOn()) return;
+  DataSave();
+  msStart = 0;
+}
+
+void SaveGame::OnFocus(bool hasFocus) {
+  if (!hasFocus) OnQuit();
+}
+
+void SaveGame::OnQuit() {
+  if (allowSaveOnQuit) DataSave();
+}
+
+void SaveGame::DataLoad() { DataLoad(SavePathJSON, SavePath); }
+
+void SaveGame::DataLoad(const std::string& savePathjson, const std::string& savePathBinary) {
+  if (TryLoad(savePathBinary, DecodeBinary)) {
+    // This removes the binary file, but only once the JSON one is in place.
+    DataSave(savePathjson, savePathBinary);
+  } else if (!TryLoad(savePathjson, save::FromJson)) {
+    DataDefault();
+    DataSave();
+    isNeedPlayIntro = false;
+    ConfigForUtil();
+  }
+  allowSaveOnQuit = true;
+}
+
+bool SaveGame::TryLoad(const std::string& path, DataSaveDetailNew (*decode)(std::string_view)) {
+  if (!Files::Exists(path)) return false;
+  try {
+    dataSaveDetail = decode(Files::Read(path));
+    SynDataSaveFromDesign();
+    ConfigCurrentMultiScore();
+    ConfigIndexOfStoreQuest15Min();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("{} cannot be used: {}", path, error.what());
+    SetAside(path);
+    return false;
+  }
+}
+
+std::string SaveGame::DataSave() { return DataSave(SavePathJSON, SavePath); }
+
+std::string SaveGame::DataSave(const std::string& savePathjson, const std::string& savePathBinary) {
+  return DataSave(dataSaveDetail, savePathjson, savePathBinary);
+}
+
+std::string SaveGame::DataSave(const DataSaveDetailNew& datToSave, const std::string& savePathjson, const std::string& savePathBinary) {
+  // Whichever form is written, the other one is then out of date.
+  if (TryFiles([&] { Files::Write(savePathjson, save::ToJson(datToSave)); })) {
+    TryFiles([&] { Files::Remove(savePathBinary); });
+    return savePathjson;
+  }
+  if (TryFiles([&] { Files::Write(savePathBinary, save::ToBinary(datToSave.ToDataSaveDetail())); })) {
+    TryFiles([&] { Files::Remove(savePathjson); });
+    return savePathBinary;
+  }
+  return {};
+}
+
+SaveGame::SynResult SaveGame::CheckSyn(const DataSaveDetailNew& server, const DataSaveDetailNew& local) {
+  return server.ActionPlay > local.ActionPlay ? SynResult::ServerIsNew : SynResult::LocalIsNew;
+}
+
+SaveGame::DataSaveDetail SaveGame::ConvertFromNewToOld(const DataSaveDetailNew& record) { return record.ToDataSaveDetail(); }
+
+SaveGame::DataSaveDetailNew SaveGame::ConvertFromOldToNew(const DataSaveDetail& record) { return record.ToDataSaveDetailNew(); }
+
+void SaveGame::LoadTestCloud() {
+  _timeSynsTimeOut = Clock::Now();
+  const Files::Path path = Files::Persistent("/cloud.lumo");
+  if (!Files::Exists(path)) return;
+  _serverData = DecodeBinary(Files::Read(path));
+  _resultSyn = CheckSyn(_serverData, dataSaveDetail);
+}
+
+void SaveGame::AutoSynsIcloud_IOS(bool /*isUpload*/) { _resultSyn = SynResult::Error; }
+
+}  // namespace vellora
