@@ -43,6 +43,7 @@ class GameManagerConrol : public Component {
   void Bind(Binder& bind) override;
   void OnCreated() override;
   void OnStarted() override;
+  void OnDestroyed() override;
   void OnFrame() override;
   void OnStep() override;
   void OnAfterFrame() override;
@@ -103,14 +104,16 @@ class GameManagerConrol : public Component {
   using Next = std::optional<int>;
 
   void WaitingLoadingUpdate();
-  Next RunOnlineState();
+  Next RunState();
   Next BeginOnlineChain();
   void OnSignInAnswer(bool success);
   Next BeginSocialLogin();
   Next AwaitSocialLogin();
+  Next BeginCloudSignIn();
   Next AwaitCloudSignIn();
   Next AwaitOwnRecord();
   Next AwaitCloudSave();
+  Next EndOnlineChain();
   void FinishLoading();
 
   /// False when the rest of the frame is to be skipped.
