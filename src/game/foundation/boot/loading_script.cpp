@@ -9,14 +9,14 @@
 #include "game/foundation/boot/service_locator.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/util/device_specific.h"
-#include "@loading_control.h"
-#include "@ads_manager_controller.h"
-#include "@firebase_analytics.h"
-#include "@firebase_auth.h"
-#include "@firebase_data.h"
-#include "@firebase_storage.h"
-#include "@remote_config_controller.h"
-#include "@promotion_config.h"
+#include "game/screens/loading/loading_control.h"
+#include "game/services/ads/ads_manager_controller.h"
+#include "game/services/analytics/firebase_analytics.h"
+#include "game/services/cloud/firebase_auth.h"
+#include "game/services/cloud/firebase_data.h"
+#include "game/services/cloud/firebase_storage.h"
+#include "game/services/remote/remote_config_controller.h"
+#include "game/shops/promotions/promotion_config.h"
 
 namespace vellora {
 namespace {

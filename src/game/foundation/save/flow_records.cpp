@@ -7,7 +7,7 @@
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/util/date_text.h"
 #include "@reward_design.h"
-#include "@promotion_config.h"
+#include "game/shops/promotions/promotion_config.h"
 
 namespace vellora::save {
 namespace {

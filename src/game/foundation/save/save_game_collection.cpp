@@ -4,11 +4,11 @@
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
 #include "@hud_weekly_save_off.h"
-#include "@segment_manager.h"
-#include "@main_character.h"
-#include "@tutorial_control.h"
-#include "@hud_controller.h"
-#include "@user_info.h"
+#include "game/run/road/segment_manager.h"
+#include "game/run/runner/main_character.h"
+#include "game/run/tutorial/tutorial_control.h"
+#include "game/screens/controller/hud_controller.h"
+#include "game/services/social/user_info.h"
 
 namespace vellora {
 namespace {

@@ -51,8 +51,8 @@ void destroyChildren(Object& parent) {
 }
 
 bool PointInOABB(const Vec3& point, const Collider& box) {
-  const Vec3 offset = glm::abs(box.Owner().ToLocal(point) - box.Centre());
-  return glm::all(glm::lessThan(offset, box.Size() / 2.0f));
+  const Vec3 offset = glm::abs(box.Owner().ToLocal(point) - box.Form().centre);
+  return glm::all(glm::lessThan(offset, box.Form().size / 2.0f));
 }
 
 bool isValidUrl(std::string_view text) {

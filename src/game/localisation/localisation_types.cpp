@@ -1,0 +1,7 @@
+#include "game/component_lists.h"
+
+namespace vellora {
+
+void RegisterLocalisationTypes() {}
+
+}  // namespace vellora
