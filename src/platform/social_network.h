@@ -21,6 +21,8 @@ class SocialNetwork {
   // Tells when the network's own screens cover the game (false) and uncover it (true).
   virtual void WatchGameShown(std::function<void(bool shown)> listener) = 0;
   virtual void ReportActivation() = 0;
+  // For a network that keeps statistics of its own.
+  virtual void LogAppEvent(const std::string& /*name*/, const Form& /*parameters*/) {}
 
   virtual bool IsLoggedIn() const = 0;
   virtual std::string AccessToken() const = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/threads.h"
 
 namespace vellora {
 namespace {
@@ -109,6 +110,15 @@ void Lifecycle::NotifyAll(const std::function<void(Component&)>& hook) {
   for (Component* component : ComponentsWithin(Object::Root())) {
     if (component && component->_created && component->IsActive()) Call(*component, hook);
   }
+}
+
+void Lifecycle::Remove(Component& component) {
+  component.SetEnabled(false);
+  MainThread::Post([removed = Ref(component)] {
+    if (!removed) return;
+    if (removed->_created) Call(*removed, &Component::OnDestroyed);
+    std::erase_if(removed->Owner()._components, [gone = removed.Get()](const auto& own) { return own.get() == gone; });
+  });
 }
 
 void Lifecycle::Doom(Object& object) {

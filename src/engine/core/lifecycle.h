@@ -20,6 +20,8 @@ class Lifecycle {
   static void Notify(Object& object, const std::function<void(Component&)>& hook);
   static void NotifyAll(const std::function<void(Component&)>& hook);
 
+  // Disables the component now, and destroys it before the next frame.
+  static void Remove(Component& component);
   static void Doom(Object& object);
   static void DestroyDoomed();
   static void DestroyNow(Object& object);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/animator.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/render/passes/camera_pass.h"
@@ -63,6 +64,23 @@ void Renderer::SetShadowMode(Shadows mode) { settings.shadows = mode; }
 void Renderer::Reset() {
   settings = {};
   SceneLighting::Current() = {};
+}
+
+Bitmap Renderer::Capture(const Camera& camera) {
+  if (!camera.target) throw std::invalid_argument("the camera has no target to capture");
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  gl::Surface& surface = camera.target->Surface();
+  cameraPass.Draw(camera, TargetOf(surface), {.shadows = settings.shadows == Shadows::Hard, .smoothEdges = false});
+
+  Bitmap picture(surface.Width(), surface.Height());
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.Framebuffer());
+  for (int y = 0; y < picture.height; ++y) {
+    uint8_t* row = &picture.pixels[size_t{4} * picture.width * (picture.height - 1 - y)];
+    glReadPixels(0, y, picture.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, previous);
+  return picture;
 }
 
 void Renderer::Advance() {

@@ -5,6 +5,9 @@
 
 namespace vellora {
 
+class Camera;
+struct Bitmap;
+
 struct FrameStatistics {
   int drawCalls = 0;
   int triangles = 0;
@@ -31,6 +34,8 @@ class Renderer {
   // Into the current context's screen; Display::Draw calls it.
   static void Draw(int width, int height);
   static const FrameStatistics& LastFrame();
+  // Draws a camera that has a target, at once, and reads the picture back.
+  static Bitmap Capture(const Camera& camera);
 
   // The overlay is called with the screen bound, depth test and culling off, and premultiplied blending on
   // (ONE, ONE_MINUS_SRC_ALPHA). Whatever the overlay calls in the renderer leaves that state again, but changes the

@@ -7,7 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/foundation/save/save_game.h"
-#include "@hud_quest_in_game.h"
+#include "game/rewards/quests/hud_quest_in_game.h"
 #include "game/run/camera/camera_control.h"
 #include "game/run/pickups/trophy_manager.h"
 #include "game/run/road/reskin_special_event_params.h"

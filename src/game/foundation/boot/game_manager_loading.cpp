@@ -35,7 +35,7 @@
 #include "game/services/game_services/google_service.h"
 #include "game/services/social/fb_controller.h"
 #include "game/services/social/social_controller.h"
-#include "@relic_hud_object.h"
+#include "game/shops/relics/relic_hud_object.h"
 #include "platform/services.h"
 
 namespace vellora {

@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "engine/io/members.h"
 
@@ -55,6 +57,7 @@ struct Sheet : ClassSheet {
 
   // Defined in sheet_reader.h.
   void Load(std::string_view asset);
+  void Assign(std::vector<Row> rows);
   void UnLoad();
 };
 

@@ -27,9 +27,9 @@ void Sheet<Row>::Load(std::string_view asset) {
   if (rowCount > 0) {
     const std::size_t room = std::is_empty_v<Row> ? asset.size() : reader.Rest().size();
     if (static_cast<std::size_t>(rowCount) > room) throw DataError("a sheet has more rows than the data can hold");
-    std::shared_ptr<Row[]> rows(new Row[rowCount]);
-    for (int i = 0; i < rowCount; ++i) {
-      rows[i].Members([&]<class Column>(std::string_view, Column& column) {
+    std::vector<Row> rows(rowCount);
+    for (Row& row : rows) {
+      row.Members([&]<class Column>(std::string_view, Column& column) {
         if constexpr (std::is_same_v<Column, std::string>) {
           column = ReadSheetText(reader);
         } else {
@@ -37,12 +37,19 @@ void Sheet<Row>::Load(std::string_view asset) {
         }
       });
     }
-    _propertyDetail = {rows.get(), rowCount};
-    _storage = std::move(rows);
+    Assign(std::move(rows));
   }
   // Last, so that a sheet that failed half-way does not count as loaded.
   totalAtribute = columnCount;
   totalData = rowCount;
+}
+
+template <class Row>
+void Sheet<Row>::Assign(std::vector<Row> rows) {
+  const auto kept = std::make_shared<std::vector<Row>>(std::move(rows));
+  totalData = static_cast<int>(kept->size());
+  _propertyDetail = {kept->data(), totalData};
+  _storage = kept;
 }
 
 template <class Row>

@@ -6,7 +6,7 @@
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/util/date_text.h"
-#include "@reward_design.h"
+#include "game/rewards/draws/reward_design.h"
 #include "game/shops/promotions/promotion_config.h"
 
 namespace vellora::save {

@@ -3,7 +3,7 @@
 
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
-#include "@hud_weekly_save_off.h"
+#include "game/rewards/widgets/hud_weekly_save_off.h"
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/run/tutorial/tutorial_control.h"

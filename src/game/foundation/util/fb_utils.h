@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/lifecycle.h"
 
 namespace vellora {
 
@@ -48,7 +49,7 @@ T& addMissingComponent(Object& object) {
 template <class T>
 void removeComponents(Object& object, bool removeInChildren) {
   for (T* component : object.GetAllInChildren<T>()) {
-    if (removeInChildren || &component->Owner() == &object) component->Remove();
+    if (removeInChildren || &component->Owner() == &object) Lifecycle::Remove(*component);
   }
 }
 

@@ -1,0 +1,16 @@
+// UNBUILT
+// The promotions tab.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace vellora {
+
+class HudPromos : public Component {
+ public:
+  static inline Ref<HudPromos> Instance;
+
+  std::vector<Ref<class ItemPromos>> listPromo;
+};
+
+}  // namespace vellora

@@ -1,0 +1,16 @@
+// UNBUILT
+// The previews of the relics.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace vellora {
+
+class RelicHudObject : public Component {
+ public:
+  static inline Ref<RelicHudObject> Instance;
+
+  void Init();
+};
+
+}  // namespace vellora
