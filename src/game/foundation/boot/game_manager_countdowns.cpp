@@ -49,21 +49,21 @@ void EndOffer(Promotion pack) {
   if (data._dailyFlow._typePromo == pack) data._dailyFlow.Close();
   if (data._retentionFlow._typePromo == pack) data._retentionFlow.Close();
   for (Ref<HudStartPack>* widget : {&Hud()._hudDailyFlow, &Hud()._hudRetentionFlow}) {
-    if (*widget && (*widget)->typePromo == pack) RemoveFromMenu(*widget);
+    if (*widget && (*widget)->_typePromo == pack) RemoveFromMenu(*widget);
   }
 }
 
 void ShowOfferTime(Promotion pack, TimeSpan remaining) {
   HudController& hud = Hud();
   for (const Ref<HudStartPack>& widget : {hud._hudDailyFlow, hud._hudRetentionFlow}) {
-    if (widget && widget->typePromo == pack) widget->UpdateTimeCoolDown(remaining);
+    if (widget && widget->_typePromo == pack) widget->UpdateTimeCoolDown(remaining);
   }
   if (hud._typePromo == pack && hud.IsDialogShown() && hud._dialog->_type == Dialog::TypeDialog::Promotion) {
     hud._dialog->_dialogOffer->UpdateTimeCoolDown(remaining);
   }
   if (!HudPromos::Instance || !HudPromos::Instance->IsActive()) return;
-  for (const Ref<ItemPromos>& card : HudPromos::Instance->listPromo) {
-    if (card && card->typePromo == pack) card->UpdateTimeCoolDown(remaining);
+  for (const Ref<ItemPromos>& card : HudPromos::Instance->_listPromo) {
+    if (card && card->_typePromo == pack) card->UpdateTimeCoolDown(remaining);
   }
 }
 
@@ -72,7 +72,7 @@ void SyncOfferBadge() {
   Object& badge = *HudMainMenu::Instance->_notify;
   if (badge.IsActiveSelf() == isDue) return;
   badge.SetActive(isDue);
-  if (const Ref<HudShopNew> shop = Hud()._hudShop; shop && shop->IsActive()) shop->notify->SetActive(isDue);
+  if (const Ref<HudShopNew> shop = Hud()._hudShop; shop && shop->IsActive()) shop->_notify->SetActive(isDue);
 }
 
 }  // namespace

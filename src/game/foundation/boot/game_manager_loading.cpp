@@ -115,7 +115,7 @@ constexpr SetUpStep kSetUp[] = {
     {20, 28, [] { HudManager::_this->Init(); }},
     {22, 29, [] { HudController::Instance->Init(); }},
     {24, 30, [] { MainTopHud::Instance->Init(); }},
-    {25, 31, [] { RelicHudObject::Instance->Init(); }},
+    {25, 31, [] { RelicHudObject::_this->Init(); }},
     {26, 32, [] { ReportStep(2); }},
     {28, 33, ChooseQuality},
     {29, 34, [] { GameManagerConrol::Instance->InitGame(); }},

@@ -33,7 +33,7 @@ template <class Flow>
 void StartOffer(Flow& flow, Promotion pack) {
   flow.SetPack(pack);
   flow._timeEnd = TodayAt(23, 59, 59);
-  flow._indexBonus = RewardDesign::GetIndexBonus(pack);
+  flow._indexBonus = RewardDesign::GetIndexBonus(static_cast<int>(pack));
   flow._state = Flow::Status::ACTIVE;
   flow._dayLogin = LoginDay();
   if (GameManagerConrol::Instance) GameManagerConrol::Instance->AddTimePromo(pack, flow._timeEnd);

@@ -26,11 +26,14 @@ struct DataSaveDetail {
   static bool IsSkipped(std::string_view name);
 
   static void Walk(auto& self, auto& visit) {
-    self.shared.Members([&](std::string_view name, auto& member) {
+    self.shared.Members([&]<class Member>(std::string_view name, Member& member) {
       if (name == "RatingState") visit("passedGDPR", self.shared.passedGDPR);
       if (name == "questState") visit(name, self.questState);
       if (name == "questType") visit(name, self.questType);
-      if (!IsSkipped(name)) visit(name, member);
+      // The binary form has no class for the remote event, so it must not even be compiled in.
+      if constexpr (!std::is_same_v<std::remove_const_t<Member>, std::optional<SpecialEventRemoteConfig>>) {
+        if (!IsSkipped(name)) visit(name, member);
+      }
       if (name == "StateTutorial") {
         visit("_listShardSpawn", self.shared._listShardSpawn);
         visit("_listShardChest", self.shared._listShardChest);
