@@ -53,7 +53,8 @@ std::vector<CsvLine> ReadCsv(const std::filesystem::path& file, const std::vecto
   lines.erase(lines.begin());
   for (const CsvLine& line : lines) {
     if (line.cells.size() == columns.size()) continue;
-    throw TableError(fmt::format("{}:{}: {} cells for {} columns", file.string(), line.number, line.cells.size(), columns.size()));
+    throw TableError(
+        fmt::format("{}:{}: {} cells for {} columns", file.string(), line.number, line.cells.size(), columns.size()));
   }
   return lines;
 }

@@ -24,7 +24,8 @@ Json GatherTexts(const std::filesystem::path& content) {
     std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::toupper(letter); });
     if (!texts.emplace(key, text).second) throw bake::TableError("text/en.csv: the key " + key + " occurs twice");
   };
-  for (const bake::CsvLine& line : bake::ReadCsv(content / "text/en.csv", {"key", "text"})) add(line.cells[0], line.cells[1]);
+  for (const bake::CsvLine& line : bake::ReadCsv(content / "text/en.csv", {"key", "text"}))
+    add(line.cells[0], line.cells[1]);
 
   const design::DesignFiles files = bake::ReadDesign(content / "design");
   for (const auto& kind : files._FileVellora_Challenges._Sheetquest_type) add(kind.quest_id, kind.quest_description);

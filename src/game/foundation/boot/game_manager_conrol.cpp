@@ -21,7 +21,9 @@
 namespace vellora {
 namespace {
 
-bool IsShowing(const HudController& hud, Dialog::TypeDialog type) { return hud.IsDialogShown() && hud._dialog->_type == type; }
+bool IsShowing(const HudController& hud, Dialog::TypeDialog type) {
+  return hud.IsDialogShown() && hud._dialog->_type == type;
+}
 
 void CloseQuestList() {
   if (HudQuestInGame::Instance) HudQuestInGame::Instance->ForceCloseQuestHud();

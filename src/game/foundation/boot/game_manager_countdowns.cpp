@@ -5,11 +5,11 @@
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/save/save_game.h"
 #include "game/rewards/calendar/hud_daily_reward_collect.h"
-#include "game/rewards/event/hud_event_playing.h"
-#include "game/rewards/widgets/hud_start_pack.h"
-#include "game/rewards/event/hud_weekly_even.h"
-#include "game/rewards/widgets/hud_weekly_save_off.h"
 #include "game/rewards/calendar/vip_day14.h"
+#include "game/rewards/event/hud_event_playing.h"
+#include "game/rewards/event/hud_weekly_even.h"
+#include "game/rewards/widgets/hud_start_pack.h"
+#include "game/rewards/widgets/hud_weekly_save_off.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/menu/hud_main_menu.h"
 #include "game/shops/dialogs/dialog_offer.h"
@@ -34,7 +34,9 @@ bool HasRunOut(Countdown& countdown, TimeSpan remaining) {
   return remaining.ticks <= 0;
 }
 
-bool FiresNow(Countdown& countdown, TimeSpan remaining) { return HasRunOut(countdown, remaining) && countdown.FireOnce(); }
+bool FiresNow(Countdown& countdown, TimeSpan remaining) {
+  return HasRunOut(countdown, remaining) && countdown.FireOnce();
+}
 
 /// Only while the player is looking at the menu; otherwise the menu sorts out its widgets when it returns.
 template <class Widget>
@@ -109,7 +111,8 @@ void GameManagerConrol::InitTimePromo() {
   const SaveGame::DataSaveDetailNew& data = SaveGame::Data();
   HudMainMenu::Instance->_notify->SetActive(data._notifyPromo);
   HudMainMenu::Instance->_notifyZezeza->SetActive(data._notifyZezeza);
-  if (data._dailyFlow.IsEnable()) _listTimePromo.emplace_back().Start(data._dailyFlow._typePromo, data._dailyFlow._timeEnd);
+  if (data._dailyFlow.IsEnable())
+    _listTimePromo.emplace_back().Start(data._dailyFlow._typePromo, data._dailyFlow._timeEnd);
   if (data._retentionFlow._state != SaveGame::RetensionFlow::Status::NONE) {
     _listTimePromo.emplace_back().Start(data._retentionFlow._typePromo, data._retentionFlow._timeEnd);
   }
@@ -120,7 +123,9 @@ void GameManagerConrol::AddTimePromo(Promotion type, DateTime end) {
   (listed != _listTimePromo.end() ? *listed : _listTimePromo.emplace_back()).Start(type, end);
 }
 
-bool GameManagerConrol::HasPromo(Promotion type) const { return std::ranges::count(_listTimePromo, type, &TimePromotion::_type) > 0; }
+bool GameManagerConrol::HasPromo(Promotion type) const {
+  return std::ranges::count(_listTimePromo, type, &TimePromotion::_type) > 0;
+}
 
 TimeSpan GameManagerConrol::GetTimeSpan(Promotion type) const {
   const auto listed = std::ranges::find(_listTimePromo, type, &TimePromotion::_type);
@@ -221,7 +226,8 @@ void GameManagerConrol::CheckDailyReward() {
   if (button) button->UpdateTimeCoolDown(_timeSpanDailyReward);
 
   // A finished calendar stays finished, or its last day could be collected again and again.
-  if (!FiresNow(_dailyReward, _timeSpanDailyReward) || calendar._state == SaveGame::DailyReward::State::_COMPLETE) return;
+  if (!FiresNow(_dailyReward, _timeSpanDailyReward) || calendar._state == SaveGame::DailyReward::State::_COMPLETE)
+    return;
   calendar._state = SaveGame::DailyReward::State::_ACTIVE;
   if (button && IsOnTop(Page::_MAINMENU)) button->ConfigValue();
 }

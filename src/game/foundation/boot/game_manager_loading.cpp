@@ -147,13 +147,20 @@ GameManagerConrol::Next GameManagerConrol::RunState() {
       ReachPercent(21);
       cachedMaskcam = std::exchange(Camera::Main()->cullingMask, 0);
       break;
-    case kBeginOnline: return BeginOnlineChain();
-    case kAwaitSignIn: return HasTimedOut() ? WalkTo(kBeginSocialLogin) : Next(kAwaitSignIn);
-    case kBeginSocialLogin: return BeginSocialLogin();
-    case kAwaitSocialLogin: return AwaitSocialLogin();
-    case kBeginCloudSignIn: return BeginCloudSignIn();
-    case kAwaitCloudSignIn: return AwaitCloudSignIn();
-    case kAwaitOwnRecord: return AwaitOwnRecord();
+    case kBeginOnline:
+      return BeginOnlineChain();
+    case kAwaitSignIn:
+      return HasTimedOut() ? WalkTo(kBeginSocialLogin) : Next(kAwaitSignIn);
+    case kBeginSocialLogin:
+      return BeginSocialLogin();
+    case kAwaitSocialLogin:
+      return AwaitSocialLogin();
+    case kBeginCloudSignIn:
+      return BeginCloudSignIn();
+    case kAwaitCloudSignIn:
+      return AwaitCloudSignIn();
+    case kAwaitOwnRecord:
+      return AwaitOwnRecord();
     case kLocateCloudSave:
       Firebase_Storage::Instance->CreateReference();
       return WalkTo(kBeginCloudSave);
@@ -161,10 +168,16 @@ GameManagerConrol::Next GameManagerConrol::RunState() {
       AllowSeconds(kCloudSaveSeconds);
       Firebase_Storage::Instance->SyncDataSave();
       return WalkTo(kAwaitCloudSave);
-    case kAwaitCloudSave: return AwaitCloudSave();
-    case kEndOnline: return EndOnlineChain();
-    case kNearlyDone: ReachPercent(99); break;
-    case kDone: FinishLoading(); break;
+    case kAwaitCloudSave:
+      return AwaitCloudSave();
+    case kEndOnline:
+      return EndOnlineChain();
+    case kNearlyDone:
+      ReachPercent(99);
+      break;
+    case kDone:
+      FinishLoading();
+      break;
   }
   return std::nullopt;
 }

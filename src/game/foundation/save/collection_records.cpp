@@ -12,43 +12,43 @@ using enum Relic::TypeQuest;
 
 // The feat that unlocks each relic, in the order of typeRelic. The last relic has no entry and keeps the kind it has.
 constexpr Relic::TypeQuest kRelicQuests[] = {
-    Success_Landing,  // Heaven_Wings
-    Pefect_Jump,  // Travel_Boots
-    Hit_Sandfall,  // Golden_Compass
-    Runing_Score,  // Lighting_Orb
-    Pefect_Landing,  // Gravity_Bracelet
-    Success_Landing_on_Moon,  // Moon_Walker
-    Pefect_Grind,  // Hand_of_Champion
-    Collect_Coin_Jump,  // Wind_Gloves
-    Runing_Score,  // God_Staff
-    Pefect_Grind,  // Hand_of_Midas
-    Pefect_Landing_A_Row,  // King_Crown
-    Success_Landing_on_Moon,  // Face_of_Hade
-    Runing_Score,  // Pegasus_Horn
-    Success_Landing_on_Sun,  // Lighting_of_Zeus
-    Collect_Coin,  // Tradesman_Medal
-    Pass_Chasm,  // Thief_Dagger
-    Double_Jump,  // Yggdrasil_Berry
-    Immediately,  // Invisible_Helmet
-    Pass_Chasm,  // Blood_Ring
-    Runing_Score,  // Silver_Hook
-    Pefect_Landing_1_Touch,  // Lotus_Pendant
-    Trickshot,  // Matryoshka_Doll
+    Success_Landing,           // Heaven_Wings
+    Pefect_Jump,               // Travel_Boots
+    Hit_Sandfall,              // Golden_Compass
+    Runing_Score,              // Lighting_Orb
+    Pefect_Landing,            // Gravity_Bracelet
+    Success_Landing_on_Moon,   // Moon_Walker
+    Pefect_Grind,              // Hand_of_Champion
+    Collect_Coin_Jump,         // Wind_Gloves
+    Runing_Score,              // God_Staff
+    Pefect_Grind,              // Hand_of_Midas
+    Pefect_Landing_A_Row,      // King_Crown
+    Success_Landing_on_Moon,   // Face_of_Hade
+    Runing_Score,              // Pegasus_Horn
+    Success_Landing_on_Sun,    // Lighting_of_Zeus
+    Collect_Coin,              // Tradesman_Medal
+    Pass_Chasm,                // Thief_Dagger
+    Double_Jump,               // Yggdrasil_Berry
+    Immediately,               // Invisible_Helmet
+    Pass_Chasm,                // Blood_Ring
+    Runing_Score,              // Silver_Hook
+    Pefect_Landing_1_Touch,    // Lotus_Pendant
+    Trickshot,                 // Matryoshka_Doll
     Pefect_Landing_PassChasm,  // Sakura_Fan
-    Runing_Score,  // Padulum_of_Time
-    Runing_Score,  // Yawning_Jar
-    Success_Landing_on_Moon,  // Santa_Candy
-    Success_Landing_on_Sun,  // Eternal_snowflake
-    Success_Landing,  // Totem_of_Fortune
-    Pefect_Grind,  // Sheriff_Star
-    Pefect_Landing_1_Touch,  // Mysterious_Flasks
-    Immediately,  // Cleansing_rope
-    Trickshot,  // FengShui_coin
-    Success_Landing_on_Sun,  // Eye_of_horus
-    Double_Jump,  // Calaravera
+    Runing_Score,              // Padulum_of_Time
+    Runing_Score,              // Yawning_Jar
+    Success_Landing_on_Moon,   // Santa_Candy
+    Success_Landing_on_Sun,    // Eternal_snowflake
+    Success_Landing,           // Totem_of_Fortune
+    Pefect_Grind,              // Sheriff_Star
+    Pefect_Landing_1_Touch,    // Mysterious_Flasks
+    Immediately,               // Cleansing_rope
+    Trickshot,                 // FengShui_coin
+    Success_Landing_on_Sun,    // Eye_of_horus
+    Double_Jump,               // Calaravera
     Pefect_Landing_PassChasm,  // Zunari_kabuto
-    Success_Landing_on_Moon,  // Snow_White_apple
-    Pefect_Landing_1_Touch,  // Wooden_heart
+    Success_Landing_on_Moon,   // Snow_White_apple
+    Pefect_Landing_1_Touch,    // Wooden_heart
 };
 
 }  // namespace

@@ -7,7 +7,9 @@
 namespace vellora::nrbf {
 
 // The classes of the binary form. A stream that holds any other is refused.
-#define CLASS_NAME(Type, name) template <> constexpr std::string_view kClassName<Type> = name
+#define CLASS_NAME(Type, name) \
+  template <>                  \
+  constexpr std::string_view kClassName<Type> = name
 CLASS_NAME(save::DataSaveDetail, "SaveGame+DataSaveDetail");
 CLASS_NAME(save::AchivementDetail, "SaveGame+AchivementDetail");
 CLASS_NAME(save::CharacterShop, "SaveGame+CharacterShop");
@@ -98,8 +100,13 @@ struct Layout<Flow> {
 namespace vellora::save {
 namespace {
 
-constexpr std::string_view kAbsent[] = {"maxRoadChestPerDay", "currentRoadChestCollected", "spawnedFistChestInDay", "currentCharacterChossing", "currentCharacterSkin", "indexPetChossing", "_notifyZezeza", "_newCharIndex", "_specialEventRemoteConfig",};
-constexpr std::string_view kElsewhere[] = {"passedGDPR", "questState", "questType", "_listShardSpawn", "_listShardChest"};
+constexpr std::string_view kAbsent[] = {
+    "maxRoadChestPerDay",        "currentRoadChestCollected", "spawnedFistChestInDay", "currentCharacterChossing",
+    "currentCharacterSkin",      "indexPetChossing",          "_notifyZezeza",         "_newCharIndex",
+    "_specialEventRemoteConfig",
+};
+constexpr std::string_view kElsewhere[] = {"passedGDPR", "questState", "questType", "_listShardSpawn",
+                                           "_listShardChest"};
 
 /// Puts the members that the legacy record lacks back to their defaults.
 void DropAbsentMembers(DataSaveDetailNew& record) {

@@ -96,7 +96,8 @@ std::string SaveGame::DataSave(const std::string& savePathjson, const std::strin
   return DataSave(dataSaveDetail, savePathjson, savePathBinary);
 }
 
-std::string SaveGame::DataSave(const DataSaveDetailNew& datToSave, const std::string& savePathjson, const std::string& savePathBinary) {
+std::string SaveGame::DataSave(const DataSaveDetailNew& datToSave, const std::string& savePathjson,
+                               const std::string& savePathBinary) {
   // Whichever form is written, the other one is then out of date.
   if (TryFiles([&] { Files::Write(savePathjson, save::ToJson(datToSave)); })) {
     TryFiles([&] { Files::Remove(savePathBinary); });
@@ -113,9 +114,13 @@ SaveGame::SynResult SaveGame::CheckSyn(const DataSaveDetailNew& server, const Da
   return server.ActionPlay > local.ActionPlay ? SynResult::ServerIsNew : SynResult::LocalIsNew;
 }
 
-SaveGame::DataSaveDetail SaveGame::ConvertFromNewToOld(const DataSaveDetailNew& record) { return record.ToDataSaveDetail(); }
+SaveGame::DataSaveDetail SaveGame::ConvertFromNewToOld(const DataSaveDetailNew& record) {
+  return record.ToDataSaveDetail();
+}
 
-SaveGame::DataSaveDetailNew SaveGame::ConvertFromOldToNew(const DataSaveDetail& record) { return record.ToDataSaveDetailNew(); }
+SaveGame::DataSaveDetailNew SaveGame::ConvertFromOldToNew(const DataSaveDetail& record) {
+  return record.ToDataSaveDetailNew();
+}
 
 void SaveGame::LoadTestCloud() {
   _timeSynsTimeOut = Clock::Now();

@@ -67,7 +67,9 @@ void SaveGame::SetCharacterChoosing(int index, int skin) {
 
 void SaveGame::ConfigCharacterPlaying() {
   _currentCharPlay = 0;
-  const int chosen = FindFrom(dataSaveDetail.listCharacterShop, 0, [](const CharacterShop& character) { return character.state == CharacterState::chossing; });
+  const int chosen = FindFrom(dataSaveDetail.listCharacterShop, 0, [](const CharacterShop& character) {
+    return character.state == CharacterState::chossing;
+  });
   if (chosen >= 0) SetCharacterChoosing(chosen, dataSaveDetail.currentCharacterSkin);
 }
 
@@ -114,10 +116,12 @@ void SaveGame::SetPetChoosing(int index) {
 }
 
 void SaveGame::ConfigPetChoosingIndex() {
-  petIndexChoosing = FindFrom(dataSaveDetail._listPet, 0, [](const Pets& pet) { return pet._state == PetState::chossing; });
+  petIndexChoosing =
+      FindFrom(dataSaveDetail._listPet, 0, [](const Pets& pet) { return pet._state == PetState::chossing; });
   DismissPetsExcept(dataSaveDetail._listPet, petIndexChoosing);
   if (petIndexChoosing >= 0) return;
-  petIndexChoosing = FindFrom(Design()._FileVellora_Pets._SheetPets._propertyDetail, 0, [](const design::PetRow& pet) { return pet.type == 0; });
+  petIndexChoosing = FindFrom(Design()._FileVellora_Pets._SheetPets._propertyDetail, 0,
+                              [](const design::PetRow& pet) { return pet.type == 0; });
 }
 
 void SaveGame::SetUnlockAllPet() {

@@ -19,16 +19,37 @@ constexpr float kSecondsPerSlot = 60;
 constexpr int kLastSlot = SaveGame::kScoreMinutes - 1;
 
 constexpr int Record::*kQuestCounts[] = {
-    &Record::countPerfectLanding, &Record::countPerfectJump, &Record::countLandingWhileDrivingLeft, &Record::countLandingWhileDrivingRight,
-    &Record::countPerfectLandingWhileDrivingLeft, &Record::countPerfectLandingWhileDrivingRight, &Record::countPerfectGrinds,
-    &Record::countDiveAcrossChasm, &Record::countTrophyTake, &Record::countTrophyTakeAtNight, &Record::countComboJumpAfterLanding,
-    &Record::countMomentLandJump, &Record::countPerfectMomentLandJump, &Record::countComboCharmLand, &Record::countHitSandFall,
-    &Record::countHitSandFallOnAir, &Record::countZicZac, &Record::countTreasure, &Record::countGoldTreasure, &Record::countLanding,
-    &Record::countPerfectOneTouch, &Record::countDoubleJump, &Record::countTripleJump, &Record::countPerfectDoubleJump,
-    &Record::countPerfectTripleJump, &Record::countPerfectJumpWhenMoon, &Record::countPerfectLandingWhenSun,
+    &Record::countPerfectLanding,
+    &Record::countPerfectJump,
+    &Record::countLandingWhileDrivingLeft,
+    &Record::countLandingWhileDrivingRight,
+    &Record::countPerfectLandingWhileDrivingLeft,
+    &Record::countPerfectLandingWhileDrivingRight,
+    &Record::countPerfectGrinds,
+    &Record::countDiveAcrossChasm,
+    &Record::countTrophyTake,
+    &Record::countTrophyTakeAtNight,
+    &Record::countComboJumpAfterLanding,
+    &Record::countMomentLandJump,
+    &Record::countPerfectMomentLandJump,
+    &Record::countComboCharmLand,
+    &Record::countHitSandFall,
+    &Record::countHitSandFallOnAir,
+    &Record::countZicZac,
+    &Record::countTreasure,
+    &Record::countGoldTreasure,
+    &Record::countLanding,
+    &Record::countPerfectOneTouch,
+    &Record::countDoubleJump,
+    &Record::countTripleJump,
+    &Record::countPerfectDoubleJump,
+    &Record::countPerfectTripleJump,
+    &Record::countPerfectJumpWhenMoon,
+    &Record::countPerfectLandingWhenSun,
     &Record::countPerfectLandingWhenNoSunMoon,
 };
-constexpr double Record::*kQuestTotals[] = {&Record::totalScorePoint, &Record::totalCoinCollect, &Record::totalCoinCollectWhileJumping, &Record::bonusScorePoint};
+constexpr double Record::*kQuestTotals[] = {&Record::totalScorePoint, &Record::totalCoinCollect,
+                                            &Record::totalCoinCollectWhileJumping, &Record::bonusScorePoint};
 
 const design::QuestRow& QuestRow(int group, int quest) {
   return Design()._FileVellora_Challenges._Sheetquest_design[group * SaveGame::kQuestsPerGroup + quest];
@@ -36,7 +57,9 @@ const design::QuestRow& QuestRow(int group, int quest) {
 
 enumTypeQuest QuestKind(int group, int quest) { return Design().QuestKindOf(QuestRow(group, quest).quest_id); }
 
-int LastGroup() { return Design()._FileVellora_Challenges._Sheetquest_design.totalData / SaveGame::kQuestsPerGroup - 1; }
+int LastGroup() {
+  return Design()._FileVellora_Challenges._Sheetquest_design.totalData / SaveGame::kQuestsPerGroup - 1;
+}
 
 bool IsTrophyQuest(enumTypeQuest kind) {
   return (kind >= enumTypeQuest::trophy_01 && kind <= enumTypeQuest::trophy_05) || kind == enumTypeQuest::trophy_06;
@@ -46,13 +69,16 @@ void ReportGroupReached(int group) {
   EngineAnalyticsLumoHelper::ANALYTIC_ANDROID_USER_COMPLETE_QUEST(group);
   platform::SocialNetwork& social = platform::Services::Get().Social();
   if (!social.IsInitialised()) return social.Initialise([] {});
-  social.LogAppEvent("fb_mobile_achievement_unlocked", {{"fb_content_id", "fb_challenges_completed"}, {"fb_description", "fb_challenges_level"}, {"fb_level", fmt::format("Level {}", group)}});
+  social.LogAppEvent("fb_mobile_achievement_unlocked", {{"fb_content_id", "fb_challenges_completed"},
+                                                        {"fb_description", "fb_challenges_level"},
+                                                        {"fb_level", fmt::format("Level {}", group)}});
 }
 
 }  // namespace
 
 void SaveGame::SetNewQuestType(int currentGroup) {
-  for (int quest = 0; quest < kQuestsPerGroup; ++quest) dataSaveDetail.questType.at(quest) = QuestKind(currentGroup, quest);
+  for (int quest = 0; quest < kQuestsPerGroup; ++quest)
+    dataSaveDetail.questType.at(quest) = QuestKind(currentGroup, quest);
 }
 
 // When the design has changed a quest under the player's feet, the group's progress starts afresh.
@@ -85,7 +111,9 @@ void SaveGame::SetNextTimeResetCollectTrophy(int mimute) {
 
 bool SaveGame::IsCompleteQuestDesign() const { return dataSaveDetail.currentQuestGroup >= LastGroup(); }
 
-bool SaveGame::CompleteGroupQuest() const { return std::ranges::count(dataSaveDetail.questState, enumQuestState::Doing) == 0; }
+bool SaveGame::CompleteGroupQuest() const {
+  return std::ranges::count(dataSaveDetail.questState, enumQuestState::Doing) == 0;
+}
 
 bool SaveGame::HasQuest(enumTypeQuest questType) const {
   for (int quest = 0; quest < kQuestsPerGroup; ++quest) {
@@ -97,7 +125,8 @@ bool SaveGame::HasQuest(enumTypeQuest questType) const {
 
 void SaveGame::SetCompleteCollectTrophy() {
   for (int quest = 0; quest < kQuestsPerGroup; ++quest) {
-    if (IsTrophyQuest(QuestKind(dataSaveDetail.currentQuestGroup, quest))) dataSaveDetail.questState.at(quest) = enumQuestState::Complete;
+    if (IsTrophyQuest(QuestKind(dataSaveDetail.currentQuestGroup, quest)))
+      dataSaveDetail.questState.at(quest) = enumQuestState::Complete;
   }
 }
 
@@ -124,11 +153,13 @@ void SaveGame::ConfigCurrentMultiScore() {
 
 void SaveGame::ConfigIndexOfStoreQuest15Min() {
   int& cursor = currentIndexOfStoreQuest15MinScore = 0;
-  while (cursor < kLastSlot && dataSaveDetail.listQuestScoreIn15MinDetail.at(cursor).SecondEnd >= kSecondsPerSlot) ++cursor;
+  while (cursor < kLastSlot && dataSaveDetail.listQuestScoreIn15MinDetail.at(cursor).SecondEnd >= kSecondsPerSlot)
+    ++cursor;
 }
 
 void SaveGame::Quest15MinScoreEventCharacterDie(double scoreComplete, float secondEnd) {
-  dataSaveDetail.listQuestScoreIn15MinDetail.at(currentIndexOfStoreQuest15MinScore) = {std::min(secondEnd, kSecondsPerSlot), scoreComplete};
+  dataSaveDetail.listQuestScoreIn15MinDetail.at(currentIndexOfStoreQuest15MinScore) = {
+      std::min(secondEnd, kSecondsPerSlot), scoreComplete};
 }
 
 void SaveGame::OnCompelteIndexOfStorePool(double scoreComplete, const std::function<void(double)>& onTotal) {

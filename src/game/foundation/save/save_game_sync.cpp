@@ -105,7 +105,7 @@ void SaveGame::FitFixedLists() {
   DataSaveDetailNew& data = dataSaveDetail;
   Fit(data.listQuestScoreIn15MinDetail, kScoreMinutes);
   Fit(data._listPowerUp, static_cast<int>(PowerUp::enumPowerUp::Head_Start) + 1);
-  for (int type = 0; PowerUp& powerUp : data._listPowerUp) powerUp._type = PowerUp::enumPowerUp{type++};
+  for (int type = 0; PowerUp & powerUp : data._listPowerUp) powerUp._type = PowerUp::enumPowerUp{type++};
   if (data._worldUnlock.empty()) data._worldUnlock = {true, false, false, false, false};
   data._listWorld.at(0)._unlock = true;
 }
@@ -166,7 +166,7 @@ bool SaveGame::SyncDailuBonus() {
 
 bool SaveGame::SyncRelic() {
   const bool changed = Fit(dataSaveDetail._listRelic, Design()._FileVellora_Relic._SheetRelics.totalData);
-  for (int type = 0; Relic& relic : dataSaveDetail._listRelic) {
+  for (int type = 0; Relic & relic : dataSaveDetail._listRelic) {
     relic._type = Relic::typeRelic{type++};
     relic.InitValue(relic._type);
   }
@@ -175,7 +175,7 @@ bool SaveGame::SyncRelic() {
 
 bool SaveGame::SyncPet() {
   const bool changed = Fit(dataSaveDetail._listPet, Design()._FileVellora_Pets._SheetPets.totalData);
-  for (int index = 0; Pets& pet : dataSaveDetail._listPet) pet.SetSkill(index++);
+  for (int index = 0; Pets & pet : dataSaveDetail._listPet) pet.SetSkill(index++);
   return changed;
 }
 
@@ -195,7 +195,8 @@ void SaveGame::ClampIndexes() {
   const int characterCount = static_cast<int>(data.listCharacterShop.size());
   const auto isNoCharacter = [&](int index) { return index < 0 || index >= characterCount; };
 
-  for (CharacterShop& character : data.listCharacterShop) ClampIndex(character.indexSkin, std::ssize(character.ListSkin));
+  for (CharacterShop& character : data.listCharacterShop)
+    ClampIndex(character.indexSkin, std::ssize(character.ListSkin));
   ClampIndex(data.currentCharacterChossing, characterCount);
   if (isNoCharacter(data._newCharIndex)) data._newCharIndex = -1;
   for (auto* drops : {&data._listShardSpawn, &data._listShardChest}) {
@@ -204,7 +205,8 @@ void SaveGame::ClampIndexes() {
   if (data.indexPetChossing < 0 || data.indexPetChossing >= std::ssize(data._listPet)) data.indexPetChossing = -1;
 
   const auto& shop = design._FileVellora_Shop;
-  const int levelCounts[] = {shop._SheetCoin_Magnet.totalData, shop._SheetStar_Magnet.totalData, shop._SheetTimeshift.totalData, shop._SheetHead_Start.totalData};
+  const int levelCounts[] = {shop._SheetCoin_Magnet.totalData, shop._SheetStar_Magnet.totalData,
+                             shop._SheetTimeshift.totalData, shop._SheetHead_Start.totalData};
   for (PowerUp& powerUp : data._listPowerUp) ClampIndex(powerUp._level, levelCounts[static_cast<int>(powerUp._type)]);
 
   ClampEnum(data.StateTutorial, StateTutorial::Complete);

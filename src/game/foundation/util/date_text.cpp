@@ -16,7 +16,8 @@ std::optional<DateTime> ParseNumericDate(std::string_view text) {
 }
 
 std::optional<SpelledDate> SpelledDate::Parse(std::string_view text) {
-  constexpr std::array<std::string_view, 12> kMonths = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
+  constexpr std::array<std::string_view, 12> kMonths = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                        "jul", "aug", "sep", "oct", "nov", "dec"};
   const auto pieces = SplitWords(text, "-");
   SpelledDate date;
   if (pieces.size() < 3 || !ParseValue(pieces[0], date.day) || !ParseValue(pieces[2], date.year)) return std::nullopt;

@@ -22,7 +22,9 @@ Vec3 ViewCorner(Vec2 pixel) { return {Vec2(Camera::Main()->ScreenToWorld({pixel,
 
 }  // namespace
 
-std::string CreateStrings(std::initializer_list<std::string_view> pieces) { return fmt::format("{}", fmt::join(pieces, "")); }
+std::string CreateStrings(std::initializer_list<std::string_view> pieces) {
+  return fmt::format("{}", fmt::join(pieces, ""));
+}
 
 std::string ColorToHex(const Colour& colour) {
   const glm::ivec4 bytes = glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f);
@@ -37,14 +39,17 @@ std::string CreateRichTextColorString(std::string_view text, std::string_view he
   return CreateStrings({"<color=#", hex, ">", text, "</color>"});
 }
 
-std::string CreateRichTextColorString(std::string_view text, std::string_view replaceStr, std::string_view replaceStrValue, const Colour& colour) {
+std::string CreateRichTextColorString(std::string_view text, std::string_view replaceStr,
+                                      std::string_view replaceStrValue, const Colour& colour) {
   if (replaceStr.empty()) return std::string(text);
   return ReplaceAll(text, replaceStr, CreateRichTextColorString(replaceStrValue, colour));
 }
 
 float ConvertValueOnTimeToValueOnFrames(float value, int fps) { return value / static_cast<float>(fps); }
 
-int convertTimeToFrames(float time, int fps) { return static_cast<int>(std::floor(time / (1.0f / static_cast<float>(fps)))); }
+int convertTimeToFrames(float time, int fps) {
+  return static_cast<int>(std::floor(time / (1.0f / static_cast<float>(fps))));
+}
 
 float RoundFloatTo2Digit(float value) { return std::trunc(value * 100) / 100; }
 
@@ -66,7 +71,8 @@ int ComputeOutCode(float x, float y, float xmin, float ymin, float xmax, float y
 }
 
 // Cohen-Sutherland: an end that lies outside is moved along the line onto a side that it is beyond.
-bool CheckLineIntersectRectangle(float x0, float y0, float x1, float y1, float xmin, float ymin, float xmax, float ymax) {
+bool CheckLineIntersectRectangle(float x0, float y0, float x1, float y1, float xmin, float ymin, float xmax,
+                                 float ymax) {
   constexpr int kMaxClips = 4;  // twice for each end
   const auto outCode = [&](Vec2 point) { return ComputeOutCode(point.x, point.y, xmin, ymin, xmax, ymax); };
   Vec2 outer(x0, y0);
@@ -95,7 +101,9 @@ Vec3 GetThirdPointOfTriangle(const Vec3& p1, const Vec3& p2, float strength) {
   return middle + Vec3(middle.y - p1.y, p1.x - middle.x, 0) * reach;
 }
 
-float GetRotationAnim(const Vec3& from, const Vec3& to) { return std::atan2(to.y - from.y, to.x - from.x) * kRadiansToDegrees; }
+float GetRotationAnim(const Vec3& from, const Vec3& to) {
+  return std::atan2(to.y - from.y, to.x - from.x) * kRadiansToDegrees;
+}
 
 Vec3 GetTopRightScreenPosition() { return ViewCorner(Screen::Size()); }
 Vec3 GetBottomLeftScreenPosition() { return ViewCorner({0, 0}); }

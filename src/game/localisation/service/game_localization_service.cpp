@@ -46,7 +46,8 @@ void GameLocalizationService::Initialize() {
   if (_isInited) return;
   Current = this;
   SetCurrentLanguage(kDefaultLanguage);
-  for (const char* file : {kDefaultLanguage, LocalizationManager::metaFileName}) RefreshCopy(fmt::format("{}/{}", TargetFolder, file));
+  for (const char* file : {kDefaultLanguage, LocalizationManager::metaFileName})
+    RefreshCopy(fmt::format("{}/{}", TargetFolder, file));
   InitFromStreamingAsset(true);
 }
 

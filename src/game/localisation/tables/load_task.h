@@ -26,7 +26,9 @@ struct LoadTask {
   /// Does nothing once the task is over.
   void Read();
   bool IsOver() const { return canceled || completed; }
-  TaskResult Result() const { return canceled ? TaskResult::Cancel : succeeded ? TaskResult::Success : TaskResult::Failure; }
+  TaskResult Result() const {
+    return canceled ? TaskResult::Cancel : succeeded ? TaskResult::Success : TaskResult::Failure;
+  }
 
  private:
   void LoadStream(std::string_view bytes);

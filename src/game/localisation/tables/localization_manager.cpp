@@ -96,7 +96,8 @@ void Enqueue(LoadTask task, bool forceReload, bool isInstalled) {
   task.canceled = !forceReload && (isInstalled || std::ranges::any_of(store.tasks, isSameLoad));
   if (!task.canceled) {
     // A new meta table makes every earlier load pointless; a new language, only the other languages.
-    for (const auto& queued : store.tasks) queued->canceled |= task.type == TaskType::LoadMeta || queued->type == task.type;
+    for (const auto& queued : store.tasks)
+      queued->canceled |= task.type == TaskType::LoadMeta || queued->type == task.type;
   }
   store.tasks.push_back(std::make_shared<LoadTask>(std::move(task)));
 
@@ -124,7 +125,8 @@ void LocalizationManager::LoadMetaAsync(Callback callback, bool forceReload, boo
   Enqueue({TaskType::LoadMeta, metaFileName, fromPersistentPath, std::move(callback)}, forceReload, isMetaLoaded());
 }
 
-void LocalizationManager::LoadLanguageAsync(std::string type, Callback callback, bool forceReload, bool fromPersistentPath) {
+void LocalizationManager::LoadLanguageAsync(std::string type, Callback callback, bool forceReload,
+                                            bool fromPersistentPath) {
   const bool isCurrent = store.state >= 0 && languageType() == type;
   Enqueue({TaskType::LoadLanguage, std::move(type), fromPersistentPath, std::move(callback)}, forceReload, isCurrent);
 }
@@ -149,7 +151,8 @@ std::optional<std::string> LocalizationManager::GetLanguageAttribute(int index, 
   return attribute < 0 ? std::nullopt : EntryAt(store.meta._languages.at(index).listText, attribute);
 }
 
-std::optional<std::string> LocalizationManager::GetLanguageAttribute(std::string_view type, std::string_view attributeName) {
+std::optional<std::string> LocalizationManager::GetLanguageAttribute(std::string_view type,
+                                                                     std::string_view attributeName) {
   return GetLanguageAttribute(GetLanguageIndex(type), attributeName);
 }
 
@@ -176,7 +179,8 @@ int LocalizationManager::AddContent(ILocalizedContent& content) {
 }
 
 void LocalizationManager::RemoveContent(int contentId) {
-  if (std::erase_if(contents, [=](const Content& entry) { return entry.id == contentId; }) > 0) freeContentIds.push_back(contentId);
+  if (std::erase_if(contents, [=](const Content& entry) { return entry.id == contentId; }) > 0)
+    freeContentIds.push_back(contentId);
 }
 
 void LocalizationManager::UpdateContents() {

@@ -39,8 +39,10 @@ class LocalizationManager {
   // Tasks run one at a time, and finish at the end of a later frame. One that is not forced is cancelled when its table
   // is installed or on its way. The persistent folder holds the JSON form; the packaged content, the binary form.
   static void LoadMetaAsync(Callback callback = {}, bool forceReload = false, bool fromPersistentPath = false);
-  static void LoadLanguageAsync(std::string languageType, Callback callback = {}, bool forceReload = false, bool fromPersistentPath = false);
-  static void LoadLanguageAsync(int languageIndex, Callback callback = {}, bool forceReload = false, bool fromPersistentPath = false);
+  static void LoadLanguageAsync(std::string languageType, Callback callback = {}, bool forceReload = false,
+                                bool fromPersistentPath = false);
+  static void LoadLanguageAsync(int languageIndex, Callback callback = {}, bool forceReload = false,
+                                bool fromPersistentPath = false);
   /// Finishes every queued task now.
   static void Wait();
 

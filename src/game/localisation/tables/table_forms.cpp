@@ -54,7 +54,8 @@ void ReadBinaryMeta(std::string_view bytes, MetaTable& meta) {
 void ReadJsonMeta(std::string_view text, MetaTable& meta) {
   using Names = std::vector<std::string>;
   const JsonRecord::Json file = JsonRecord::Parse(text);
-  for (std::string& name : Required<Names>(file, "language_attributes")) meta._languageAttributeIndices.Add(std::move(name));
+  for (std::string& name : Required<Names>(file, "language_attributes"))
+    meta._languageAttributeIndices.Add(std::move(name));
 
   const auto attributes = Required<Names>(file, "attribute");
   for (std::string& name : Required<Names>(file, "attributes_name")) {
@@ -65,7 +66,8 @@ void ReadJsonMeta(std::string_view text, MetaTable& meta) {
   const std::size_t attributeCount = meta._languageAttributeIndices.Count();
   for (const TextLanguage& language : Required<std::vector<TextLanguage>>(file, "language")) {
     AddLanguage(meta, language);
-    if (language.listText.size() < attributeCount) throw DataError("the language " + language.Type + " lacks an attribute");
+    if (language.listText.size() < attributeCount)
+      throw DataError("the language " + language.Type + " lacks an attribute");
   }
 }
 

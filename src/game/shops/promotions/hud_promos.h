@@ -10,7 +10,7 @@ class HudPromos : public Component {
  public:
   static inline Ref<HudPromos> Instance;
 
-  std::vector<Ref<class ItemPromos>> listPromo;
+  std::vector<Ref<class ItemPromos>> _listPromo;
 };
 
 }  // namespace vellora

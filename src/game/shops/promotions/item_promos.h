@@ -12,7 +12,7 @@ class ItemPromos : public Component {
  public:
   void UpdateTimeCoolDown(TimeSpan remaining);
 
-  Promotion typePromo = Promotion::None;
+  Promotion _typePromo = Promotion::None;
 };
 
 }  // namespace vellora

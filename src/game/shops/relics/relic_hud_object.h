@@ -8,7 +8,7 @@ namespace vellora {
 
 class RelicHudObject : public Component {
  public:
-  static inline Ref<RelicHudObject> Instance;
+  static inline Ref<RelicHudObject> _this;
 
   void Init();
 };

@@ -8,7 +8,7 @@ namespace vellora {
 
 class HudShopNew : public Component {
  public:
-  Ref<Object> notify;
+  Ref<Object> _notify;
 };
 
 }  // namespace vellora

@@ -132,14 +132,16 @@ Routine DesignDataParser::LoadDesignAll() {
   isInited = true;
 }
 
-Routine DesignDataParser::GetConstantFile(std::string address, std::function<void(std::optional<std::string>)> callback) {
+Routine DesignDataParser::GetConstantFile(std::string address,
+                                          std::function<void(std::optional<std::string>)> callback) {
   const HttpCall call = Http::Send(HttpRequest::Get(address));
   co_await Until([&] { return call.IsDone(); });
 
   std::optional<std::string> text;
   try {
     const HttpResponse& response = call.Response();
-    if (response.Ok()) text = address.ends_with(".gz") ? OrvaneEncryption::Decompress(response.body, true) : response.body;
+    if (response.Ok())
+      text = address.ends_with(".gz") ? OrvaneEncryption::Decompress(response.body, true) : response.body;
   } catch (const std::exception& error) {
     Log::Warning("The downloaded design pack is damaged: {}", error.what());
   }

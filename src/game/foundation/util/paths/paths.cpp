@@ -12,18 +12,28 @@ void Curve::Bind(Binder& bind) {
 }
 
 void Curve::Reset() {
-  for (float x = 1; Vec3& point : points) point = {x++, 0, 0};
+  for (float x = 1; Vec3 & point : points) point = {x++, 0, 0};
 }
 
-Vec3 BezierQuadratic::LocalPoint(float t) const { return Bezier::GetPoint(points.at(0), points.at(1), points.at(2), t); }
+Vec3 BezierQuadratic::LocalPoint(float t) const {
+  return Bezier::GetPoint(points.at(0), points.at(1), points.at(2), t);
+}
 
-Vec3 BezierQuadratic::LocalVelocity(float t) const { return Bezier::GetFirstDerivative(points.at(0), points.at(1), points.at(2), t); }
+Vec3 BezierQuadratic::LocalVelocity(float t) const {
+  return Bezier::GetFirstDerivative(points.at(0), points.at(1), points.at(2), t);
+}
 
-Vec3 BezierCurve::LocalPoint(float t) const { return Bezier::GetPoint(points.at(0), points.at(1), points.at(2), points.at(3), t); }
+Vec3 BezierCurve::LocalPoint(float t) const {
+  return Bezier::GetPoint(points.at(0), points.at(1), points.at(2), points.at(3), t);
+}
 
-Vec3 BezierCurve::LocalVelocity(float t) const { return Bezier::GetFirstDerivative(points.at(0), points.at(1), points.at(2), points.at(3), t); }
+Vec3 BezierCurve::LocalVelocity(float t) const {
+  return Bezier::GetFirstDerivative(points.at(0), points.at(1), points.at(2), points.at(3), t);
+}
 
-Vec3 PathCurveHelper::LocalPoint(float t) const { return t <= 1 ? BezierCurve::LocalPoint(t) : Lerp(points.at(3), points.at(4), t - 1); }
+Vec3 PathCurveHelper::LocalPoint(float t) const {
+  return t <= 1 ? BezierCurve::LocalPoint(t) : Lerp(points.at(3), points.at(4), t - 1);
+}
 
 Vec3 PathCurveHelper::LocalVelocity(float t) const { return t <= 1 ? BezierCurve::LocalVelocity(t) : Vec3(0); }
 
