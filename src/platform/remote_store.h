@@ -1,7 +1,6 @@
 // The values that the publisher sets from afar, under any key.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,7 +9,7 @@ namespace vellora::platform {
 
 class RemoteStore {
  public:
-  using Value = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
+  using Value = std::variant<std::monostate, bool, double, std::string>;
 
   virtual ~RemoteStore() = default;
   virtual Value Find(std::string_view key) const = 0;

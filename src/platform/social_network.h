@@ -4,11 +4,15 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/answer.h"
 
 namespace vellora::platform {
+
+// A picture address that begins with this names a portrait shipped with the game.
+inline constexpr std::string_view kPortraitScheme = "portrait:";
 
 class SocialNetwork {
  public:

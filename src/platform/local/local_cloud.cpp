@@ -1,0 +1,132 @@
+#include "platform/local/local_cloud.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
+#include "engine/io/files.h"
+#include "platform/json_file.h"
+#include "platform/local/accounts.h"
+#include "platform/local/courier.h"
+#include "platform/local/database.h"
+#include "platform/safe_name.h"
+
+namespace vellora::platform {
+namespace {
+
+const Answer kDenied{Outcome::Failed, "Permission denied."};
+
+// The member by which friends find a record. Nobody may claim another's.
+constexpr const char* kSocialIdMember = "_FB_ID";
+
+Answer Found(std::optional<std::string> value) {
+  return value ? Answer{Outcome::Success, std::move(*value)} : Answer{Outcome::NotFound};
+}
+
+// The user id in "<folder>/<user id>/<file>"; empty for any other name.
+std::string OwnerOf(const std::string& object) {
+  const std::vector<std::string> segments = Split(object, '/');
+  return segments.size() == 3 && std::ranges::all_of(segments, IsSafeName) ? segments[1] : "";
+}
+
+std::int64_t ServerMilliseconds() {
+  return static_cast<std::int64_t>((Clock::Now() - DateTime(1970, 1, 1)).TotalSeconds() * 1000);
+}
+
+}  // namespace
+
+LocalCloud::LocalCloud(Courier& courier, Database& database, const Accounts& accounts)
+    : _courier(courier), _database(database), _accounts(accounts) {}
+
+void LocalCloud::CheckDependencies(Reply reply) {
+  _courier.Later([reply = std::move(reply)] { reply({Outcome::Success}); });
+}
+
+void LocalCloud::SignIn(const std::string& socialToken, Reply reply) {
+  const auto verify = [this, socialToken]() -> Answer {
+    const std::optional<Account> account = _accounts.Verify(socialToken);
+    if (!account) return kDenied;
+    _socialId = account->id;
+    _userId = "user-" + account->id;
+    return {Outcome::Success, _userId};
+  };
+  _courier.Send(Service::Auth, verify, std::move(reply));
+}
+
+void LocalCloud::SendAs(std::string user, Service service, std::function<Answer()> work,
+                        Reply reply) {
+  const bool allowed = !_userId.empty() && user == _userId;
+  _courier.Send(service, allowed ? std::move(work) : [] { return kDenied; }, std::move(reply));
+}
+
+void LocalCloud::ReadUser(const std::string& userId, Reply reply) {
+  const auto read = [this, userId] {
+    return Found(_database.Value("SELECT record FROM records WHERE owner = ?", {userId}));
+  };
+  SendAs(userId, Service::Database, read, std::move(reply));
+}
+
+void LocalCloud::WriteUser(const std::string& userId, const std::string& record, Reply reply) {
+  const auto write = [this, userId, record]() -> Answer {
+    Json members = ParseJsonObject(record);
+    if (TextMember(members, kSocialIdMember) != _socialId) return kDenied;
+    for (Json& value : members) {
+      if (value == kServerTimestamp) value = ServerMilliseconds();
+    }
+    _database.Run("REPLACE INTO records VALUES (?, ?)", {userId, ToText(members)});
+    return {Outcome::Success};
+  };
+  SendAs(userId, Service::Database, write, std::move(reply));
+}
+
+void LocalCloud::FindUser(const std::string& member, const std::string& value, Reply reply) {
+  const auto find = [this, member, value] {
+    return Found(_database.Value(
+        "SELECT record FROM records WHERE json_extract(record, '$.' || ?) = ? ORDER BY owner",
+        {member, value}));
+  };
+  SendAs(_userId, Service::Database, find, std::move(reply));
+}
+
+void LocalCloud::LastUsersBy(const std::string& member, int count, Reply reply) {
+  const auto list = [this, member, count] {
+    Json records = Json::array();
+    for (const Database::Row& row : _database.Run(
+             "SELECT record FROM records ORDER BY json_extract(record, '$.' || ?) DESC LIMIT ?",
+             {member, std::to_string(count)})) {
+      records.insert(records.begin(), ParseJsonObject(row[0]));
+    }
+    return records.empty() ? Answer{Outcome::NotFound} : Answer{Outcome::Success, ToText(records)};
+  };
+  SendAs(_userId, Service::Database, list, std::move(reply));
+}
+
+void LocalCloud::DownloadAddress(const std::string& object, Reply reply) {
+  const auto address = [this, object] {
+    return Found(_database.Value("SELECT 'cloud:' || name FROM objects WHERE name = ?", {object}));
+  };
+  SendAs(OwnerOf(object), Service::Storage, address, std::move(reply));
+}
+
+void LocalCloud::Download(const std::string& object, const std::filesystem::path& file,
+                          Reply reply) {
+  const auto download = [this, object, file] {
+    const auto content = _database.Value("SELECT content FROM objects WHERE name = ?", {object});
+    if (!content) return Answer{Outcome::NotFound};
+    Files::Replace(file, *content);
+    return Answer{Outcome::Success};
+  };
+  SendAs(OwnerOf(object), Service::Storage, download, std::move(reply));
+}
+
+void LocalCloud::Upload(const std::string& object, const std::filesystem::path& file, Reply reply) {
+  const auto upload = [this, object, file] {
+    _database.Run("REPLACE INTO objects VALUES (?, CAST(? AS BLOB))", {object, Files::Read(file)});
+    return Answer{Outcome::Success};
+  };
+  SendAs(OwnerOf(object), Service::Storage, upload, std::move(reply));
+}
+
+}  // namespace vellora::platform

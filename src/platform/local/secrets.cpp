@@ -1,0 +1,81 @@
+#include "platform/local/secrets.h"
+
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace vellora::platform {
+namespace {
+
+using Block = std::array<unsigned char, 32>;
+
+// 32 MiB and about a tenth of a second for each guess.
+constexpr std::uint64_t kScryptCost = 1 << 15;
+constexpr std::uint64_t kScryptBlockSize = 8;
+constexpr std::uint64_t kScryptMemoryLimit = 64 << 20;
+
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+std::string Hex(const Block& block) { return fmt::format("{:02x}", fmt::join(block, "")); }
+
+}  // namespace
+
+std::string RandomToken() {
+  Block block;
+  if (RAND_bytes(block.data(), block.size()) != 1) throw std::runtime_error("no random numbers");
+  return Hex(block);
+}
+
+std::string HashToken(std::string_view token) {
+  Block block;
+  SHA256(Bytes(token), token.size(), block.data());
+  return Hex(block);
+}
+
+std::string HashPassword(std::string_view password, std::string_view salt) {
+  Block block;
+  if (EVP_PBE_scrypt(password.data(), password.size(), Bytes(salt), salt.size(), kScryptCost,
+                     kScryptBlockSize, 1, kScryptMemoryLimit, block.data(), block.size()) != 1) {
+    throw std::runtime_error("the password could not be hashed");
+  }
+  return Hex(block);
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+void WritePrivateFile(const std::filesystem::path& file, std::string_view content) {
+  std::string temporary = file.string() + ".XXXXXX";
+  const int descriptor = mkstemp(temporary.data());  // Made for the owner alone.
+  if (descriptor < 0) throw std::runtime_error("cannot create " + file.string());
+  const bool written =
+      write(descriptor, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
+      fsync(descriptor) == 0;
+  close(descriptor);
+  if (!written) {
+    std::filesystem::remove(temporary);
+    throw std::runtime_error("cannot write " + file.string());
+  }
+  std::filesystem::rename(temporary, file);
+}
+
+std::string ReadPrivateFile(const std::filesystem::path& file) {
+  std::string line;
+  std::ifstream stream(file);
+  std::getline(stream, line);
+  return line;
+}
+
+}  // namespace vellora::platform
