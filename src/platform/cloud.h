@@ -31,7 +31,7 @@ class CloudDatabase {
   virtual void WriteUser(const std::string& userId, const std::string& record, Reply reply) = 0;
   // The first record whose member equals the value.
   virtual void FindUser(const std::string& member, const std::string& value, Reply reply) = 0;
-  // A JSON array of the `count` records with the highest member, in rising order.
+  // {"users": [...]}: the `count` records with the highest member, in rising order.
   virtual void LastUsersBy(const std::string& member, int count, Reply reply) = 0;
 };
 

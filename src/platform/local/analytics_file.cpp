@@ -1,7 +1,6 @@
 #include "platform/local/analytics_file.h"
 
 #include <exception>
-#include <fstream>
 
 #include "engine/io/files.h"
 #include "platform/json_file.h"
@@ -14,7 +13,7 @@ void AnalyticsFile::Log(const std::string& event, const Parameters& parameters) 
     std::visit([&](const auto& value) { params[parameter.first] = value; }, parameter.second);
   }
   try {
-    std::ofstream(_file, std::ios::app) << ToText({{"name", event}, {"params", params}}) << '\n';
+    Files::Append(_file, ToText({{"name", event}, {"params", params}}) + '\n');
     if (std::filesystem::file_size(_file) > _maxBytes) DropOlderHalf();
   } catch (const std::exception&) {
     // An event that cannot be kept is not worth troubling the game with.
@@ -24,7 +23,7 @@ void AnalyticsFile::Log(const std::string& event, const Parameters& parameters) 
 void AnalyticsFile::DropOlderHalf() const {
   const std::string lines = Files::Read(_file);
   const std::size_t cut = lines.find('\n', lines.size() - _maxBytes / 2);
-  Files::Replace(_file, cut == std::string::npos ? "" : lines.substr(cut + 1));
+  Files::Write(_file, cut == std::string::npos ? "" : lines.substr(cut + 1));
 }
 
 }  // namespace vellora::platform

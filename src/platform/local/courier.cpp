@@ -53,13 +53,7 @@ void Courier::Update() {
   const std::vector<Parcel> due(std::make_move_iterator(firstDue),
                                 std::make_move_iterator(_parcels.end()));
   _parcels.erase(firstDue, _parcels.end());
-  for (const Parcel& parcel : due) {
-    try {
-      parcel.deliver();
-    } catch (const std::exception& error) {
-      Log::Error("In a service's answer: {}", error.what());
-    }
-  }
+  for (const Parcel& parcel : due) Log::Guarded("a service's answer", parcel.deliver);
 }
 
 void Courier::LoadFaults(const std::filesystem::path& file) {

@@ -27,12 +27,12 @@ Answer Found(std::optional<std::string> value) {
 
 // The user id in "<folder>/<user id>/<file>"; empty for any other name.
 std::string OwnerOf(const std::string& object) {
-  const std::vector<std::string> segments = Split(object, '/');
-  return segments.size() == 3 && std::ranges::all_of(segments, IsSafeName) ? segments[1] : "";
+  const std::vector<std::string_view> segments = SplitWords(object, "/");
+  return std::string(segments.size() == 3 && std::ranges::all_of(segments, IsSafeName) ? segments[1] : "");
 }
 
 std::int64_t ServerMilliseconds() {
-  return static_cast<std::int64_t>((Clock::Now() - DateTime(1970, 1, 1)).TotalSeconds() * 1000);
+  return static_cast<std::int64_t>((Clock::UtcNow() - DateTime(1970, 1, 1)).TotalMilliseconds());
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void LocalCloud::LastUsersBy(const std::string& member, int count, Reply reply) 
              {member, std::to_string(count)})) {
       records.insert(records.begin(), ParseJsonObject(row[0]));
     }
-    return records.empty() ? Answer{Outcome::NotFound} : Answer{Outcome::Success, ToText(records)};
+    return records.empty() ? Answer{Outcome::NotFound} : Answer{Outcome::Success, ToText({{"users", records}})};
   };
   SendAs(_userId, Service::Database, list, std::move(reply));
 }
@@ -115,7 +115,7 @@ void LocalCloud::Download(const std::string& object, const std::filesystem::path
   const auto download = [this, object, file] {
     const auto content = _database.Value("SELECT content FROM objects WHERE name = ?", {object});
     if (!content) return Answer{Outcome::NotFound};
-    Files::Replace(file, *content);
+    Files::Write(file, *content);
     return Answer{Outcome::Success};
   };
   SendAs(OwnerOf(object), Service::Storage, download, std::move(reply));

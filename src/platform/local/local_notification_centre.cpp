@@ -24,7 +24,7 @@ class DesktopNotification {
  public:
   DesktopNotification(const Notification& content, const NotificationChannel& channel) {
     if (!notify_is_initted()) notify_init(kApplicationName);
-    const std::string icon = Assets::Path("ui/services/" + content.largeIcon + ".svg");
+    const std::string icon = Assets::Locate("ui/services/" + content.largeIcon + ".svg");
     _handle = notify_notification_new(content.title.empty() ? kApplicationName : content.title.c_str(),
                                       content.text.c_str(), icon.c_str());
     notify_notification_set_urgency(

@@ -4,14 +4,14 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <openssl/sha.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
 
 namespace vellora::platform {
 namespace {
@@ -37,11 +37,7 @@ std::string RandomToken() {
   return Hex(block);
 }
 
-std::string HashToken(std::string_view token) {
-  Block block;
-  SHA256(Bytes(token), token.size(), block.data());
-  return Hex(block);
-}
+std::string HashToken(std::string_view token) { return ToHex(Sha256(token)); }
 
 std::string HashPassword(std::string_view password, std::string_view salt) {
   Block block;
@@ -57,18 +53,7 @@ bool SameSecret(std::string_view a, std::string_view b) {
 }
 
 void WritePrivateFile(const std::filesystem::path& file, std::string_view content) {
-  std::string temporary = file.string() + ".XXXXXX";
-  const int descriptor = mkstemp(temporary.data());  // Made for the owner alone.
-  if (descriptor < 0) throw std::runtime_error("cannot create " + file.string());
-  const bool written =
-      write(descriptor, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
-      fsync(descriptor) == 0;
-  close(descriptor);
-  if (!written) {
-    std::filesystem::remove(temporary);
-    throw std::runtime_error("cannot write " + file.string());
-  }
-  std::filesystem::rename(temporary, file);
+  Files::Write(file, content, /*ownerOnly=*/true);
 }
 
 std::string ReadPrivateFile(const std::filesystem::path& file) {

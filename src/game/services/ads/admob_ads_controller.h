@@ -36,13 +36,15 @@ class AdmobAdsController : public Component {
   void ShowPopup(platform::AdKind kind, AdAction onComplete, AdAction onFail);
   void EndPopup(bool completed);
   void EndVideo(float amount, bool watched);
-  Routine CloseUnlessOpened(int showing);
+  Routine CloseUnlessOpened(AdAction close);
+  template <class... Args>
+  std::function<void(Args...)> DuringThisShowing(auto handler);
 
   AdAction onShowAdComplete;
   AdAction onShowAdFail;
   AdValidated _OnRewardVideoValidated;
   int _showing = 0;  // Counts showings, so that a late event of an abandoned one is told apart.
-  bool _opened = false;
+  RoutineHandle _forcedClose;
 };
 
 }  // namespace vellora

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "game/services/social/social_controller.h"
+#include "platform/answer.h"
 
 namespace vellora {
 
@@ -27,6 +28,9 @@ class Firebase_Auth : public Component {
 
   std::string _authID;
   SocialController::StateLogin _stateLogin = SocialController::StateLogin::NONE;
+
+ private:
+  bool Conclude(const platform::Answer& user);
 };
 
 }  // namespace vellora

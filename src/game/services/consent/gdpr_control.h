@@ -27,8 +27,10 @@ class GDPRControl : public Component {
 
   void Bind(Binder& bind) override;
   void OnCreated() override;
+  void OnFrame() override;
 
  private:
+  Ref<Object> _loginFBBtn;
   Ref<ui::Image> _imgBg;
   Ref<ui::Text> _version;
   Ref<ui::Group> _canvasGroup;

@@ -17,11 +17,7 @@ class LocalFriendList : public Component {
     int _version = 0;
     int _indexFriend = -1;  // Where the next walk over the social friends resumes.
 
-    void Members(auto&& visit) {
-      visit("_listFriend", _listFriend);
-      visit("_version", _version);
-      visit("_indexFriend", _indexFriend);
-    }
+    VELLORA_MEMBERS(_listFriend, _version, _indexFriend)
   };
 
   // The player's id in the list until the first cloud sign-in.
@@ -50,6 +46,8 @@ class LocalFriendList : public Component {
 
  private:
   void AddDefaultEntries();
+  // Returns whether the user was new to the list.
+  bool Merge(const UserInfo& user);
 };
 
 }  // namespace vellora

@@ -6,10 +6,6 @@
 
 namespace vellora {
 
-namespace ui {
-class Group;
-}
-
 class HudGameService : public BaseHUDScreen {
  public:
   void InitIn() override;
@@ -25,11 +21,10 @@ class HudGameService : public BaseHUDScreen {
 
  private:
   void ReportProgress();
-  Routine SlideIn();
-  Routine SlideOut();
+  void Leave();
   Routine WaitForSync();
+  void AnnounceSync();
 
-  Ref<ui::Group> canvas;
   Ref<Object> _btSync;
   bool _isPlayEffect = false;
 };

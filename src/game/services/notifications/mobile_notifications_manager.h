@@ -9,11 +9,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/date_time.h"
+#include "game/services/notifications/game_notification.h"
 
 namespace vellora {
-
-class IGameNotification;
-class IGameNotificationsPlatform;
 
 class MobileNotificationsManager : public Component {
  public:
@@ -25,9 +23,6 @@ class MobileNotificationsManager : public Component {
   static constexpr int lessThan = 6;      // ...to this one.
 
   static inline Ref<MobileNotificationsManager> Current;
-
-  MobileNotificationsManager();
-  ~MobileNotificationsManager() override;
 
   void AddNotification(const std::string& body, TimeSpan delay);
   void AddNotify(const std::string& title, const std::string& body, int deliveryTimeSeconds,
@@ -67,7 +62,7 @@ class MobileNotificationsManager : public Component {
   void SpaceOutQueue();
 
   std::unique_ptr<IGameNotificationsPlatform> Platform;
-  std::vector<std::unique_ptr<IGameNotification>> _listNotifications;
+  std::vector<IGameNotification> _listNotifications;
   int _longTimePush = 0;
 };
 

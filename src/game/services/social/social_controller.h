@@ -26,6 +26,8 @@ class SocialController : public Component {
 
   void StarCheckTimeOut(float seconds);
   bool CheckTimeOut() const;
+  // Nothing times out while the player is busy in the social network's own screens.
+  void SetCovered(bool covered);
 
   void AddTopGlobal(const UserInfo& user);
   void SortTopGlobal();
@@ -41,11 +43,13 @@ class SocialController : public Component {
 
  private:
   Routine SignInChain();
+  Routine SyncSave();
   void AdoptCloudIdentity();
   bool Abandoned() const { return stateLogin <= 0; }
 
   DateTime _timeOut;
   float _outTime = 0.0f;
+  bool _covered = false;
 };
 
 }  // namespace vellora

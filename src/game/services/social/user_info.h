@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/io/members.h"
+
 namespace vellora {
 
 struct UserInfo {
@@ -36,18 +38,7 @@ struct UserInfo {
   bool _localFriend = false;  // A made-up rival, not a person.
   bool _passChallenge = false;
 
-  void Members(auto&& visit) {
-    visit("_Name", _Name);
-    visit("_Auth_ID", _Auth_ID);
-    visit("_FB_ID", _FB_ID);
-    visit("_AvatarURL", _AvatarURL);
-    visit("_DataURL", _DataURL);
-    visit("_Score", _Score);
-    visit("_TimeStamp", _TimeStamp);
-    visit("_rankVSfriend", _rankVSfriend);
-    visit("_localFriend", _localFriend);
-    visit("_passChallenge", _passChallenge);
-  }
+  VELLORA_MEMBERS(_Name, _Auth_ID, _FB_ID, _AvatarURL, _DataURL, _Score, _TimeStamp, _rankVSfriend, _localFriend, _passChallenge)
 };
 
 struct ScoreInfo {

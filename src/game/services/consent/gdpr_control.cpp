@@ -1,0 +1,70 @@
+#include "game/services/consent/gdpr_control.h"
+
+#include "engine/core/binder.h"
+#include "engine/core/tween.h"
+#include "engine/io/assets.h"
+#include "engine/io/links.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/foundation/save/save_game.h"
+#include "game/screens/common/fades.h"
+#include "game/services/remote/remote_settings.h"
+#include "game/services/social/social_controller.h"
+
+namespace vellora {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+
+void OpenPage(const char* remoteKey, const char* shippedPage) {
+  if (!Links::OpenWeb(RemoteSettings::GetString(remoteKey))) Links::OpenFile(Assets::Locate(shippedPage));
+}
+
+}  // namespace
+
+void GDPRControl::Bind(Binder& bind) {
+  bind.Child("background", _imgBg);
+  bind.Child("version", _version);
+  bind.Child("signIn", _loginFBBtn);
+  bind.Sibling(_canvasGroup);
+  bind.Action("PlayOut", &GDPRControl::PlayOut);
+  bind.Action("OnClickTermOfSerivce", &GDPRControl::OnClickTermOfSerivce);
+  bind.Action("OnClickPrivacyPolicy", &GDPRControl::OnClickPrivacyPolicy);
+  bind.Action("OnLoginFacebook", &GDPRControl::OnLoginFacebook);
+}
+
+void GDPRControl::OnCreated() {
+  instance = this;
+  Hide();
+}
+
+void GDPRControl::OnFrame() {
+  if (SaveGame::_this) _loginFBBtn->SetActive(!SaveGame::Data()._isLoginFB);
+}
+
+void GDPRControl::PlayIn(const ui::Image& background, const std::string& version) {
+  _version->SetText(version);
+  _imgBg->SetSprite(background.SpriteName());
+  _canvasGroup->SetInteractable(true);
+  FadeIn(Owner(), kFadeSeconds);
+}
+
+void GDPRControl::Hide() { SetActive(false); }
+
+void GDPRControl::PlayOut() {
+  SaveGame::Data().passedGDPR = true;
+  _canvasGroup->SetInteractable(false);
+  _canvasGroup->SetAlpha(1.0f);
+  FadeOut(Owner(), kFadeSeconds);
+}
+
+void GDPRControl::OnClickTermOfSerivce() { OpenPage(RemoteConfigConstant::url_term_of_service, "text/pages/terms.html"); }
+
+void GDPRControl::OnClickPrivacyPolicy() { OpenPage(RemoteConfigConstant::url_policy, "text/pages/privacy.html"); }
+
+void GDPRControl::OnLoginFacebook() {
+  if (!SaveGame::Data()._isLoginFB) SocialController::Instance->StartLoginInGame();
+}
+
+}  // namespace vellora

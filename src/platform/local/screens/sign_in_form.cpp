@@ -1,0 +1,61 @@
+#include "platform/local/screens/sign_in_form.h"
+
+#include <utility>
+
+#include "engine/core/binder.h"
+#include "engine/core/templates.h"
+#include "engine/input/input.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
+
+namespace vellora::platform {
+
+void SignInForm::Open(Submit submit, std::function<void(bool)> onClosed) {
+  auto& form = Templates::Spawn<SignInForm>("ui/services/sign_in");
+  form._submit = std::move(submit);
+  form._onClosed = std::move(onClosed);
+}
+
+void SignInForm::Bind(Binder& bind) {
+  ServiceScreen::Bind(bind);
+  bind.Child("accountName", _name);
+  bind.Child("password", _password);
+  bind.Child("refusal", _refusal);
+  bind.Action("OnSubmit", &SignInForm::OnSubmit);
+}
+
+void SignInForm::OnStarted() { ui::TextInput::SetFocused(_name); }
+
+void SignInForm::OnFrame() {
+  if (IsClosing()) return;
+  // A field may have let go of the keyboard over the very key that is looked for here.
+  const bool inName = _lastFocused == _name;
+  const bool entered = Input::KeyPressed("Return") || Input::KeyPressed("Keypad Enter");
+  if (entered && !inName) {
+    OnSubmit();
+  } else if (entered || Input::KeyPressed("Tab")) {
+    ui::TextInput::SetFocused(inName ? _password : _name);
+  }
+  _lastFocused = ui::TextInput::Focused();
+}
+
+void SignInForm::OnSubmit() {
+  const std::string refusal = _submit(_name->GetText(), _password->GetText());
+  _password->SetText("");
+  _refusal->SetText(refusal);
+  if (refusal.empty()) {
+    Finish(true);
+  } else {
+    ui::TextInput::SetFocused(_name->GetText().empty() ? _name : _password);
+  }
+}
+
+void SignInForm::OnDismiss() { Finish(false); }
+
+void SignInForm::Finish(bool signedIn) {
+  if (!Close()) return;
+  ui::TextInput::SetFocused(nullptr);
+  _onClosed(signedIn);
+}
+
+}  // namespace vellora::platform

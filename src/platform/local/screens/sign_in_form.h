@@ -1,0 +1,40 @@
+// The local social network's log-in: a name and a password.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/local/screens/service_screen.h"
+
+namespace vellora::ui {
+class Text;
+class TextInput;
+}  // namespace vellora::ui
+
+namespace vellora::platform {
+
+class SignInForm : public ServiceScreen {
+ public:
+  // Returns why the two were refused, or nothing.
+  using Submit = std::function<std::string(const std::string& name, const std::string& password)>;
+
+  static void Open(Submit submit, std::function<void(bool signedIn)> onClosed);
+
+  void Bind(Binder& bind) override;
+  void OnStarted() override;
+  void OnFrame() override;
+
+ private:
+  void OnDismiss() override;
+  void OnSubmit();
+  void Finish(bool signedIn);
+
+  Ref<ui::TextInput> _name;
+  Ref<ui::TextInput> _password;
+  Ref<ui::Text> _refusal;
+  Ref<ui::TextInput> _lastFocused;
+  Submit _submit;
+  std::function<void(bool)> _onClosed;
+};
+
+}  // namespace vellora::platform
