@@ -1,11 +1,13 @@
 #include "engine/input/input.h"
 
 #include <deque>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/text.h"
+#include "engine/core/threads.h"
 
 namespace vellora::Input {
 namespace {
@@ -24,6 +26,7 @@ struct Arrivals {
 
 struct State {
   std::vector<Touch> touches;
+  std::map<int, std::function<void()>> backKeyClaims;
   // Changes still to be shown, in the order they came.
   std::deque<Touch> queue;
   std::set<int> down;
@@ -130,8 +133,19 @@ void ReleaseAll() {
   }
 }
 
+int ClaimBackKey(std::function<void()> onBack) {
+  const int claim = state.backKeyClaims.empty() ? 1 : state.backKeyClaims.rbegin()->first + 1;
+  state.backKeyClaims[claim] = std::move(onBack);
+  return claim;
+}
+
+void ReleaseBackKey(int claim) { state.backKeyClaims.erase(claim); }
+
 void BeginFrame() {
   state.now = std::exchange(state.next, {});
+  if (!state.backKeyClaims.empty() && state.now.pressed.erase("ESCAPE") > 0) {
+    MainThread::Post(state.backKeyClaims.rbegin()->second);
+  }
   std::erase_if(state.touches, [](const Touch& touch) { return touch.IsOver(); });
   for (Touch& touch : state.touches) {
     touch.phase = TouchPhase::Stationary;

@@ -5,6 +5,7 @@
 // other.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ bool KeyPressed(std::string_view name);
 bool KeyTyped(std::string_view name);
 bool KeyHeld(std::string_view name);
 inline bool BackPressed() { return KeyPressed("Escape"); }
+
+// For a screen that lies over the whole game: until the claim is released, the back key calls the latest claimant's
+// `onBack` and nobody else sees it.
+int ClaimBackKey(std::function<void()> onBack);
+void ReleaseBackKey(int claim);
 
 const std::string& TypedText();
 // While a text field has the keyboard, keys are not fingers.

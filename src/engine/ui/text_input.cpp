@@ -17,6 +17,7 @@ constexpr float kCaretWidth = 2;
 void TextInput::Bind(Binder& bind) {
   bind.Field("placeholder", _placeholder);
   bind.Field("limit", _limit);
+  bind.Field("secret", _secret);
   bind.Handler("onChange", _changeHandler);
   Text& text = Owner().Require<Text>();
   TextStyle style = text.Style();
@@ -28,14 +29,15 @@ void TextInput::OnDisabled() {
   if (_focused == this) _focused = nullptr;
 }
 
-const std::string& TextInput::GetText() const { return Owner().Require<Text>().GetText(); }
+const std::string& TextInput::GetText() const { return _secret ? _secretText : Owner().Require<Text>().GetText(); }
 
 std::string TextInput::ShownText() const { return GetText().empty() ? _placeholder : ""; }
 
 void TextInput::SetText(std::string text) {
   text = EncodeUtf8(DecodeUtf8(text).substr(0, _limit));
   if (text == GetText()) return;
-  Owner().Require<Text>().SetText(text);
+  if (_secret) _secretText = text;
+  Owner().Require<Text>().SetText(_secret ? EncodeUtf8(std::u32string(DecodeUtf8(text).size(), U'•')) : text);
   if (_changeHandler) _changeHandler();
   onChange(text);
 }
@@ -58,7 +60,7 @@ void TextInput::PaintOver(Painter& painter) {
   if (!focused || std::fmod(Time::RealNow(), 1.0) > 0.5) return;
 
   // A trailing blank takes no room in the line, so its pen is where the next character would go.
-  const TextBlock block = SetTextBlock(GetText() + ' ', text.Style(), text.TextBox());
+  const TextBlock block = SetTextBlock(text.GetText() + ' ', text.Style(), text.TextBox());
   if (block.glyphs.empty()) return;
   const Glyph& next = block.glyphs.back();
   Mesh& mesh = painter.NewMesh();

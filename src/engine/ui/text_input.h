@@ -34,6 +34,8 @@ class TextInput : public Widget {
 
   std::function<void()> _changeHandler;
   std::string _placeholder;
+  bool _secret = false;  // shows a dot for each character
+  std::string _secretText;
   int _limit = 200;  // characters
 };
 

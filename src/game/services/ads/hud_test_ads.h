@@ -8,11 +8,6 @@
 
 namespace vellora {
 
-namespace ui {
-class Group;
-class Text;
-}  // namespace ui
-
 class HudTestAds : public Component {
  public:
   static inline Ref<HudTestAds> instance;
@@ -42,9 +37,8 @@ class HudTestAds : public Component {
   AdAction Prints(std::string line);
   AdValidated PrintsReward();
 
-  Ref<ui::Group> AlphaCanvasGroup;
   Ref<Object> rect;
-  Ref<ui::Text> debugtxt;
+  std::string debugtxt;  // The template of a printed line.
 };
 
 }  // namespace vellora

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/io/files.h"
-#include "game/foundation/save/save_binary.h"
+#include "game/foundation/save/legacy_record.h"
 #include "game/foundation/save/save_json.h"
 #include "game/screens/loading/loading_mini.h"
 #include "game/services/analytics/firebase_analytics.h"
@@ -29,7 +29,7 @@ SaveGame::DataSaveDetailNew DecodeEitherForm(const std::string& bytes) {
   try {
     return save::FromJson(bytes);
   } catch (const std::exception&) {
-    return save::FromBinary(bytes);
+    return SaveGame::ConvertFromOldToNew(save::FromBinary(bytes));
   }
 }
 

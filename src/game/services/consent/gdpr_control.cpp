@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/save/save_game.h"
 #include "game/screens/common/fades.h"
+#include "game/services/kept_instance.h"
 #include "game/services/remote/remote_settings.h"
 #include "game/services/social/social_controller.h"
 
@@ -35,7 +36,7 @@ void GDPRControl::Bind(Binder& bind) {
 }
 
 void GDPRControl::OnCreated() {
-  instance = this;
+  PublishOrDestroy(instance, *this);
   Hide();
 }
 

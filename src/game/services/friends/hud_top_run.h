@@ -35,18 +35,21 @@ class HudTopRun : public BaseHUDScreen {
   void Bind(Binder& bind) override;
   void OnCreated() override;
   void OnStarted() override;
+  void OnFrame() override;
 
   Tag _tag = Tag::NONE;
   Tag _prevTag = Tag::NONE;
 
  private:
   Ref<Object> PanelOf(Tag tag) const;
+  Routine Enter(Tag tag, bool forward);
 
   Ref<Object> _rectButton;
   std::array<Ref<ButtonTitle>, 2> _listTag;
   Ref<HudFriendList> _tagFriendList;
   Ref<Object> _tagTournament;
   Ref<Object> _loading;
+  RoutineHandle _entering;
 };
 
 }  // namespace vellora
