@@ -49,8 +49,6 @@ double NumberMember(const Json& object, const std::string& name) {
   return member.is_number() ? member.get<double>() : 0.0;
 }
 
-std::string ToText(const Json& json) {
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string ToText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace vellora::platform

@@ -10,11 +10,10 @@ namespace vellora::platform {
 constexpr bool IsSafeName(std::string_view name) {
   constexpr std::size_t kMaxLength = 128;
   const auto allowed = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.';
   };
-  return !name.empty() && name.size() <= kMaxLength && name.front() != '.' &&
-         std::ranges::all_of(name, allowed);
+  return !name.empty() && name.size() <= kMaxLength && name.front() != '.' && std::ranges::all_of(name, allowed);
 }
 
 }  // namespace vellora::platform

@@ -19,9 +19,8 @@ constexpr unsigned long kPortraitCount = 20;
 
 // Names are shown to other players in texts that understand tags.
 bool IsFitName(std::string_view name) {
-  return name.size() <= kMaxNameBytes && std::ranges::none_of(name, [](unsigned char c) {
-           return c < ' ' || c == '<' || c == '>';
-         });
+  return name.size() <= kMaxNameBytes &&
+         std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '<' || c == '>'; });
 }
 
 }  // namespace
@@ -58,8 +57,8 @@ std::string Accounts::SignIn(std::string_view typedName, std::string_view passwo
 
 std::optional<Account> Accounts::Verify(std::string_view token) const {
   if (token.empty()) return std::nullopt;
-  const auto rows = _database.Run(
-      "SELECT id, name FROM accounts JOIN tokens ON account = id WHERE hash = ?", {HashToken(token)});
+  const auto rows =
+      _database.Run("SELECT id, name FROM accounts JOIN tokens ON account = id WHERE hash = ?", {HashToken(token)});
   if (rows.empty()) return std::nullopt;
   return Account{rows[0][0], rows[0][1]};
 }

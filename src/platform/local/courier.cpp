@@ -41,17 +41,14 @@ void Courier::Send(Service service, std::function<Answer()> work, Reply reply) {
       fault == Fault::Late ? kLateFrames : 1);
 }
 
-void Courier::Later(std::function<void()> task, int frames) {
-  _parcels.push_back({_frame + frames, std::move(task)});
-}
+void Courier::Later(std::function<void()> task, int frames) { _parcels.push_back({_frame + frames, std::move(task)}); }
 
 void Courier::Update() {
   ++_frame;
   // Replies send further calls, so the due ones are taken out before any of them runs.
-  const auto firstDue = std::stable_partition(
-      _parcels.begin(), _parcels.end(), [&](const Parcel& p) { return p.dueFrame > _frame; });
-  const std::vector<Parcel> due(std::make_move_iterator(firstDue),
-                                std::make_move_iterator(_parcels.end()));
+  const auto firstDue =
+      std::stable_partition(_parcels.begin(), _parcels.end(), [&](const Parcel& p) { return p.dueFrame > _frame; });
+  const std::vector<Parcel> due(std::make_move_iterator(firstDue), std::make_move_iterator(_parcels.end()));
   _parcels.erase(firstDue, _parcels.end());
   for (const Parcel& parcel : due) Log::Guarded("a service's answer", parcel.deliver);
 }

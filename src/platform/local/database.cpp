@@ -41,8 +41,7 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(std::filesystem::path file)
-    : _file(std::move(file)), _connection(nullptr, sqlite3_close) {}
+Database::Database(std::filesystem::path file) : _file(std::move(file)), _connection(nullptr, sqlite3_close) {}
 
 sqlite3* Database::Connection() {
   if (_connection) return _connection.get();
@@ -60,8 +59,7 @@ sqlite3* Database::Connection() {
 std::vector<Database::Row> Database::Run(std::string_view sql, Arguments arguments) {
   sqlite3* connection = Connection();
   sqlite3_stmt* prepared = nullptr;
-  Check(connection, sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()),
-                                       &prepared, nullptr));
+  Check(connection, sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
 
   int position = 0;

@@ -55,10 +55,10 @@ void LocalCloud::SignIn(const std::string& socialToken, Reply reply) {
   _courier.Send(Service::Auth, verify, std::move(reply));
 }
 
-void LocalCloud::SendAs(std::string user, Service service, std::function<Answer()> work,
-                        Reply reply) {
+void LocalCloud::SendAs(std::string user, Service service, std::function<Answer()> work, Reply reply) {
   const bool allowed = !_userId.empty() && user == _userId;
-  _courier.Send(service, allowed ? std::move(work) : [] { return kDenied; }, std::move(reply));
+  _courier.Send(
+      service, allowed ? std::move(work) : [] { return kDenied; }, std::move(reply));
 }
 
 void LocalCloud::ReadUser(const std::string& userId, Reply reply) {
@@ -83,9 +83,8 @@ void LocalCloud::WriteUser(const std::string& userId, const std::string& record,
 
 void LocalCloud::FindUser(const std::string& member, const std::string& value, Reply reply) {
   const auto find = [this, member, value] {
-    return Found(_database.Value(
-        "SELECT record FROM records WHERE json_extract(record, '$.' || ?) = ? ORDER BY owner",
-        {member, value}));
+    return Found(_database.Value("SELECT record FROM records WHERE json_extract(record, '$.' || ?) = ? ORDER BY owner",
+                                 {member, value}));
   };
   SendAs(_userId, Service::Database, find, std::move(reply));
 }
@@ -93,9 +92,9 @@ void LocalCloud::FindUser(const std::string& member, const std::string& value, R
 void LocalCloud::LastUsersBy(const std::string& member, int count, Reply reply) {
   const auto list = [this, member, count] {
     Json records = Json::array();
-    for (const Database::Row& row : _database.Run(
-             "SELECT record FROM records ORDER BY json_extract(record, '$.' || ?) DESC LIMIT ?",
-             {member, std::to_string(count)})) {
+    for (const Database::Row& row :
+         _database.Run("SELECT record FROM records ORDER BY json_extract(record, '$.' || ?) DESC LIMIT ?",
+                       {member, std::to_string(count)})) {
       records.insert(records.begin(), ParseJsonObject(row[0]));
     }
     return records.empty() ? Answer{Outcome::NotFound} : Answer{Outcome::Success, ToText({{"users", records}})};
@@ -110,8 +109,7 @@ void LocalCloud::DownloadAddress(const std::string& object, Reply reply) {
   SendAs(OwnerOf(object), Service::Storage, address, std::move(reply));
 }
 
-void LocalCloud::Download(const std::string& object, const std::filesystem::path& file,
-                          Reply reply) {
+void LocalCloud::Download(const std::string& object, const std::filesystem::path& file, Reply reply) {
   const auto download = [this, object, file] {
     const auto content = _database.Value("SELECT content FROM objects WHERE name = ?", {object});
     if (!content) return Answer{Outcome::NotFound};

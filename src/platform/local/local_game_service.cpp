@@ -17,9 +17,7 @@ LocalGameService::LocalGameService(Courier& courier, Database& database, const A
                                    std::filesystem::path keyFile)
     : _courier(courier), _database(database), _accounts(accounts), _keyFile(std::move(keyFile)) {}
 
-void LocalGameService::Activate(std::vector<Achievement> achievements) {
-  _achievements = std::move(achievements);
-}
+void LocalGameService::Activate(std::vector<Achievement> achievements) { _achievements = std::move(achievements); }
 
 void LocalGameService::SignIn(Reply reply) {
   const auto signIn = [this] {
@@ -35,8 +33,7 @@ void LocalGameService::SignIn(Reply reply) {
 
 void LocalGameService::LinkAccount() {
   if (const std::optional<Account> account = _accounts.Current()) {
-    _database.Run("UPDATE players SET account = ?1 WHERE id = ?2 AND account IS NOT ?1",
-                  {account->id, _player});
+    _database.Run("UPDATE players SET account = ?1 WHERE id = ?2 AND account IS NOT ?1", {account->id, _player});
   }
 }
 
@@ -49,8 +46,7 @@ void LocalGameService::SendAsPlayer(std::function<void()> work, Reply reply) {
   _courier.Send(Service::Games, checked, std::move(reply));
 }
 
-void LocalGameService::ReportScore(const std::string& leaderboardId, std::int64_t score,
-                                   Reply reply) {
+void LocalGameService::ReportScore(const std::string& leaderboardId, std::int64_t score, Reply reply) {
   const auto keepBest = [this, leaderboardId, score] {
     LinkAccount();
     _database.Run(
@@ -61,8 +57,7 @@ void LocalGameService::ReportScore(const std::string& leaderboardId, std::int64_
   SendAsPlayer(keepBest, std::move(reply));
 }
 
-void LocalGameService::ReportProgress(const std::string& achievementId, double percent,
-                                      Reply reply) {
+void LocalGameService::ReportProgress(const std::string& achievementId, double percent, Reply reply) {
   const auto keepFurthest = [this, achievementId, percent] {
     if (std::ranges::count(_achievements, achievementId, &Achievement::id) == 0) {
       throw std::invalid_argument("No such achievement.");
@@ -94,8 +89,8 @@ std::vector<RankedScore> LocalGameService::Leaderboard(const std::string& leader
 std::vector<AchievementProgress> LocalGameService::Achievements() const {
   std::vector<AchievementProgress> list;
   for (const Achievement& achievement : _achievements) {
-    const auto percent = _database.Value(
-        "SELECT percent FROM progress WHERE player = ? AND achievement = ?", {_player, achievement.id});
+    const auto percent =
+        _database.Value("SELECT percent FROM progress WHERE player = ? AND achievement = ?", {_player, achievement.id});
     list.push_back({achievement, percent ? std::stod(*percent) : 0.0});
   }
   return list;

@@ -18,8 +18,7 @@ class Database;
 
 class LocalGameService final : public GameService {
  public:
-  LocalGameService(Courier& courier, Database& database, const Accounts& accounts,
-                   std::filesystem::path keyFile);
+  LocalGameService(Courier& courier, Database& database, const Accounts& accounts, std::filesystem::path keyFile);
 
   void Activate(std::vector<Achievement> achievements) override;
   void SignIn(Reply reply) override;

@@ -45,14 +45,11 @@ class DesktopNotification {
   bool _shown = false;
 };
 
-LocalNotificationCentre::LocalNotificationCentre(bool desktop)
-    : _desktop(desktop && HasDesktopBus()) {}
+LocalNotificationCentre::LocalNotificationCentre(bool desktop) : _desktop(desktop && HasDesktopBus()) {}
 
 LocalNotificationCentre::~LocalNotificationCentre() = default;
 
-void LocalNotificationCentre::RegisterChannel(const NotificationChannel& channel) {
-  _channels[channel.id] = channel;
-}
+void LocalNotificationCentre::RegisterChannel(const NotificationChannel& channel) { _channels[channel.id] = channel; }
 
 int LocalNotificationCentre::Schedule(const Notification& notification, std::optional<int> id) {
   if (!_channels.contains(notification.channel)) {

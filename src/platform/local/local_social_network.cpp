@@ -26,10 +26,7 @@ Answer Listing(Json entries) { return {Outcome::Success, ToText({{"data", std::m
 
 LocalSocialNetwork::LocalSocialNetwork(Courier& courier, Database& database, Accounts& accounts,
                                        std::string pictureHost)
-    : _courier(courier),
-      _database(database),
-      _accounts(accounts),
-      _pictureHost(std::move(pictureHost)) {}
+    : _courier(courier), _database(database), _accounts(accounts), _pictureHost(std::move(pictureHost)) {}
 
 void LocalSocialNetwork::Initialise(std::function<void()> onReady) {
   _courier.Later([this, onReady = std::move(onReady)] {
@@ -38,9 +35,7 @@ void LocalSocialNetwork::Initialise(std::function<void()> onReady) {
   });
 }
 
-void LocalSocialNetwork::WatchGameShown(std::function<void(bool)> listener) {
-  _onGameShown = std::move(listener);
-}
+void LocalSocialNetwork::WatchGameShown(std::function<void(bool)> listener) { _onGameShown = std::move(listener); }
 
 bool LocalSocialNetwork::IsLoggedIn() const {
   try {
@@ -55,9 +50,7 @@ std::string LocalSocialNetwork::AccessToken() const { return _accounts.Token(); 
 void LocalSocialNetwork::LogIn(const std::vector<std::string>&, Reply reply) {
   _courier.Send(
       Service::Social, [] { return Answer{Outcome::Success}; },
-      [this, reply = std::move(reply)](const Answer& reached) {
-        reached.Ok() ? OpenForm(reply) : reply(reached);
-      });
+      [this, reply = std::move(reply)](const Answer& reached) { reached.Ok() ? OpenForm(reply) : reply(reached); });
 }
 
 void LocalSocialNetwork::OpenForm(Reply reply) {
@@ -70,8 +63,7 @@ void LocalSocialNetwork::OpenForm(Reply reply) {
   };
   const auto closed = [this, reply = std::move(reply)](bool signedIn) {
     if (_onGameShown) _onGameShown(true);
-    const Answer answer =
-        signedIn ? Answer{Outcome::Success, R"({"logged_in":true})"} : Answer{Outcome::Cancelled};
+    const Answer answer = signedIn ? Answer{Outcome::Success, R"({"logged_in":true})"} : Answer{Outcome::Cancelled};
     _courier.Later([reply, answer] { reply(answer); });
   };
   SignInForm::Open(submit, closed);
@@ -79,16 +71,16 @@ void LocalSocialNetwork::OpenForm(Reply reply) {
 }
 
 void LocalSocialNetwork::Get(const std::string& query, Reply reply) {
-  _courier.Send(Service::Social, [this, query] { return Read(query); }, std::move(reply));
+  _courier.Send(
+      Service::Social, [this, query] { return Read(query); }, std::move(reply));
 }
 
 Answer LocalSocialNetwork::Read(const std::string& query) const {
   const std::optional<Account> me = _accounts.Current();
   if (!me) return kNotLoggedIn;
   const auto profile = [this](const Account& account) {
-    return Json{{"id", account.id},
-                {"name", account.name},
-                {"picture", {{"data", {{"url", PictureAddress(account.id)}}}}}};
+    return Json{
+        {"id", account.id}, {"name", account.name}, {"picture", {{"data", {{"url", PictureAddress(account.id)}}}}}};
   };
 
   const std::string_view path = PathOf(query);
@@ -112,8 +104,7 @@ void LocalSocialNetwork::Post(const std::string& query, const Form& form, Reply 
     const std::optional<Account> me = _accounts.Current();
     if (!me) return kNotLoggedIn;
     if (PathOf(query) != "me/scores") return {Outcome::NotFound, "No such query."};
-    _database.Run("UPDATE accounts SET score = CAST(? AS INTEGER) WHERE id = ?",
-                  {form.at("score"), me->id});
+    _database.Run("UPDATE accounts SET score = CAST(? AS INTEGER) WHERE id = ?", {form.at("score"), me->id});
     return {Outcome::Success, R"({"success":true})"};
   };
   _courier.Send(Service::Social, write, std::move(reply));

@@ -14,8 +14,7 @@ class Database;
 
 class LocalSocialNetwork final : public SocialNetwork {
  public:
-  LocalSocialNetwork(Courier& courier, Database& database, Accounts& accounts,
-                     std::string pictureHost);
+  LocalSocialNetwork(Courier& courier, Database& database, Accounts& accounts, std::string pictureHost);
 
   bool IsInitialised() const override { return _initialised; }
   void Initialise(std::function<void()> onReady) override;

@@ -23,9 +23,7 @@ constexpr std::uint64_t kScryptCost = 1 << 15;
 constexpr std::uint64_t kScryptBlockSize = 8;
 constexpr std::uint64_t kScryptMemoryLimit = 64 << 20;
 
-const unsigned char* Bytes(std::string_view text) {
-  return reinterpret_cast<const unsigned char*>(text.data());
-}
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
 std::string Hex(const Block& block) { return fmt::format("{:02x}", fmt::join(block, "")); }
 
@@ -41,8 +39,8 @@ std::string HashToken(std::string_view token) { return ToHex(Sha256(token)); }
 
 std::string HashPassword(std::string_view password, std::string_view salt) {
   Block block;
-  if (EVP_PBE_scrypt(password.data(), password.size(), Bytes(salt), salt.size(), kScryptCost,
-                     kScryptBlockSize, 1, kScryptMemoryLimit, block.data(), block.size()) != 1) {
+  if (EVP_PBE_scrypt(password.data(), password.size(), Bytes(salt), salt.size(), kScryptCost, kScryptBlockSize, 1,
+                     kScryptMemoryLimit, block.data(), block.size()) != 1) {
     throw std::runtime_error("the password could not be hashed");
   }
   return Hex(block);

@@ -74,7 +74,9 @@ void AdmobAdsController::EndPopup(bool completed) {
   if (const AdAction& result = completed ? onComplete : onFail) result();
 }
 
-void AdmobAdsController::LoadAdsVideoReward() { Network().Load(AdKind::RewardedVideo, platform::Config().rewardedAdUnit); }
+void AdmobAdsController::LoadAdsVideoReward() {
+  Network().Load(AdKind::RewardedVideo, platform::Config().rewardedAdUnit);
+}
 
 bool AdmobAdsController::IsRewardVideoReady() const { return Network().IsLoaded(AdKind::RewardedVideo); }
 

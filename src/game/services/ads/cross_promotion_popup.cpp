@@ -78,7 +78,8 @@ void CrossPromotionPopup::OnCreated() {
 bool CrossPromotionPopup::IsShown() const { return AlphaCanvasGroup->IsActiveSelf(); }
 
 void CrossPromotionPopup::CheckAndLoad() {
-  const std::string stores = RemoteSettings::GetString(RemoteConfigConstant::key_store_url_android, defaultStoreUrlList);
+  const std::string stores =
+      RemoteSettings::GetString(RemoteConfigConstant::key_store_url_android, defaultStoreUrlList);
   imageUrl = RemoteSettings::GetString(RemoteConfigConstant::key_image_url_android, kShippedSources);
   iconImageUrl = RemoteSettings::GetString(RemoteConfigConstant::key_icon_url_android, kShippedSources);
   AvailableToShow = RemoteSettings::GetBool(RemoteConfigConstant::key_show_bool_android, true);
@@ -119,9 +120,13 @@ std::optional<std::size_t> CrossPromotionPopup::PickGame(const std::string& stor
 
 bool CrossPromotionPopup::IsAppInstalled(const std::string& packageId) { return Device::CanLaunch(packageId); }
 
-void CrossPromotionPopup::SetSpriteMainImage(const std::string& source) { ShowSource(mainImage, source, defaultBannerList); }
+void CrossPromotionPopup::SetSpriteMainImage(const std::string& source) {
+  ShowSource(mainImage, source, defaultBannerList);
+}
 
-void CrossPromotionPopup::SetSpriteIconImage(const std::string& source) { ShowSource(iconButton, source, defaultIconList); }
+void CrossPromotionPopup::SetSpriteIconImage(const std::string& source) {
+  ShowSource(iconButton, source, defaultIconList);
+}
 
 void CrossPromotionPopup::OpenPopup() {
   if (!AvailableToShow) return;

@@ -69,7 +69,9 @@ void HudTestAds::CheckIntertitial() {
   if (!Ads().IsHaveAdsPopup()) Ads().LoadAdsPopup();
 }
 
-void HudTestAds::ShowIntertitial() { Ads().ShowAdsPopup(Prints("### Interstitial Complete"), Prints("### Interstitial Failed")); }
+void HudTestAds::ShowIntertitial() {
+  Ads().ShowAdsPopup(Prints("### Interstitial Complete"), Prints("### Interstitial Failed"));
+}
 
 void HudTestAds::CheckReward() {
   PrintfDebug("Check Reward: " + Verdict(Ads().HasVideoAds()));
@@ -92,7 +94,8 @@ void HudTestAds::ShowAudienceReward() { Ads().ShowAudienceRewardVideo(PrintsRewa
 
 void HudTestAds::ShowEngineInterstitialVideo() {
   if (!Ads().HasEngineIntertitialVideo()) return PrintfDebug("Check interstitial: Engine: NonAds");
-  Ads().ShowEngineInterstitialVideo(Prints("### Engine Interstitial Complete"), Prints("### Engine Interstitial Error"));
+  Ads().ShowEngineInterstitialVideo(Prints("### Engine Interstitial Complete"),
+                                    Prints("### Engine Interstitial Error"));
 }
 
 }  // namespace vellora

@@ -24,9 +24,11 @@ void TestAds::ShowInterstitial() { AdsManagerController::Instance->ShowAdsPopup(
 void TestAds::ShowRewardVideo() { AdsManagerController::Instance->ShowRewardVideoAds({}, {}); }
 
 void TestAds::OnMessageDialogTouch() {
-  NativeAndroidDialogController::ShowNativeAndroidMessageDialog("TEST TITLE", "Close this to draw a number.", [label = ShowMessageDialogText] {
-    if (label) label->SetText(fmt::to_string(Random::Value()));
-  });
+  NativeAndroidDialogController::ShowNativeAndroidMessageDialog("TEST TITLE", "Close this to draw a number.",
+                                                                [label = ShowMessageDialogText] {
+                                                                  if (label)
+                                                                    label->SetText(fmt::to_string(Random::Value()));
+                                                                });
 }
 
 }  // namespace vellora

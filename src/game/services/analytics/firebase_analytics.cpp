@@ -58,7 +58,10 @@ constexpr Topic kUnlockHard{"Unlock_Hard_Mode", "Day"};
 
 constexpr const char* kPowerUps[] = {"Coin Magnet", "Star Magnet", "Slo-Mo", "Double Score", "Head Start"};
 constexpr const char* kWorlds[] = {"Dori", "", "Ice"};
-constexpr const char* kPromotions[] = {"Head_Start", "Double_Head_Start", "Coin_Magnet", "Double_Coin_Magnet", "Slo_Mo", "Double_Slo_Mo", "Score_Doubler", "Double_Score_Doubler", "Best_Price", "Double_Best_Price", "Best_Seller", "Coin_Tripler", "Star_Doubler", "Remove_Ads", "Collector"};
+constexpr const char* kPromotions[] = {"Head_Start",   "Double_Head_Start", "Coin_Magnet",   "Double_Coin_Magnet",
+                                       "Slo_Mo",       "Double_Slo_Mo",     "Score_Doubler", "Double_Score_Doubler",
+                                       "Best_Price",   "Double_Best_Price", "Best_Seller",   "Coin_Tripler",
+                                       "Star_Doubler", "Remove_Ads",        "Collector"};
 constexpr double kCoinBracket = 50;
 
 std::string NameIn(std::span<const char* const> names, int index) {
@@ -67,7 +70,9 @@ std::string NameIn(std::span<const char* const> names, int index) {
 
 std::string NameInSheet(const auto& sheet, int row) { return row >= 0 && row < sheet.totalData ? sheet[row].name : ""; }
 
-std::string Character(int index) { return "character - " + NameInSheet(Design()._FileVellora_Character._SheetCharacter, index); }
+std::string Character(int index) {
+  return "character - " + NameInSheet(Design()._FileVellora_Character._SheetCharacter, index);
+}
 
 std::string Pet(int index) { return "pet - " + NameInSheet(Design()._FileVellora_Pets._SheetPets_des, index); }
 
@@ -118,13 +123,19 @@ void Firebase_Analytics::Analytics_Star_Collected() { kRuns("star_collected"); }
 void Firebase_Analytics::Analytics_Magnet_Collected() { kRuns("magnet_collected"); }
 void Firebase_Analytics::Analytics_Slow_Mo_Triggered() { kRuns("slow_mo_triggered"); }
 void Firebase_Analytics::Analytics_Video_Recorded() { kRuns("video_recorded"); }
-void Firebase_Analytics::Analytics_Play_Performance_Event(bool paidWithStars) { kPlayEvent(paidWithStars ? "Play By Star" : "Play Free"); }
-void Firebase_Analytics::Analytics_Play_Performance_Normal(int world) { kPlayNormal("Map - " + NameIn(kWorlds, world)); }
+void Firebase_Analytics::Analytics_Play_Performance_Event(bool paidWithStars) {
+  kPlayEvent(paidWithStars ? "Play By Star" : "Play Free");
+}
+void Firebase_Analytics::Analytics_Play_Performance_Normal(int world) {
+  kPlayNormal("Map - " + NameIn(kWorlds, world));
+}
 void Firebase_Analytics::Analytics_Running_State_Event(float speed) { kSpeedEvent(FormatN0(speed)); }
 void Firebase_Analytics::Analytics_Running_State_Mode_Basic_Normal(float speed) { kSpeedNormal(FormatN0(speed)); }
 void Firebase_Analytics::Analytics_Running_State_Mode_Basic_Hard(float speed) { kSpeedHard(FormatN0(speed)); }
 void Firebase_Analytics::Analytics_Running_State_Mode_Basic_Insane(float speed) { kSpeedInsane(FormatN0(speed)); }
-void Firebase_Analytics::Analytics_Coin_Tracking(double coinsOfRun) { kCoins(FormatN0(std::floor(coinsOfRun / kCoinBracket) * kCoinBracket)); }
+void Firebase_Analytics::Analytics_Coin_Tracking(double coinsOfRun) {
+  kCoins(FormatN0(std::floor(coinsOfRun / kCoinBracket) * kCoinBracket));
+}
 void Firebase_Analytics::Analytics_Using_Boosts(int powerUp) { kBoosts(NameIn(kPowerUps, powerUp)); }
 void Firebase_Analytics::Analytics_Unlock_Hard(int loginDay) { kUnlockHard(std::to_string(loginDay)); }
 
@@ -156,16 +167,26 @@ void Firebase_Analytics::Analytics_Ads_Chest_In_Game_Skip() { kAdsChest("No_Open
 void Firebase_Analytics::Analytics_special_offer_init() { kOffer("init"); }
 void Firebase_Analytics::Analytics_special_offer_click() { kOffer("click"); }
 void Firebase_Analytics::Analytics_special_offer_buy_in_times_run(int plays) { kOfferBought(FormatN0(plays)); }
-void Firebase_Analytics::Analytics_Promotion_Performance(int promotion, const std::string& answer) { FirebaseLogEvent("Promotion_Performance", NameIn(kPromotions, promotion), answer); }
+void Firebase_Analytics::Analytics_Promotion_Performance(int promotion, const std::string& answer) {
+  FirebaseLogEvent("Promotion_Performance", NameIn(kPromotions, promotion), answer);
+}
 void Firebase_Analytics::Analytics_Gift_Tracking(int giftsOpened) { kGifts(FormatN0(giftsOpened)); }
 void Firebase_Analytics::Analytics_game_ratingit(int stars) { kRating(std::to_string(stars)); }
 void Firebase_Analytics::Analytics_game_review(const std::string& review) { kReview(std::string(Trim(review))); }
 
 void Firebase_Analytics::Analytics_spend_coin_character(int character) { kSpendCoins(Character(character)); }
-void Firebase_Analytics::Analytics_spend_coin_multi_shard_character(int character, int shards) { kSpendCoins(Character(character) + " _ number - " + FormatN0(shards)); }
-void Firebase_Analytics::Analytics_spend_coin_upgrade_power_up(int powerUp) { kSpendCoins("upgrade power - " + NameIn(kPowerUps, powerUp)); }
-void Firebase_Analytics::Analytics_spend_Star_buy_power_up(int powerUp) { kSpendStars("power up - " + NameIn(kPowerUps, powerUp)); }
-void Firebase_Analytics::Analytics_spend_star_character_skin(int character, int skin) { kSpendStars(Character(character) + " - Skin " + std::to_string(skin + 1)); }
+void Firebase_Analytics::Analytics_spend_coin_multi_shard_character(int character, int shards) {
+  kSpendCoins(Character(character) + " _ number - " + FormatN0(shards));
+}
+void Firebase_Analytics::Analytics_spend_coin_upgrade_power_up(int powerUp) {
+  kSpendCoins("upgrade power - " + NameIn(kPowerUps, powerUp));
+}
+void Firebase_Analytics::Analytics_spend_Star_buy_power_up(int powerUp) {
+  kSpendStars("power up - " + NameIn(kPowerUps, powerUp));
+}
+void Firebase_Analytics::Analytics_spend_star_character_skin(int character, int skin) {
+  kSpendStars(Character(character) + " - Skin " + std::to_string(skin + 1));
+}
 void Firebase_Analytics::Analytics_spend_star_pet(int pet) { kSpendStars(Pet(pet)); }
 void Firebase_Analytics::Analytics_spend_star_world(int world) { kSpendStars("world - " + NameIn(kWorlds, world)); }
 void Firebase_Analytics::Analytics_spend_star_revive() { kSpendStars("revive"); }

@@ -21,7 +21,11 @@ class Firebase_Log : public Component {
     int _revive_1 = 0, _revive_2 = 0, _revive_3 = 0;
     int _normal_price = 0, _jackpot_price = 0, _run_finish = 0;
 
-    VELLORA_MEMBERS(_normal_run, _normal_run_retry, _normal_run_complete, _hard_run, _hard_run_retry, _hard_run_complete, _insane_run, _insane_run_retry, _insane_run_complete, _1st_revive, _2nd_revive, _3rd_revive, _magnet_collected, _slow_mo_triggered, _star_collected, _video_recorded, _free_start, _star_start, _chest_1, _chest_2, _chest_3, _revive_1, _revive_2, _revive_3, _normal_price, _jackpot_price, _run_finish)
+    VELLORA_MEMBERS(_normal_run, _normal_run_retry, _normal_run_complete, _hard_run, _hard_run_retry,
+                    _hard_run_complete, _insane_run, _insane_run_retry, _insane_run_complete, _1st_revive, _2nd_revive,
+                    _3rd_revive, _magnet_collected, _slow_mo_triggered, _star_collected, _video_recorded, _free_start,
+                    _star_start, _chest_1, _chest_2, _chest_3, _revive_1, _revive_2, _revive_3, _normal_price,
+                    _jackpot_price, _run_finish)
   };
 
   static inline Ref<Firebase_Log> Instance;

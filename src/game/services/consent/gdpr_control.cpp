@@ -60,7 +60,9 @@ void GDPRControl::PlayOut() {
   FadeOut(Owner(), kFadeSeconds);
 }
 
-void GDPRControl::OnClickTermOfSerivce() { OpenPage(RemoteConfigConstant::url_term_of_service, "text/pages/terms.html"); }
+void GDPRControl::OnClickTermOfSerivce() {
+  OpenPage(RemoteConfigConstant::url_term_of_service, "text/pages/terms.html");
+}
 
 void GDPRControl::OnClickPrivacyPolicy() { OpenPage(RemoteConfigConstant::url_policy, "text/pages/privacy.html"); }
 

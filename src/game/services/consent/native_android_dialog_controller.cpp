@@ -6,7 +6,8 @@
 
 namespace vellora {
 
-void NativeAndroidDialogController::ShowNativeAndroidMessageDialog(const std::string& title, const std::string& contents,
+void NativeAndroidDialogController::ShowNativeAndroidMessageDialog(const std::string& title,
+                                                                   const std::string& contents,
                                                                    std::function<void()> onMessageDialogClose) {
   OnMessageDialogClose = std::move(onMessageDialogClose);
   MessageBox{title, contents, {"OK"}}.Show(OnNativeMessageDialogClose);
@@ -14,7 +15,8 @@ void NativeAndroidDialogController::ShowNativeAndroidMessageDialog(const std::st
 
 void NativeAndroidDialogController::ShowNativeConfirmDialog(const std::string& title, const std::string& contents,
                                                             std::function<void(bool)> onDialogClose,
-                                                            const std::string& yesButtonText, const std::string& noButtonText) {
+                                                            const std::string& yesButtonText,
+                                                            const std::string& noButtonText) {
   OnConfirmDialogClose = std::move(onDialogClose);
   MessageBox{title, contents, {noButtonText, yesButtonText}}.Show(OnNativeConfirmDialogClose);
 }

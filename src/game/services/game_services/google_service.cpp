@@ -22,14 +22,16 @@ std::vector<platform::Achievement> DesignedAchievements() {
     const int kind = AchivementConfig::GetTypeAchivement(row.quest_ios_type);
     if (kind < 0) continue;
     const std::string& pattern = design._Sheetquest_achievement_type[kind].quest_description;
-    achievements.push_back({row.quest_android_id, FormatText(pattern, FormatN0(row.quest_ios_value)), row.quest_ios_points});
+    achievements.push_back(
+        {row.quest_android_id, FormatText(pattern, FormatN0(row.quest_ios_value)), row.quest_ios_points});
   }
   return achievements;
 }
 
 }  // namespace
 
-void SendAchivementProgress(bool signedIn, const std::string& id, int index, double progress, AchivementCallback answer) {
+void SendAchivementProgress(bool signedIn, const std::string& id, int index, double progress,
+                            AchivementCallback answer) {
   const auto reply = [=](const platform::Answer& result) {
     if (answer) answer(result.Ok(), id, index, progress);
   };

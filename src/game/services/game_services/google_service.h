@@ -12,7 +12,8 @@ namespace vellora {
 using AchivementCallback = std::function<void(bool success, const std::string& id, int index, double progress)>;
 
 // For both wrappers. When not signed in, the answer is a failure and comes at once.
-void SendAchivementProgress(bool signedIn, const std::string& id, int index, double progress, AchivementCallback answer);
+void SendAchivementProgress(bool signedIn, const std::string& id, int index, double progress,
+                            AchivementCallback answer);
 
 class GoogleService : public Component {
  public:

@@ -78,7 +78,8 @@ void HudGameService::OnButtonLeaderBoard() {
 void HudGameService::ReportProgress() {
   CharacterSoundPlay::_this->PlaySoundButton();
   AchivementConfig::_this->ReportAchivement();
-  GoogleService::_this->ReportScore(static_cast<std::int64_t>(SaveGame::Data().highScore), GoogleService::HighScoreLeaderboard());
+  GoogleService::_this->ReportScore(static_cast<std::int64_t>(SaveGame::Data().highScore),
+                                    GoogleService::HighScoreLeaderboard());
 }
 
 void HudGameService::OnButtonCloudSync() {
@@ -109,9 +110,11 @@ void HudGameService::AnnounceSync() {
   HudController& hud = *HudController::Instance;
   if (SaveGame::_this->_resultSyn == SynResult::ServerIsNew) {
     hud.InitDialog(Dialog::TypeDialog::Cloud_New_Data, "Be Noticed!",
-                   "We found a newer data of your progress on iCloud. Do you want to use this data?", {}, {}, true, true, "NO", "YES");
+                   "We found a newer data of your progress on iCloud. Do you want to use this data?", {}, {}, true,
+                   true, "NO", "YES");
   } else if (SaveGame::_this->_resultSyn == SynResult::LocalIsNew) {
-    hud.InitDialog(Dialog::TypeDialog::Comfirm, "iCloud Sync", "Your data has upload to Icloud!", {}, {}, false, true, "", "OK");
+    hud.InitDialog(Dialog::TypeDialog::Comfirm, "iCloud Sync", "Your data has upload to Icloud!", {}, {}, false, true,
+                   "", "OK");
   }
 }
 

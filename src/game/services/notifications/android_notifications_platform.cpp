@@ -80,6 +80,8 @@ void AndroidNotificationsPlatform::DismissNotification(int id) { Centre().Cancel
 void AndroidNotificationsPlatform::CancelAllScheduledNotifications() { Centre().CancelAllScheduled(); }
 void AndroidNotificationsPlatform::DismissAllDisplayedNotifications() { Centre().CancelAllDisplayed(); }
 void AndroidNotificationsPlatform::EnableSystemNotification() { StoredSettings::SetInt(kAuthorisedKey, 1); }
-bool AndroidNotificationsPlatform::HasGrantedAuthorization() const { return StoredSettings::GetInt(kAuthorisedKey) == 1; }
+bool AndroidNotificationsPlatform::HasGrantedAuthorization() const {
+  return StoredSettings::GetInt(kAuthorisedKey) == 1;
+}
 
 }  // namespace vellora

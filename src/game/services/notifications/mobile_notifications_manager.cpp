@@ -49,9 +49,10 @@ void MobileNotificationsManager::AddNotification(const std::string& body, TimeSp
   AddNotify("", body, static_cast<int>(delay.TotalSeconds()));
 }
 
-void MobileNotificationsManager::AddNotify(const std::string& /*title*/, const std::string& body, int deliveryTimeSeconds,
-                                           const std::string& smallIcon, const std::string& largeIcon,
-                                           std::optional<int> badgeNumber, const std::string& channelId) {
+void MobileNotificationsManager::AddNotify(const std::string& /*title*/, const std::string& body,
+                                           int deliveryTimeSeconds, const std::string& smallIcon,
+                                           const std::string& largeIcon, std::optional<int> badgeNumber,
+                                           const std::string& channelId) {
   if (!IsWorking()) return;
   _longTimePush = std::max(_longTimePush, deliveryTimeSeconds);
   const DateTime now = Clock::Now();

@@ -61,7 +61,8 @@ void RemoteConfigController::Initialize() {
 }
 
 void RemoteConfigController::SetValueDesign() {
-  ForEachRemoteValue([this]<class T>(const char* key, T& value) { value = Remote(key, std::get<T>(defaults.at(key))); });
+  ForEachRemoteValue(
+      [this]<class T>(const char* key, T& value) { value = Remote(key, std::get<T>(defaults.at(key))); });
   int& resetHour = GameDesignParam::Instance->daily_reward_time_reset;
   if (resetHour < 0 || resetHour > 23) resetHour = std::get<int>(defaults.at(Key::daily_reward_time_reset));
   PromotionConfig::Instance->DataSave(true);

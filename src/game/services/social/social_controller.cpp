@@ -22,7 +22,18 @@ namespace {
 using StateLogin = SocialController::StateLogin;
 
 // The values of `stateLogin`.
-enum Step { kIdle, kStart, kAwaitSocial, kStartCloud, kAwaitCloud, kAwaitRecord, kNoRecord, kHasRecord, kStartSync, kAwaitSync };
+enum Step {
+  kIdle,
+  kStart,
+  kAwaitSocial,
+  kStartCloud,
+  kAwaitCloud,
+  kAwaitRecord,
+  kNoRecord,
+  kHasRecord,
+  kStartSync,
+  kAwaitSync
+};
 
 constexpr float kOverlaySeconds = 0.5f;
 constexpr float kCloudSignInSeconds = 30.0f;

@@ -38,7 +38,8 @@ struct UserInfo {
   bool _localFriend = false;  // A made-up rival, not a person.
   bool _passChallenge = false;
 
-  VELLORA_MEMBERS(_Name, _Auth_ID, _FB_ID, _AvatarURL, _DataURL, _Score, _TimeStamp, _rankVSfriend, _localFriend, _passChallenge)
+  VELLORA_MEMBERS(_Name, _Auth_ID, _FB_ID, _AvatarURL, _DataURL, _Score, _TimeStamp, _rankVSfriend, _localFriend,
+                  _passChallenge)
 };
 
 struct ScoreInfo {

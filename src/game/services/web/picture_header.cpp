@@ -28,7 +28,8 @@ std::optional<PictureHeader> ReadJpeg(std::string_view bytes) {
 
 std::optional<PictureHeader> PictureHeader::Read(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xD8")) return ReadJpeg(bytes);
-  if (!bytes.starts_with("\x89PNG\r\n\x1A\n") || bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+  if (!bytes.starts_with("\x89PNG\r\n\x1A\n") || bytes.size() < 24 || bytes.substr(12, 4) != "IHDR")
+    return std::nullopt;
   return PictureHeader{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
 }
 

@@ -14,8 +14,8 @@ void RattingAnalytics::OnCreated() {
   if (URL.empty()) URL = platform::Config().ratingFormUrl;
 }
 
-void RattingAnalytics::SendRattingAnalytics(const std::string& userId, const std::string& fbID, const std::string& ratting,
-                                            const std::string& review) {
+void RattingAnalytics::SendRattingAnalytics(const std::string& userId, const std::string& fbID,
+                                            const std::string& ratting, const std::string& review) {
   Start(Post(userId, fbID, ratting, review));
 }
 

@@ -23,11 +23,22 @@ class PromotionConfig : public Component {
     std::vector<std::string> _listPromo;
   };
 
+  struct PromotionJson {
+    std::string _strJson;
+  };
+  struct PromotionRemote {
+    std::vector<PromotionJson> _listPromotion;
+    std::string _strJsonDailyFlow;
+    std::string _strJsonRetentionFlow;
+  };
+
   static inline Ref<PromotionConfig> Instance;
 
   static Promotion GetTypePromo(std::string_view name);
   void DataLoad();
+  void DataSave(bool reparse);
 
+  PromotionRemote _promtion;
   DailyFlow _dailyFlow;
   RetentionFlow _retentionFlow;
 };
