@@ -44,6 +44,9 @@ set(VELLORA_PRECOMPILED
 # Every source file under `folder` but its main.cpp.
 function(vellora_sources result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT VELLORA_DEVELOPER)
+    list(FILTER sources EXCLUDE REGEX "/console/[^/]*$")
+  endif()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()

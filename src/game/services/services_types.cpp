@@ -11,6 +11,7 @@
 #include "game/services/cloud/firebase_data.h"
 #include "game/services/cloud/firebase_storage.h"
 #include "game/services/consent/gdpr_control.h"
+#include "game/services/developer_tools.h"
 #include "game/services/friends/friend_interface.h"
 #include "game/services/friends/hud_friend_list.h"
 #include "game/services/friends/hud_social_cotroller.h"
@@ -43,6 +44,7 @@ void RegisterServicesTypes() {
   ComponentTypes::Add<Firebase_Storage>("Firebase_Storage");
   ComponentTypes::Add<IOSIcloud>("IOSIcloud");
   ComponentTypes::Add<GDPRControl>("GDPRControl");
+  ComponentTypes::Add<DeveloperTools>("DeveloperTools");
   ComponentTypes::Add<FriendInterface>("FriendInterface");
   ComponentTypes::Add<HudFriendList>("HudFriendList");
   ComponentTypes::Add<HudSocialCotroller>("HudSocialCotroller");
