@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/display.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -21,9 +22,9 @@ namespace {
 constexpr float kFontPixels = 19.5f;
 
 constexpr std::pair<ImGuiKey, const char*> kKeys[] = {
-    {ImGuiKey_Tab, "Tab"},       {ImGuiKey_LeftArrow, "Left"},      {ImGuiKey_RightArrow, "Right"},
-    {ImGuiKey_UpArrow, "Up"},    {ImGuiKey_DownArrow, "Down"},      {ImGuiKey_Home, "Home"},
-    {ImGuiKey_End, "End"},       {ImGuiKey_Backspace, "Backspace"}, {ImGuiKey_Delete, "Delete"},
+    {ImGuiKey_Tab, "Tab"},      {ImGuiKey_LeftArrow, "Left"},      {ImGuiKey_RightArrow, "Right"},
+    {ImGuiKey_UpArrow, "Up"},   {ImGuiKey_DownArrow, "Down"},      {ImGuiKey_Home, "Home"},
+    {ImGuiKey_End, "End"},      {ImGuiKey_Backspace, "Backspace"}, {ImGuiKey_Delete, "Delete"},
     {ImGuiKey_Enter, "Return"},
 };
 
@@ -108,7 +109,7 @@ void ImmediatePanel::OnFrame() {
 }
 
 void ImmediatePanel::Draw(int width, int height) {
-  if (const auto receive = std::exchange(_photographer, {})) receive(gl::ReadPixels(width, height));
+  if (const auto receive = std::exchange(_photographer, {})) receive(Display::ReadScreen(width, height));
   ImGui::SetCurrentContext(_context);
   const ImDrawData* frame = ImGui::GetDrawData();
   if (!frame) return;

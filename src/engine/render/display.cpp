@@ -102,8 +102,10 @@ void Display::Present() {
   }
 }
 
-Bitmap Display::ReadBack() const {
-  Bitmap picture(Width(), Height());
+Bitmap Display::ReadBack() const { return ReadScreen(Width(), Height()); }
+
+Bitmap Display::ReadScreen(int width, int height) {
+  Bitmap picture(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 

@@ -38,6 +38,8 @@ class Display {
 
   // What was drawn, before it is presented. Bitmap::SavePng stores it.
   Bitmap ReadBack() const;
+  // The same for code that draws, of what has been drawn so far.
+  static Bitmap ReadScreen(int width, int height);
 
  private:
   void Open(const DisplayOptions& options);

@@ -48,7 +48,8 @@ std::string BugReport::SystemInformationJson() const {
 }
 
 std::string BugReport::CombinedText(std::uint32_t id) const {
-  std::string text = fmt::format("BugReport<{}>\n\n--------------Description-------------------\nEmail : {}\n{}\n\n", id, Email, UserDescription);
+  std::string text = fmt::format("BugReport<{}>\n\n--------------Description-------------------\nEmail : {}\n{}\n\n",
+                                 id, Email, UserDescription);
   text += "--------------SystemInfo-------------------\n";
   for (const Section& section : SystemInformation) {
     text += fmt::format("■{}\n", section.name);

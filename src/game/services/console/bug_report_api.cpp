@@ -98,7 +98,8 @@ HttpRequest BugReportApi::SystemInfoRequest() const {
     for (const auto& [name, value] : section.values) lines += fmt::format("[{}, {}]\n", name, value);
     attachments.push_back({{"color", SystemInfoColor}, {"title", section.name}, {"text", lines}});
   }
-  return WebhookMessage({{"username", UserName()}, {"text", fmt::format("SystemInfo ({})", _logId)}, {"attachments", attachments}});
+  return WebhookMessage(
+      {{"username", UserName()}, {"text", fmt::format("SystemInfo ({})", _logId)}, {"attachments", attachments}});
 }
 
 HttpRequest BugReportApi::ConsoleRequest() const {

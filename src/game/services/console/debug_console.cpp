@@ -101,10 +101,11 @@ void DebugConsole::Remember(ConsoleEntry entry) {
 }
 
 void DebugConsole::Build() {
-  static constexpr std::pair<const char*, void (DebugConsole::*)()> kTabs[] = {{"Options", &DebugConsole::BuildOptions},
-                                                                               {"Hierarchy", &DebugConsole::BuildHierarchy},
-                                                                               {"Log", &DebugConsole::BuildLog},
-                                                                               {"Bug report", &DebugConsole::BuildReportForm}};
+  static constexpr std::pair<const char*, void (DebugConsole::*)()> kTabs[] = {
+      {"Options", &DebugConsole::BuildOptions},
+      {"Hierarchy", &DebugConsole::BuildHierarchy},
+      {"Log", &DebugConsole::BuildLog},
+      {"Bug report", &DebugConsole::BuildReportForm}};
   const ImVec2 screen = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos({kMargin, kMargin});
   ImGui::SetNextWindowSize({screen.x - 2 * kMargin, screen.y - 2 * kMargin});
@@ -128,7 +129,8 @@ void DebugConsole::BuildOptions() {
       ImGui::Separator();
       ImGui::TextDisabled("%s", category);
     }
-    const bool changed = std::visit([&](const auto& control) { return BuildControl(option.Name, control); }, option.control);
+    const bool changed =
+        std::visit([&](const auto& control) { return BuildControl(option.Name, control); }, option.control);
     if (changed) DebugOptions::Current().OnPropertyChanged(option.Name);
   }
 }
@@ -157,7 +159,8 @@ void DebugConsole::BuildReportForm() {
   ImGui::Checkbox("Log", &_report.SubmitLogFile);
   using Modes = PostModeSetting::PostModes;
   bool combined = PostModeSetting::PostMode == Modes::TextFile;
-  if (ImGui::Checkbox("As one text file", &combined)) PostModeSetting::PostMode = combined ? Modes::TextFile : Modes::Plane;
+  if (ImGui::Checkbox("As one text file", &combined))
+    PostModeSetting::PostMode = combined ? Modes::TextFile : Modes::Plane;
 
   if (_sender && !_sender->IsComplete) return ImGui::ProgressBar(_sender->Progress());
   if (_sender) ImGui::TextUnformatted(_sender->WasSuccessful ? "Sent. Thank you!" : _sender->ErrorMessage.c_str());

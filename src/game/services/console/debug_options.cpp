@@ -104,7 +104,8 @@ void DebugOptions::AddStar() {
 }
 
 void DebugOptions::ShowRatingPopup() {
-  HudController::Instance->InitDialog(Dialog::TypeDialog::Ratting, "LOVE VELLORA?", "Like the game?\nHow about giving us a rating",
+  HudController::Instance->InitDialog(Dialog::TypeDialog::Ratting, "LOVE VELLORA?",
+                                      "Like the game?\nHow about giving us a rating",
                                       DialogInterface::BoxConfig::Large(), {}, true, true, "Later", "Submit");
 }
 

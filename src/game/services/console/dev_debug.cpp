@@ -3,13 +3,15 @@
 #include "engine/core/binder.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "game/run/camera/camera_control.h"
 
 namespace vellora {
 
 void DevDebug::Bind(Binder& bind) { bind.Child("emptyCamera", _emptyCame); }
 
-void DevDebug::MainCameEnable(bool enable) { Ref(CameraControl::_this->Owner().GetInChildren<Camera>())->SetEnabled(enable); }
+void DevDebug::MainCameEnable(bool enable) {
+  if (!_mainCame) _mainCame = Camera::Main();
+  _mainCame->SetEnabled(enable);
+}
 
 void DevDebug::ShadowCameEnable(bool enable) { Renderer::SetShadowMode(enable ? Shadows::Hard : Shadows::Off); }
 

@@ -5,6 +5,8 @@
 
 namespace vellora {
 
+class Camera;
+
 class DevDebug : public Component {
  public:
   static inline Ref<DevDebug> Instance;
@@ -18,6 +20,7 @@ class DevDebug : public Component {
   void OnCreated() override { Instance = this; }
 
  private:
+  Ref<Camera> _mainCame;
   Ref<Object> _emptyCame;
 };
 

@@ -6,7 +6,9 @@
 
 namespace vellora {
 
-std::string HierarchyEntry::PathPreview() const { return EncodeUtf8(DecodeUtf8(HierarchyPath).substr(0, PreviewLength)); }
+std::string HierarchyEntry::PathPreview() const {
+  return EncodeUtf8(DecodeUtf8(HierarchyPath).substr(0, PreviewLength));
+}
 
 void HierarchyControl::SetFilter(const std::string& text) {
   if (std::exchange(filter, ToLower(text)) != ToLower(text)) Refresh();

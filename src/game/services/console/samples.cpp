@@ -10,7 +10,9 @@ const std::string& DataSheetTest::Cell(std::string_view name) const {
 }
 
 void DataSheetTest::OnStarted() {
-  const auto label = [this](const std::string& value) { Templates::Spawn<ui::Text>("services/test_line", &Owner()).SetText(value); };
+  const auto label = [this](const std::string& value) {
+    Templates::Spawn<ui::Text>("services/test_line", &Owner()).SetText(value);
+  };
   for (const auto& row : sheet) {
     for (const std::string& value : row) label(value);
   }

@@ -15,18 +15,28 @@ namespace vellora::Quillon::Log {
 class QLog {
  public:
   static void Log(std::string_view message, const Object* context = nullptr) { Write(Level::Info, message, context); }
-  static void LogWarning(std::string_view message, const Object* context = nullptr) { Write(Level::Warning, message, context); }
-  static void LogError(std::string_view message, const Object* context = nullptr) { Write(Level::Error, message, context); }
+  static void LogWarning(std::string_view message, const Object* context = nullptr) {
+    Write(Level::Warning, message, context);
+  }
+  static void LogError(std::string_view message, const Object* context = nullptr) {
+    Write(Level::Error, message, context);
+  }
 
   // The format holds "{0}", "{1}" and so on; a tag and a message are simply two arguments.
   static void LogFormat(std::string_view format, const auto&... arguments) { Log(FormatText(format, arguments...)); }
-  static void LogWarningFormat(std::string_view format, const auto&... arguments) { LogWarning(FormatText(format, arguments...)); }
-  static void LogErrorFormat(std::string_view format, const auto&... arguments) { LogError(FormatText(format, arguments...)); }
+  static void LogWarningFormat(std::string_view format, const auto&... arguments) {
+    LogWarning(FormatText(format, arguments...));
+  }
+  static void LogErrorFormat(std::string_view format, const auto&... arguments) {
+    LogError(FormatText(format, arguments...));
+  }
 
   static void Assert(bool condition, std::string_view text) {
     if (!condition) LogError(text);
   }
-  static void LogException(const std::exception& exception) { LogError(TypeName(typeid(exception)) + ": " + exception.what()); }
+  static void LogException(const std::exception& exception) {
+    LogError(TypeName(typeid(exception)) + ": " + exception.what());
+  }
   static void LogTrackError(const auto& object, const std::string& text) {
     LogError(" [Dev Log Error]  " + TypeName(typeid(object)) + " => " + text);
   }

@@ -23,8 +23,9 @@ std::vector<std::filesystem::path> EarlierFiles() {
 
 std::filesystem::path NewFile() {
   const auto user = QuillonLogUpload::CurrentUserMetadata();
-  return QuillonLogOutput::logFloderPath() / fmt::format("{}_{}_{}_{}_{}.txt", user.productName, user.platformName, user.version,
-                                                         user.userId, Clock::Now().Format("yyyy-MM-dd-HH-mm-ss"));
+  return QuillonLogOutput::logFloderPath() / fmt::format("{}_{}_{}_{}_{}.txt", user.productName, user.platformName,
+                                                         user.version, user.userId,
+                                                         Clock::Now().Format("yyyy-MM-dd-HH-mm-ss"));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void QuillonLogUpload::SetUserId(const std::string& userId) {
   if (platform::IsSafeName(userId)) _userId = userId;
 }
 
-void QuillonLogUpload::UploadLogFiles(std::vector<std::filesystem::path> existLogFilePathes, bool deleteLocalAfterUpload) {
+void QuillonLogUpload::UploadLogFiles(std::vector<std::filesystem::path> existLogFilePathes,
+                                      bool deleteLocalAfterUpload) {
   const platform::Settings& settings = platform::Config();
   if (existLogFilePathes.empty() || settings.logUploadEndpoint.empty()) return;
   const Destination destination{{settings.logUploadEndpoint, settings.logUploadKeyId, settings.logUploadKeySecret},
