@@ -12,11 +12,14 @@ class ButtonTitle : public Component {
   void Disable(int fontSZ);
 
  protected:
-  // The object's own image is the background; the first text under it is the title.
-  void OnCreated() override;
+  // Sits on a button, whose face is the background and whose label is the title.
+  void Bind(Binder& bind) override;
 
  private:
   void Restyle(Colour background, float textAlpha, int fontSZ);
+
+  Ref<ui::Image> _backgroud;
+  Ref<ui::Text> _txt;
 };
 
 }  // namespace vellora
