@@ -1,0 +1,95 @@
+#include "game/foundation/design/game_design.h"
+#include "game/run/input/touch_control.h"
+#include "game/run/pickups/coin_pool.h"
+#include "game/run/runner/runner_test.h"
+
+namespace vellora::test {
+namespace {
+
+class Boosts : public RunnerTest {
+ protected:
+  static const auto& Shop() { return Design()._FileVellora_Shop; }
+
+  void StartWithHeadStart() {
+    BootWith(R"({"_numHeadStart": 3})");
+    Save()._autoHeadStart = 1;
+    SegmentManager::_this->Respawn();
+    StartRun();
+  }
+};
+
+TEST_F(Boosts, TheHeadStartFliesToTheFirstHintAndPaysItsDistance) {
+  StartWithHeadStart();
+  Play("key Space\nkey Left down\nwait 1\nkey Left up");
+  EXPECT_TRUE(Runner().IsGround());
+  EXPECT_NEAR(Position().x, 0, 0.01);
+  Await([] { return Runner()._currentSpeedMove == Runner().a_4; });
+  Await([] { return Runner().stateHeadStart == 0; });
+  const int worth = Shop()._SheetHead_Start[0].value;
+  EXPECT_GE(Runner()._currentDistance, worth);
+  EXPECT_LT(Runner()._currentDistance, worth + 20);
+
+  Await([] { return Time::Scale() == 0; }, 5);
+  Play("wait 1\nkey Space\nwait 0.2");
+  EXPECT_TRUE(Runner().IsInAir());
+}
+
+TEST_F(Boosts, DeathEndsTheHeadStart) {
+  StartWithHeadStart();
+  player->Wait(2);
+  Runner().OnDie(MainCharacter::HitObstacleWhenRun);
+  EXPECT_EQ(Runner().stateHeadStart, 0);
+  EXPECT_EQ(Runner()._currentSpeedMove, 20);
+  EXPECT_TRUE(TouchControl::_this->IsCanTouch);
+}
+
+TEST_F(Boosts, SlowMotionKeepsTheJumpsShapeAndAlwaysGivesTheFullSpeedBack) {
+  BootWith();
+  StartRun();
+  EXPECT_FALSE(Runner().CanStarSlow()) << "not before the first jump hint";
+  MoveToPlain();
+  const double airTime = JumpAndLand();
+  Runner().StarSlow();
+  player->Wait(0.3);
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  EXPECT_NEAR(JumpAndLand(), airTime, 0.05);
+
+  // Started again while time is still speeding up.
+  Await([] { return !Runner()._isSlowMotion; });
+  player->Wait(0.2);
+  Runner().StarSlow();
+  Await([] { return !Runner()._isSlowMotion; });
+  player->Wait(1.1);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Time::FixedStep(), 0.02f);
+
+  // Paused while it is.
+  Runner().StarSlow();
+  Await([] { return !Runner()._isSlowMotion; });
+  Play("key Escape\nwait 2");
+  EXPECT_EQ(Time::Scale(), 0);
+  Play("key Escape");
+  Await([] { return Time::Scale() > 0; });
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Boosts, TheMagnetDrawsCoinsAndNothingElseUntilItRunsOut) {
+  StartOnPlain();
+  const auto passCoinToTheSide = [this] {
+    CoinPool::_this->SpawnCoin(Position() + Vec3{6, 0, 30}, 0.75f, nullptr, -1, false);
+    Place(fmt::format(R"(<Collider tag="EventMissPlatform" trigger="true" position="-6 {} {}"/>)", kPlainHeight, Position().z + 30));
+    player->Wait(2.5);
+  };
+  Runner().StarCoinMagnet();
+  passCoinToTheSide();
+  EXPECT_EQ(Runner()._currentCoin, 1);
+
+  player->Wait(Shop()._SheetCoin_Magnet[0].value - 2.4);
+  EXPECT_FALSE(Runner().IsUseCoinMagnet());
+  passCoinToTheSide();
+  EXPECT_EQ(Runner()._currentCoin, 1);
+  EXPECT_FALSE(Runner().IsDie());
+}
+
+}  // namespace
+}  // namespace vellora::test

@@ -1,0 +1,102 @@
+// What goes with the runner: its models, the swap on the stage, the music and the recorder.
+#include "engine/audio/sound_source.h"
+#include "engine/io/files.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/render/animator.h"
+#include "game/foundation/design/game_design.h"
+#include "game/run/camera/camera_control.h"
+#include "game/run/character/anim_character_config.h"
+#include "game/run/character/character_model.h"
+#include "game/run/character/effect_teleport.h"
+#include "game/run/runner/runner_test.h"
+#include "game/run/sound/character_sound_play.h"
+#include "game/run/sound/sound_back_ground_manager.h"
+#include "game/run/tutorial/auto_play_action.h"
+
+namespace vellora::test {
+namespace {
+
+using Companions = RunnerTest;
+
+TEST_F(Companions, EveryCharacterHasItsJumpsAndARagdoll) {
+  BootWith();
+  const std::vector<AnimCharacter>& jumps = AnimCharacterConfig::Instance->_listAnimChar;
+  ASSERT_EQ(std::ssize(jumps), Design()._FileVellora_Character._SheetCharacter.totalData);
+  for (int character = 0; character < std::ssize(jumps); ++character) {
+    SCOPED_TRACE(character);
+    CharacterModel& model = *Runner().GetCharacterModel(character, 0);
+    for (const AnimConfig& jump : jumps[character]._listLongJump) EXPECT_TRUE(model._animator->Has(jump._animBegin));
+    for (const AnimConfig& jump : jumps[character]._listShortJump) {
+      EXPECT_TRUE(model._animator->Has(jump._animBegin) && model._animator->Has(jump._animEnd));
+    }
+    EXPECT_NO_THROW(model._ragdoll->Loosen(Vec3(0)));
+    model.Owner().Destroy();
+  }
+  EXPECT_EQ(Runner().GetCharacterModel(1, 9)->Owner().Name(), MainCharacter::GetNameModel(0, 0)) << "a missing skin";
+}
+
+TEST_F(Companions, ASwappedCharacterStartsItsRunLikeAnyOther) {
+  BootWith();
+  EffectTeleport::_this->StartEffect(3);
+  player->Wait(1.5);
+  EffectTeleport::_this->StartEffect(14);
+  Await([] { return !EffectTeleport::_this->IsEffectDoing(); });
+  EXPECT_EQ(Runner()._currentCharacterModel->Owner().Name(), MainCharacter::GetNameModel(14, 0));
+  EXPECT_TRUE(CameraControl::_this->RockMonkey->IsActive());
+
+  Play("tap @start");
+  Await([] { return Runner()._varStartEffect.StartState == MainCharacter::varStartEffect::kRamp; });
+  EXPECT_GT(Position().z, 8) << "the start animation carries the runner";
+}
+
+TEST_F(Companions, TracksRotateAndFadeAndEachSwitchSilencesItsPart) {
+  StartOnPlain();
+  SoundBackGroundManager& music = *SoundBackGroundManager::_this;
+  const SoundSource& source = music.Owner().Require<SoundSource>();
+  for (const int track : {2, 3, 4, 2}) {
+    player->Wait(2.1);
+    EXPECT_EQ(source.Clip(), music.listBackgroundMusic.at(track));
+    EXPECT_EQ(source.Volume(), 0.5f);
+    music.SetBackgroundMusicGamePlay();
+  }
+
+  player->State();
+  player->Wait(3);
+  EXPECT_NEAR(std::ranges::count(player->Sounds(), Runner()._currentCharacterModel->FootStepAudio->Name()), 10, 1);
+
+  music.SetMusicStatus(false);
+  music.SetBackgroundMusicMainMenu();
+  CharacterSoundPlay::_this->SetSoundStatus(false);
+  player->Wait(3);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_TRUE(CharacterSoundPlay::_this->FootStepLeft->IsMuted());
+  music.SetMusicStatus(true);
+  EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(Companions, ARecordedRunIsWrittenAtDeathAndReplaysUnderTheIntro) {
+  StartOnPlain();
+  AutoPlayAction& recorder = *AutoPlayAction::_this;
+  recorder.StartRecord();
+  recorder.AddAction(AutoPlayAction::enumAutoPlayAction::jump);
+  Play("wait 0.2\nkey Left down\nwait 0.5\nkey Left up\nwait 0.3");
+  const Vec3 end = Runner()._rigidbody->Position();
+  recorder.EndRecord();
+  EXPECT_TRUE(Files::Exists(Files::Persistent("Assets/GamePlay/Resources/Design/recordPlay.txt")));
+  EXPECT_EQ(recorder.ListAutoPlayPosition.at(0).Action, AutoPlayAction::enumAutoPlayAction::none);
+
+  player->Wait(1);
+  recorder.StartPlayRecord();
+  Await([] { return Runner()._isMoveLeft; });
+  Await([&] { return !recorder.IsPlayingRecord(); });
+  EXPECT_LT(glm::distance(Position(), end), 1.5);
+  Await([] { return CameraControl::_this->_isDone; }, 60);
+
+  recorder.Init();
+  recorder.StartPlayRecord();
+  player->Wait(0.1);
+  EXPECT_EQ(recorder.State, AutoPlayAction::Mode::Finished) << "nothing to replay";
+}
+
+}  // namespace
+}  // namespace vellora::test

@@ -1,0 +1,89 @@
+#include "engine/physics/ragdoll.h"
+#include "game/foundation/design/game_design_param.h"
+#include "game/run/camera/camera_control.h"
+#include "game/run/character/character_model.h"
+#include "game/run/runner/runner_test.h"
+#include "game/run/sound/character_sound_play.h"
+#include "engine/audio/sound_source.h"
+
+namespace vellora::test {
+namespace {
+
+using Cause = MainCharacter::enumTypeDie;
+using RunEnd = RunnerTest;
+
+class EachCause : public RunnerTest, public ::testing::WithParamInterface<Cause> {};
+
+TEST_P(EachCause, EndsTheRunAndTheCameraFliesHome) {
+  BootWith();
+  const Vec3 menuView = CameraControl::_this->Owner().Position();
+  StartRun();
+  MoveToPlain(GetParam() == Cause::MissThePlatform ? 10 : 500);
+  if (GetParam() != Cause::MissThePlatform) Ahead("Obstacle", 12);
+  if (GetParam() == Cause::HitObstacleWhenShortJump) Play("key Space");
+  if (GetParam() == Cause::HitObstacleWhenLongJump) Leap();
+  Await([] { return Runner().IsDie(); });
+  EXPECT_EQ(Runner().LastTypeDie, GetParam());
+  EXPECT_TRUE(Runner()._currentCharacterModel->_ragdoll->IsLoose());
+  EXPECT_GT(Save().totalDistanceRun, 0);
+
+  Play("until @home\nwait 2\ntap @home");
+  Await([] { return CameraControl::_this->_isDone; });
+  EXPECT_FALSE(Runner().IsDie());
+  EXPECT_FALSE(Runner()._currentCharacterModel->_ragdoll->IsLoose());
+  EXPECT_LT(glm::distance(CameraControl::_this->Owner().Position(), menuView), 0.5);
+  player->Wait(3);
+  EXPECT_LT(glm::length(Position()), 0.05);
+  EXPECT_EQ(CharacterSoundPlay::_this->WindEffect->Volume(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Death, EachCause,
+                         ::testing::Values(Cause::HitObstacleWhenLongJump, Cause::MissThePlatform, Cause::HitObstacleWhenShortJump,
+                                           Cause::HitObstacleWhenRun));
+
+TEST_F(RunEnd, ARunnerThatStandsStillIsFoundStuck) {
+  StartOnPlain();
+  Ahead("Obstacle", 5).SetTag("Wall");
+  Await([] { return Runner().IsDie(); }, 1.5);
+  EXPECT_EQ(Runner().LastTypeDie, Cause::HitObstacleWhenRun);
+}
+
+TEST_F(RunEnd, AReviveLeavesNothingOfTheFallAndCountsTheDistanceOnce) {
+  StartOnPlain(10);
+  const double distanceBefore = Save().totalDistanceRun;
+  Ahead("highJumpObstacle", 0, 5000).SetLocalScale({1, 50, 1});
+  Await([] { return Runner().IsDie(); });
+  player->Wait(2);
+  const double score = Runner()._currentScore;
+  Ahead("hintHighJump", 5);
+  player->Wait(0.5);
+  EXPECT_EQ(SegmentManager::_this->CurrentHintHighJumpPass, 2) << "the dead meet no triggers";
+
+  SegmentManager::_this->SetRevive();
+  player->Wait(0.3);
+  EXPECT_TRUE(Runner().IsGround());
+  EXPECT_FALSE(Runner().IsFlyMode());
+  EXPECT_FALSE(Runner()._currentCharacterModel->_ragdoll->IsLoose());
+  EXPECT_NEAR(Position().y, 0, 0.05);
+  EXPECT_EQ(Runner()._currentTypeJump, MainCharacter::TYPE_JUMP_SHORT);
+  EXPECT_EQ(Runner()._reviveTimes, 1);
+  EXPECT_GT(Runner()._currentScore, score);
+
+  Runner().OnDie(Cause::HitObstacleWhenRun);
+  EXPECT_EQ(Save().totalDistanceRun - distanceBefore, Runner()._currentDistance);
+}
+
+TEST_F(RunEnd, AHardRunsLastTrickShotCountsForTheRecordAndForInsane) {
+  BootWith(R"({"_typeCurrentPlay": 1, "_typeCurrentUnlock": 1, "highScore": 1})");
+  StartRun();
+  MoveToPlain();
+  Runner()._currentScore = GameDesignParam::Instance->_pointUnlockInsane - 3;
+  Runner().CompleteTrickShot(MainCharacter::PerformPerfectJump);
+  Runner().OnDie(Cause::HitObstacleWhenRun);
+  player->Wait(1.5);
+  EXPECT_EQ(Save()._typeCurrentUnlock, save::TypeDifficult::Insane);
+  EXPECT_NEAR(Save().highScore, Runner()._currentScore, 1);
+}
+
+}  // namespace
+}  // namespace vellora::test
