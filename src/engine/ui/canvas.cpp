@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/binder.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 
 namespace vellora::ui {
@@ -18,6 +19,7 @@ Vec2 ScreenToReference() {
 }  // namespace
 
 void Canvas::Bind(Binder& bind) {
+  bind.OptionalChild("frost", _frost);
   bind.Field("order", order);
   bind.Field("match", _match);
   Rect& rect = Owner().Require<Rect>();
@@ -36,6 +38,11 @@ float Canvas::Match() const {
   if (_match >= 0) return _match;
   const Vec2 ratio = ScreenToReference();
   return ratio.x > ratio.y ? 1 : 0;
+}
+
+float Canvas::Frost() const {
+  constexpr float kFullAt = 0.75f;
+  return _frost && _frost->IsActive() ? Clamp01(_frost->Alpha() / kFullAt) : 0;
 }
 
 float Canvas::Scale() const {

@@ -8,6 +8,8 @@
 
 namespace vellora::ui {
 
+class Image;
+
 class Canvas : public Component {
  public:
   int order = 0;  // a higher canvas lies over a lower one
@@ -20,6 +22,9 @@ class Canvas : public Component {
   void SetMatch(float match) { _match = match; }
   float Match() const;
 
+  // How much all that lies under this canvas is blurred: it follows the fade of a picture named "frost", if any.
+  float Frost() const;
+
   // Pixels to a unit.
   float Scale() const;
   // The screen, in units around its centre, and the way from there to pixels.
@@ -31,6 +36,7 @@ class Canvas : public Component {
 
  private:
   float _match = -1;
+  Ref<Image> _frost;
 };
 
 }  // namespace vellora::ui

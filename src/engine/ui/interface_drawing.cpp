@@ -1,5 +1,6 @@
 #include "engine/core/application.h"
 #include "engine/render/particles.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/paint/batch_drawer.h"
 #include "engine/ui/tree.h"
@@ -45,6 +46,10 @@ void Draw() {
   static Painter painter;
   painter.BeginFrame();
   for (const Ref<Canvas>& canvas : Canvas::All()) {
+    if (canvas->Frost() > 0) {
+      Flush(painter);
+      Renderer::BlurScreen(canvas->Frost());
+    }
     DrawTree(painter, Node::Around(*canvas).Enter(canvas->Owner()), {}, canvas->Scale());
   }
   Flush(painter);

@@ -77,7 +77,8 @@ TEST_F(Boosts, TheMagnetDrawsCoinsAndNothingElseUntilItRunsOut) {
   StartOnPlain();
   const auto passCoinToTheSide = [this] {
     CoinPool::_this->SpawnCoin(Position() + Vec3{6, 0, 30}, 0.75f, nullptr, -1, false);
-    Place(fmt::format(R"(<Collider tag="EventMissPlatform" trigger="true" position="-6 {} {}"/>)", kPlainHeight, Position().z + 30));
+    Place(fmt::format(R"(<Collider tag="EventMissPlatform" trigger="true" position="-6 {} {}"/>)", kPlainHeight,
+                      Position().z + 30));
     player->Wait(2.5);
   };
   Runner().StarCoinMagnet();

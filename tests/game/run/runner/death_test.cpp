@@ -1,10 +1,10 @@
+#include "engine/audio/sound_source.h"
 #include "engine/physics/ragdoll.h"
 #include "game/foundation/design/game_design_param.h"
 #include "game/run/camera/camera_control.h"
 #include "game/run/character/character_model.h"
 #include "game/run/runner/runner_test.h"
 #include "game/run/sound/character_sound_play.h"
-#include "engine/audio/sound_source.h"
 
 namespace vellora::test {
 namespace {
@@ -38,8 +38,8 @@ TEST_P(EachCause, EndsTheRunAndTheCameraFliesHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Death, EachCause,
-                         ::testing::Values(Cause::HitObstacleWhenLongJump, Cause::MissThePlatform, Cause::HitObstacleWhenShortJump,
-                                           Cause::HitObstacleWhenRun));
+                         ::testing::Values(Cause::HitObstacleWhenLongJump, Cause::MissThePlatform,
+                                           Cause::HitObstacleWhenShortJump, Cause::HitObstacleWhenRun));
 
 TEST_F(RunEnd, ARunnerThatStandsStillIsFoundStuck) {
   StartOnPlain();

@@ -1,9 +1,9 @@
 #include "game/run/runner/runner_test.h"
 
+#include "engine/audio/sound_source.h"
 #include "game/run/camera/camera_control.h"
 #include "game/run/pet/bird_follow.h"
 #include "game/run/sound/character_sound_play.h"
-#include "engine/audio/sound_source.h"
 
 namespace vellora::test {
 namespace {

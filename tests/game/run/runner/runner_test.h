@@ -56,14 +56,14 @@ class RunnerTest : public GameTest {
   static Object& Place(const std::string& xml) { return Templates::Spawn(Markup::Parse(xml, "test")); }
 
   static Object& Ground(float fromZ, float toZ, float drop = 0) {
-    return Place(fmt::format(R"(<Collider tag="Ground" component="PathModel" size="400 40 {}" position="0 {} {}"/>)", toZ - fromZ,
-                             kPlainHeight - 21 - drop, (fromZ + toZ) / 2));
+    return Place(fmt::format(R"(<Collider tag="Ground" component="PathModel" size="400 40 {}" position="0 {} {}"/>)",
+                             toZ - fromZ, kPlainHeight - 21 - drop, (fromZ + toZ) / 2));
   }
 
   // A wall of that tag across the runner's way.
   static Object& Ahead(std::string_view tag, float distance, float depth = 1) {
-    return Place(fmt::format(R"(<Collider tag="{}" trigger="{}" size="400 80 {}" position="0 {} {}"/>)", tag, tag != "Obstacle", depth,
-                             Position().y, Position().z + distance + depth / 2));
+    return Place(fmt::format(R"(<Collider tag="{}" trigger="{}" size="400 80 {}" position="0 {} {}"/>)", tag,
+                             tag != "Obstacle", depth, Position().y, Position().z + distance + depth / 2));
   }
 
   void Finger(int id, TouchPhase phase, Vec2 position) {

@@ -25,7 +25,8 @@ class Scoring : public RunnerTest {
 
 TEST_F(Scoring, ATrickShotShowsItsOwnNameAndPaysItsOwnRelicsASecondLater) {
   StartOnPlain();
-  const float multiplier = SaveGame::_this->CurrentMultiScore + Wear(Relic::typeRelic::Hand_of_Midas) + Wear(Relic::typeRelic::Yawning_Jar);
+  const float multiplier =
+      SaveGame::_this->CurrentMultiScore + Wear(Relic::typeRelic::Hand_of_Midas) + Wear(Relic::typeRelic::Yawning_Jar);
   Wear(Relic::typeRelic::Blood_Ring);
   const double& bonus = Runner()._varQuestCheck._varQuestBonusScore.totalInOneRun;
 
@@ -51,7 +52,8 @@ TEST_F(Scoring, AFeatKeepsItsRelicPayingForTenSeconds) {
 TEST_F(Scoring, ASteeredLandingInTheMiddleCountsForEveryQuestThatItFits) {
   StartOnPlain(15);
   Ground(30, 500);
-  Place(fmt::format(R"(<Collider tag="TrickshotsPerfectLanding" trigger="true" size="400 0.4 30" position="0 {} 52"/>)", kPlainHeight - 0.8f));
+  Place(fmt::format(R"(<Collider tag="TrickshotsPerfectLanding" trigger="true" size="400 0.4 30" position="0 {} 52"/>)",
+                    kPlainHeight - 0.8f));
   Ahead("hintHighJump", 0);
   Ahead("TrickshotsPassThroughCanyon", 25);
   Leap();
@@ -59,8 +61,8 @@ TEST_F(Scoring, ASteeredLandingInTheMiddleCountsForEveryQuestThatItFits) {
   Await([] { return Runner().IsGround(); });
   Play("key Space\nwait 0.1");
 
-  for (const enumTypeQuest kind : {jump_01, land_01, landtrick_02, landtrick_08, chasm_01, combo_charm_land_01, single_touch_01,
-                                   single_touch_04, moment_land_jump_01, moment_land_jump_04}) {
+  for (const enumTypeQuest kind : {jump_01, land_01, landtrick_02, landtrick_08, chasm_01, combo_charm_land_01,
+                                   single_touch_01, single_touch_04, moment_land_jump_01, moment_land_jump_04}) {
     EXPECT_EQ(Progress(kind, 5), 100) << static_cast<int>(kind);
   }
   for (const enumTypeQuest kind : {landtrick_01, combo_land_jump_01, double_jump_01, hit_sandfall_1, cloud_01}) {
@@ -90,7 +92,8 @@ TEST_F(Scoring, ARunThatOpensANewQuestGroupTracksThatGroup) {
   BootWith(R"({"currentQuestGroup": 0, "questState": [2, 2, 2], "countPerfectJump": 40})");
   StartRun();
   ASSERT_EQ(Save().currentQuestGroup, 1);
-  EXPECT_EQ(Runner().listQuestStatus.at(0).questDetail.quest_id, Design()._FileVellora_Challenges._Sheetquest_design[3].quest_id);
+  EXPECT_EQ(Runner().listQuestStatus.at(0).questDetail.quest_id,
+            Design()._FileVellora_Challenges._Sheetquest_design[3].quest_id);
   EXPECT_EQ(Runner().listQuestStatus.at(0).state, save::enumQuestState::Doing);
   Runner().OnDie(MainCharacter::HitObstacleWhenRun);
   EXPECT_EQ(Save().countPerfectJump, 0);
