@@ -17,6 +17,6 @@ struct SheetOptions {
   std::string only;           // part of the names to show
 };
 
-Image ContactSheet(const std::vector<Figure>& figures, const SheetOptions& options);
+Image ContactSheet(std::vector<Figure> figures, const SheetOptions& options);
 
 }  // namespace vellora::shapes

@@ -41,7 +41,7 @@ void DrawSheet(const std::vector<std::string>& words) {
     const fs::path file = fs::absolute(source).lexically_normal();
     Interpreter(RootOf(file), {.model = [&](const Figure& made) { figures.push_back(made); }}).RunFile(file);
   }
-  ContactSheet(figures, options).SavePng(sheet);
+  ContactSheet(std::move(figures), options).SavePng(sheet);
 }
 
 }  // namespace
