@@ -30,7 +30,8 @@ Image Cell(const Figure& figure, float time, const SheetOptions& options) {
 }  // namespace
 
 Image ContactSheet(std::vector<Figure> figures, const SheetOptions& options) {
-  std::ranges::sort(figures, [](const Figure& a, const Figure& b) { return strverscmp(a.name.c_str(), b.name.c_str()) < 0; });
+  std::ranges::sort(figures,
+                    [](const Figure& a, const Figure& b) { return strverscmp(a.name.c_str(), b.name.c_str()) < 0; });
   std::vector<Image> cells;
   for (const Figure& figure : figures) {
     if (figure.name.find(options.only) == std::string::npos) continue;
