@@ -7,7 +7,8 @@ uniform mat4 uTurnProjection;
 out vec3 vColour;
 #ifdef SEA
 uniform vec3 uSeaPlace;  // the eye's place and the sea's depth, in tiles
-uniform vec3 uSeaContrast;
+uniform vec3 uDeep;
+uniform vec3 uCrest;
 out vec3 vCrest;
 out vec2 vPlace;
 #endif
@@ -17,8 +18,10 @@ void main() {
   gl_Position = (uTurnProjection * vec4(aPosition, 0.0)).xyww;
   vColour = Air(direction);
 #ifdef SEA
-  vCrest = uSeaContrast * sqrt(Depth(direction));
-  vColour -= 0.5 * vCrest;
+  // Seen steeply, the sea runs from its deep colour to its crests'; at the horizon it is all air.
+  float clear = sqrt(Depth(direction));
+  vCrest = (uCrest - uDeep) * clear;
+  vColour += (uDeep - uDepths) * Depth(direction) - 0.5 * (uCrest - uDeep) * (clear - Depth(direction));
   vPlace = uSeaPlace.xy + aPosition.xz * uSeaPlace.z;
 #endif
 }

@@ -21,8 +21,6 @@ constexpr float kSeaRings[] = {0.0f, 0.015f, 0.05f, 0.11f, 0.2f, 0.33f, 0.5f, 0.
 constexpr float kSceneryFarClip = 1500.0f;
 
 const Vec2 kSeaDrift{5.0f, -3.0f};
-constexpr float kSeaContrast = 1.25f;
-constexpr float kLeastSeaContrast = 0.2f;
 
 // Quads from the horizon to one pole; `place` turns a direction into a vertex.
 template <typename Place>
@@ -87,11 +85,11 @@ void SkyPass::DrawSea(const View& view, const Mat4& turnProjection) {
     _seas.at(sky.sea).Bind();
 
     const Vec2 place = Vec2(view.eye.x, view.eye.z) + kSeaDrift * static_cast<float>(Time::Now());
-    const Vec3 crests = Vec3(view.lighting.fogColour - view.Depths()) * kSeaContrast;
     _seaProgram.Use();
     _seaProgram.Set("uTurnProjection", turnProjection);
     _seaProgram.Set("uSeaPlace", Vec3(glm::fract(place / sky.seaTile), sky.seaDepth / sky.seaTile));
-    _seaProgram.Set("uSeaContrast", crests + Vec3(view.lighting.skyColour) * kLeastSeaContrast);
+    _seaProgram.Set("uDeep", Vec3(view.SeaDeep()));
+    _seaProgram.Set("uCrest", Vec3(view.SeaCrest()));
     view.SetAir(_seaProgram);
   }
   DrawShell(_quads, kSea, turnProjection);

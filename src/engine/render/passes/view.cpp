@@ -18,9 +18,11 @@ const Vec3 kToStudioKey{-0.45f, 0.55f, -0.7f};  // over the viewer's left should
 // A spot light joins the studio's key light, and must not burn the model out.
 constexpr float kSpotShare = 0.25f;
 
-// The depths of the cloud sea mirror the sky overhead.
-constexpr float kSkyInDepths = 0.52f;
-constexpr float kDepthsBrightness = 0.92f;
+// The gaps in the sea of cloud mirror the sky overhead; its crests catch the horizon's colour and the light from above.
+constexpr float kHazeInDeep = 0.12f;
+constexpr float kSkyLightOnCrests = 0.4f;
+constexpr float kSkyLightGain = 1.3f;
+constexpr float kCloudCover = 0.42f;
 
 const Light* NearestLight(bool spot, const Vec3& eye) {
   const auto away = [&](const Light* light) { return glm::distance(light->Owner().Position(), eye); };
@@ -66,15 +68,15 @@ float View::Clearness(float distance) const {
 
 Colour View::Zenith() const { return lighting.sky ? lighting.sky->tint * lighting.sky->exposure : lighting.fogColour; }
 
-Colour View::Depths() const {
-  return lighting.sky ? Lerp(lighting.fogColour, Zenith(), kSkyInDepths) * kDepthsBrightness : lighting.fogColour;
-}
+Colour View::SeaDeep() const { return Lerp(Zenith(), lighting.fogColour, kHazeInDeep); }
+
+Colour View::SeaCrest() const { return Lerp(lighting.fogColour, lighting.skyColour * kSkyLightGain, kSkyLightOnCrests); }
 
 void View::SetAir(gl::Program& program) const {
   program.Set("uEye", eye);
   program.Set("uFog", WithAlpha(lighting.fogColour, lighting.fogDensity));
   program.Set("uZenith", Vec3(Zenith()));
-  program.Set("uDepths", Vec3(Depths()));
+  program.Set("uDepths", Vec3(lighting.sky ? Lerp(SeaDeep(), SeaCrest(), kCloudCover) : lighting.fogColour));
   program.Set("uGlow", lighting.glowColour);
   program.Set("uGlowDirection", lighting.glowDirection);
   program.Set("uHorizon", kHorizon);

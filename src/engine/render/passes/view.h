@@ -30,7 +30,8 @@ struct View {
   float Clearness(float distance) const;
 
   Colour Zenith() const;
-  Colour Depths() const;
+  Colour SeaDeep() const;
+  Colour SeaCrest() const;
 
   // The uniforms of air.glsl, and those of a lit model.
   void SetAir(gl::Program& program) const;

@@ -1,0 +1,90 @@
+#include "engine/core/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_lighting.h"
+#include "engine/render/sprite.h"
+#include "render_fixture.h"
+
+namespace vellora::test {
+namespace {
+
+class DrawingTest : public RenderTest {
+ protected:
+  static constexpr int kSize = 128;
+
+  DrawingTest() {
+    Screen::SetSize(kSize, kSize);
+    SceneLighting::Current().fogColour = {0, 0, 1, 1};
+  }
+
+  // The colour of the pixel that shows a point of the world.
+  Colour ColourAt(const Vec3& point) {
+    display.Draw();
+    const Vec3 pixel = camera.WorldToScreen(point);
+    return display.ReadBack().At(static_cast<int>(pixel.x), kSize - 1 - static_cast<int>(pixel.y));
+  }
+
+  Display display{{.width = kSize, .height = kSize, .offscreen = true}};
+  Camera& camera = SpawnXml(R"(<Camera z="-10" hides="Preview"/>)").Require<Camera>();
+};
+
+TEST_F(DrawingTest, AMirroredModelShowsItsLitFrontOnTheOtherSide) {
+  SpawnXml(R"(<Object><Light/><Model model="lopsided" scale="-1 1 1"/></Object>)");
+  EXPECT_EQ(ColourAt({-3, 0, -0.5f}), kWhite);
+  EXPECT_EQ(ColourAt({3, 0, -0.5f}), Colour(0, 0, 1, 1));
+}
+
+TEST_F(DrawingTest, AMaterialPaintsAModelAndFogTakesItAway) {
+  SpawnXml(R"(<Model model="painted" material="test/red"/>)");
+  EXPECT_EQ(ColourAt(Vec3(0)), Colour(1, 0, 0, 1));
+  SceneLighting::Current().fog = true;
+  SceneLighting::Current().fogDensity = 0.2f;
+  EXPECT_GT(ColourAt(Vec3(0)).b, 0.8f);
+}
+
+TEST_F(DrawingTest, LikeModelsShareOneCallAndUnseenOnesCostNothing) {
+  SpawnXml(R"(<Object>
+      <Repeat count="20"><Model model="cube" z="$i"/><Model model="cube" x="500"/></Repeat>
+      <Model model="painted" layer="Preview"/>
+      <Model model="detailed" z="80"/>
+    </Object>)");
+  display.Draw();
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+  EXPECT_EQ(Renderer::LastFrame().triangles, 21 * 12);
+}
+
+TEST_F(DrawingTest, ACasterShadowsOnlyWhatIsBehindItAndOnlyWhenShadowsAreOn) {
+  SpawnXml(R"(<Object>
+      <Light rotation="0 45 0" intensity="0.4"/>
+      <Model model="cube" scale="0.5" castsShadow="true"/>
+      <Model model="cube" z="4" scale="9 9 1" receivesShadow="true"/>
+    </Object>)");
+  const Vec3 shaded{3, 0, 3};
+  const float lit = ColourAt({-3, 0, 3}).r;
+  EXPECT_LT(ColourAt(shaded).r, lit - 0.2f);
+  Renderer::SetShadowMode(Shadows::Off);
+  EXPECT_EQ(ColourAt(shaded).r, lit);
+}
+
+TEST_F(DrawingTest, TheScreenMaskCoversItsDarkPartsFirst) {
+  Bitmap halves(2, 1);
+  halves.pixels = {0, 0, 0, 255, 255, 255, 255, 255};
+  const Sprite mask("halves", halves);
+  for (const bool invert : {false, true}) {
+    camera.screenMask = {&mask, 0.5f, kWhite, invert};
+    EXPECT_EQ(ColourAt({-5, 0, 0}) == kWhite, !invert);
+    EXPECT_EQ(ColourAt({5, 0, 0}) == kWhite, invert);
+  }
+}
+
+TEST_F(DrawingTest, TheOverlayCanBlurWhatIsUnderIt) {
+  SpawnXml(R"(<Model model="cube" material="test/unlit"/>)");
+  const Vec3 justOutside{1.3f, 0, -1};
+  EXPECT_EQ(ColourAt(justOutside).r, 0.0f);
+  Renderer::SetOverlay([](int, int) { Renderer::BlurScreen(1); });
+  EXPECT_GT(ColourAt(justOutside).r, 0.05f);
+}
+
+}  // namespace
+}  // namespace vellora::test
