@@ -70,7 +70,9 @@ Colour View::Zenith() const { return lighting.sky ? lighting.sky->tint * lightin
 
 Colour View::SeaDeep() const { return Lerp(Zenith(), lighting.fogColour, kHazeInDeep); }
 
-Colour View::SeaCrest() const { return Lerp(lighting.fogColour, lighting.skyColour * kSkyLightGain, kSkyLightOnCrests); }
+Colour View::SeaCrest() const {
+  return Lerp(lighting.fogColour, lighting.skyColour * kSkyLightGain, kSkyLightOnCrests);
+}
 
 void View::SetAir(gl::Program& program) const {
   program.Set("uEye", eye);
