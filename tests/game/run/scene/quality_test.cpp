@@ -1,0 +1,63 @@
+#include "engine/core/time.h"
+#include "engine/io/device.h"
+#include "engine/render/renderer.h"
+#include "game/foundation/save/save_game.h"
+#include "game/run/scene/quality_manager.h"
+#include "support/game_test.h"
+
+namespace vellora::test {
+namespace {
+
+class QualityTest : public GameTest {
+ protected:
+  QualityManager& Manager() {
+    Stage();
+    Object::Create("save").Add<SaveGame>();
+    QualityManager& manager = Object::Create("quality").Add<QualityManager>();
+    player->Frame();
+    return manager;
+  }
+};
+
+TEST_F(QualityTest, StartUpChoosesLowOrHigh) {
+  QualityManager& manager = Manager();
+  const struct {
+    int saved, processors, megabytes, level;
+  } cases[] = {{-1, 4, 4096, 2}, {-1, 4, 4095, 0}, {-1, 6, 2051, 2}, {-1, 6, 2050, 0}, {-1, 3, 9000, 0},
+               {-1, 8, 1535, 0}, {1, 8, 9000, 0},  {5, 1, 512, 2},   {0, 8, 9000, 0},  {-7, 8, 9000, 0}};
+  for (const auto& [saved, processors, megabytes, level] : cases) {
+    SaveGame::Data().currentQualitySetting = saved;
+    Device::Pretend(processors, megabytes);
+    manager.AutoDetectAndChangeQuality();
+    EXPECT_EQ(SaveGame::Data().currentQualitySetting, level) << saved << ' ' << processors << ' ' << megabytes;
+    EXPECT_EQ(Renderer::QualityLevel(), level);
+  }
+}
+
+TEST_F(QualityTest, AdaptationLowersASlowGame) {
+  options.frameRate = 10;
+  QualityManager& manager = Manager();
+  manager.AdaptQualityLevel(2);
+  manager.Start(manager.AdaptQualityByFPS());
+  player->Wait(11);
+  EXPECT_EQ(Renderer::QualityLevel(), 1);
+  EXPECT_EQ(manager.fps, "FPS: 10");
+}
+
+TEST_F(QualityTest, AdaptationEndsAfterThreeSteadyPeriodsAndAPauseDoesNotUpsetIt) {
+  options.frameRate = 20;
+  QualityManager& manager = Manager();
+  manager.AdaptQualityLevel(0);
+  manager.Start(manager.AdaptQualityByFPS());
+  player->Wait(9);
+  Time::SetScale(0);
+  player->Wait(1);
+  Time::SetScale(1);
+  EXPECT_NEAR(manager.UpdateCumulativeAverageFPS(20), 20, 0.01f);
+  player->Wait(22);
+  EXPECT_FALSE(manager.shouldCheck);
+  EXPECT_EQ(Renderer::QualityLevel(), 0);
+}
+
+}  // namespace
+}  // namespace vellora::test
