@@ -1,0 +1,208 @@
+// Measures the real game, played by the autopilot, and prints one JSON object.
+#include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "engine/io/files.h"
+#include "engine/render/renderer.h"
+#include "game/screens/loading/loading_control.h"
+#include "playtest/autopilot.h"
+#include "playtest/player.h"
+
+namespace vellora {
+namespace {
+
+constexpr int kLow = 0;
+constexpr int kHigh = 2;
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kMenuSettles = 1.5;
+
+// Each measure ends at its length of play or at its limit of real time, whichever comes first.
+constexpr double kSimulatedSeconds = 120;
+constexpr double kSimulationLimit = 5;
+constexpr double kDrawnSeconds = 60;
+constexpr double kDrawingLimit = 11;
+constexpr double kBootLimit = 60;
+
+// Drawing only some frames covers more road in the time. The first few pay for compiling shaders.
+constexpr int kDrawEvery = 5;
+constexpr int kWarmUpFrames = 5;
+
+class Stopwatch {
+ public:
+  double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count(); }
+
+ private:
+  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+struct Speeds {
+  double simulation;
+  double boot;
+};
+
+struct Frames {
+  double median;
+  double p99;
+  FrameStatistics most;
+};
+
+// A returning player's game, in a folder of its own.
+class Trial {
+ public:
+  Trial(PlayOptions options, int quality) {
+    options.game.dataDir = _folder;
+    options.game.servicesDir = _folder / "services";
+    Files::Write(_folder / "data.json",
+                 fmt::format(R"({{"version": 38, "passedGDPR": true, "StateTutorial": 9, "_isShadow": true,
+                                  "currentQualitySetting": {}}})",
+                             quality));
+    _player.emplace(options).Launch();
+  }
+
+  ~Trial() {
+    _player.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+  }
+
+  Speeds MeasureSpeeds() {
+    const double boot = MeasureBoot();
+    StartRun();
+    const Stopwatch watch;
+    double played = 0;
+    for (; played < kSimulatedSeconds && watch.Seconds() < kSimulationLimit && Autopilot::IsRunLive();
+         played += kFrameSeconds) {
+      _autopilot.Act();
+      _player->Frame();
+    }
+    return {played / watch.Seconds(), boot};
+  }
+
+  Frames MeasureFrames() {
+    _player->Boot();
+    StartRun();
+    for (int i = 0; i < kWarmUpFrames; ++i) Draw();
+
+    std::vector<double> times;
+    FrameStatistics most;
+    const Stopwatch watch;
+    for (int frame = 0;
+         frame * kFrameSeconds < kDrawnSeconds && watch.Seconds() < kDrawingLimit && Autopilot::IsRunLive(); ++frame) {
+      _autopilot.Act();
+      const Stopwatch frameWatch;
+      _player->Frame();
+      if (frame % kDrawEvery != 0) continue;
+      Draw();
+      times.push_back(frameWatch.Seconds() * 1000);
+      most = {std::max(most.drawCalls, Renderer::LastFrame().drawCalls),
+              std::max(most.triangles, Renderer::LastFrame().triangles)};
+    }
+    std::ranges::sort(times);
+    return {times.at(times.size() / 2), times.at(times.size() * 99 / 100), most};
+  }
+
+ private:
+  // On a display at 60 frames a second, no frame takes less than a sixtieth.
+  double MeasureBoot() {
+    _player->OffscreenDisplay();
+    double seconds = _sinceLaunch.Seconds();
+    for (bool shown = false; !shown || (LoadingControl::Instance && !LoadingControl::Instance->IsGone());) {
+      if (seconds > kBootLimit) throw PlayFailure("the loading screen has not gone");
+      const Stopwatch watch;
+      _player->Frame();
+      Draw();
+      seconds += std::max(watch.Seconds(), kFrameSeconds);
+      shown |= LoadingControl::Instance != nullptr;
+    }
+    return seconds;
+  }
+
+  void StartRun() {
+    _player->Wait(kMenuSettles);
+    _player->Tap("@start");
+    if (!_player->WaitFor(Autopilot::IsRunLive)) throw PlayFailure("the run has not begun");
+  }
+
+  void Draw() {
+    _player->OffscreenDisplay().Draw();
+    _player->OffscreenDisplay().Present();
+  }
+
+  static std::filesystem::path MakeFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "vellora-bench-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+  }
+
+  Stopwatch _sinceLaunch;
+  std::filesystem::path _folder = MakeFolder();
+  std::optional<Player> _player;
+  Autopilot _autopilot;
+};
+
+// The game is launched once in a process, so each trial has its own.
+template <typename Result>
+Result Run(const PlayOptions& options, int quality, Result (Trial::*measure)()) {
+  void* shared = mmap(nullptr, sizeof(Result), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  const pid_t child = shared == MAP_FAILED ? -1 : fork();
+  if (child < 0) throw std::runtime_error("cannot start a trial");
+  if (child == 0) {
+    try {
+      Trial trial(options, quality);
+      *static_cast<Result*>(shared) = (trial.*measure)();
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "bench: {}\n", error.what());
+      _exit(1);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  const Result result = *static_cast<Result*>(shared);
+  munmap(shared, sizeof(Result));
+  if (status != 0) throw std::runtime_error("a trial failed");
+  return result;
+}
+
+std::string ToJson(const Frames& frames) {
+  return fmt::format(R"({{"frame_ms_median": {:.1f}, "frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}}})",
+                     frames.median, frames.p99, frames.most.drawCalls, frames.most.triangles);
+}
+
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+void Bench(int argc, char** argv) {
+  CommandLine commandLine("bench [options]", /*takesOperands=*/false);
+  if (!commandLine.Parse(argc, argv)) return;
+  const PlayOptions options{.game = commandLine.Game()};
+  const Speeds speeds = Run(options, kHigh, &Trial::MeasureSpeeds);
+  const Frames low = Run(options, kLow, &Trial::MeasureFrames);
+  const Frames high = Run(options, kHigh, &Trial::MeasureFrames);
+  fmt::print("{{\"sim_speed\": {:.1f}, \"boot_s\": {:.1f}, \"peak_rss_mb\": {},\n \"low\":  {},\n \"high\": {}}}\n",
+             speeds.simulation, speeds.boot, PeakMegabytes(), ToJson(low), ToJson(high));
+}
+
+}  // namespace
+}  // namespace vellora
+
+int main(int argc, char** argv) {
+  try {
+    vellora::Bench(argc, argv);
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}\n", error.what());
+    return 1;
+  }
+}
