@@ -75,6 +75,11 @@ void Text::SetFont(const std::string& name) {
   SetStyle(style);
 }
 
+void Text::SetMargin(Insets margin) {
+  _margin = margin;
+  Refresh();
+}
+
 float Text::PreferredWidth() const { return Measure(_text, _style, false, 0).x + _margin.Total().x; }
 
 float Text::PreferredHeight() const {

@@ -31,6 +31,7 @@ class Text : public Graphic {
   float PreferredWidth() const;
   float PreferredHeight() const;
 
+  void SetMargin(Insets margin);
   // The rectangle less the margin.
   Box TextBox() const;
   // The glyphs as they are drawn, in the space of `Rect::LocalBox`.
