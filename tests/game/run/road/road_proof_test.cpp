@@ -1,0 +1,136 @@
+// The autopilot plays everything that a player can meet.
+#include "engine/core/random.h"
+#include "game/run/road/texture_manager.h"
+#include "road_test.h"
+
+namespace vellora::test {
+namespace {
+
+using Mode = save::TypeDifficult;
+
+constexpr int kRunSegments = 13;
+
+class EverySegment : public RoadTest, public ::testing::WithParamInterface<int> {
+ protected:
+  static void Append(RoadTemplate* road, bool mirrored) {
+    SegmentManager& spawner = Spawner();
+    spawner._lastRoadSpawn->_isBend = false;
+    // The toss that mirrors a tile is its first draw.
+    int seed = 0;
+    while (RandomStream(seed).Value() >= 0.5f) ++seed;
+    Random::Seed(seed);
+    spawner.CheckAndSpawnRoad(true, road, spawner._lastRoadSpawn->GetEndPosition(), spawner._lastRoadSpawn->GetEndEuler(),
+                              mirrored);
+    ASSERT_EQ(spawner._lastRoadSpawn->_scaleX, mirrored ? -1 : 1);
+  }
+
+  // Lays the roads behind the opening tiles, each both ways round, and plays to the end of them.
+  void Prove(int segment, const std::vector<RoadTemplate*>& roads) {
+    StartRun();
+    Spawner().CachedRoadSpawn = 1000;  // nothing is recycled
+    Spawner()._currentIndexSegment = segment;
+    for (RoadTemplate* road : roads) {
+      for (const bool mirrored : {false, true}) Append(road, mirrored);
+    }
+    const int beyond = Spawner()._currentIndexSpawn_1;
+    Append(RoadTemplate::Find("Road_Revive_X10"), false);
+
+    const auto isThrough = [&] { return Runner().CurrentRoad && Runner().CurrentRoad->_indexSpawn_1 >= beyond; };
+    EXPECT_TRUE(pilot.Play(*player, 900, isThrough) && isThrough()) << Whereabouts();
+    EXPECT_EQ(Runner()._currentSpeedMove, Spawner().GetSegment(segment).SpeedMove);
+  }
+};
+
+// The lists of both worlds have one speed at each position, and the event's are among them.
+TEST_P(EverySegment, HasOnlyRoadsThatCanBePassedBothWaysRound) {
+  Open(kLow);
+  const float speed = Spawner().GetSegment(GetParam()).SpeedMove;
+  ASSERT_EQ(Spawner()._listSegment.size(), kRunSegments);
+
+  std::vector<RoadTemplate*> roads;
+  for (const auto* list : {&Spawner().SegDoriRun(), &Spawner().SegIceRun(), &Spawner().SegSpecialEvent()}) {
+    for (const SegConfig& segment : list->_listSeg) {
+      ASSERT_THAT(segment.SpeedMove, ::testing::AllOf(::testing::Ge(20), ::testing::Lt(20 + kRunSegments)));
+      if (segment.SpeedMove != speed) continue;
+      std::ranges::copy_if(segment._listRoadTake, std::back_inserter(roads),
+                           [&](RoadTemplate* road) { return std::ranges::count(roads, road) == 0; });
+    }
+  }
+  Prove(GetParam(), roads);
+}
+
+TEST_P(EverySegment, CanPassTheRoadsThatComeAtAnySpeed) {
+  Open(kLow);
+  std::vector<RoadTemplate*> roads = Spawner().SegDoriFirst()._listSeg.front()._listRoadTake;
+  for (const RoadCoinConfig& group : Spawner().SegDoriCoin()._listRoadCoin) {
+    roads.insert(roads.end(), group._listRoadTake.begin(), group._listRoadTake.end());
+  }
+  Prove(GetParam(), roads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EverySegment, ::testing::Range(0, kRunSegments));
+
+class EventRoad : public RoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EventRoad, CanBePlayedToItsEnd) {
+  Open(static_cast<Quality>(GetParam()));
+  Spawner().StartEventMode(0);
+  StartRun();
+  pilot.Play(*player, 600);
+
+  ASSERT_TRUE(Runner().IsDie());
+  EXPECT_EQ(Runner().LastTypeDie, MainCharacter::EndSpecialEvent) << Whereabouts();
+  EXPECT_EQ(Runner().CurrentRoad->_indexSpawn_Head, Spawner()._maxRoadEvent);
+  EXPECT_EQ(TileNames().back(), "Road_EndSpecial");
+  EXPECT_EQ(Runner()._currentCoin, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualities, EventRoad, ::testing::Values(0, 2));
+
+struct Outing {
+  const char* name;
+  WorldMap world;
+  Mode mode;
+};
+
+class TenMinutes : public RoadTest, public ::testing::WithParamInterface<std::tuple<Outing, int>> {};
+
+TEST_P(TenMinutes, CanBeSurvivedWithoutObjectsPilingUp) {
+  const auto [outing, quality] = GetParam();
+  Open(static_cast<Quality>(quality), fmt::format(R"("_typeMapPlay": {})", outing.world == Ice_Map ? 1 : 0));
+  SaveGame::Data()._typeCurrentUnlock = Mode::Insane;
+  SaveGame::Data()._typeCurrentPlay = outing.mode;
+  Spawner().Respawn();
+  ASSERT_EQ(TextureManager::Instance->_useMap, outing.world);
+  StartRun();
+
+  // The count swings with the tiles that happen to be out, so the peaks are compared.
+  const auto peakOver = [&](double seconds) {
+    int peak = 0;
+    const bool isAlive = pilot.Play(*player, seconds, [&] {
+      peak = std::max(peak, Object::Count());
+      return false;
+    });
+    EXPECT_TRUE(isAlive) << Whereabouts();
+    return peak;
+  };
+  const int firstHalf = peakOver(300);
+  EXPECT_LT(peakOver(300), firstHalf + 350);
+  EXPECT_EQ(Runner()._currentSpeedMove, 32);
+  EXPECT_LE(TileCount(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, TenMinutes,
+                         ::testing::Combine(::testing::Values(Outing{"DoriNormal", Dori_Map, Mode::Normal},
+                                                              Outing{"DoriHard", Dori_Map, Mode::Hard},
+                                                              Outing{"DoriInsane", Dori_Map, Mode::Insane},
+                                                              Outing{"IceHard", Ice_Map, Mode::Hard},
+                                                              Outing{"IceInsane", Ice_Map, Mode::Insane}),
+                                            ::testing::Values(0, 2)),
+                         [](const auto& info) {
+                           return fmt::format("{}{}", std::get<0>(info.param).name,
+                                              std::get<1>(info.param) ? "High" : "Low");
+                         });
+
+}  // namespace
+}  // namespace vellora::test
