@@ -121,7 +121,7 @@ TEST_F(Pickups, ACoinRecycledInFlightIsCreditedAndPooledOnce) {
 
 TEST_F(Pickups, GoldenCoinsEarnTheTrickWithTheLastOfATileOrByTheMagnetsClock) {
   Open(kLow);
-  const auto tricks = [] { return Runner()._varQuestCheck.TRICKS; };
+  const auto tricks = [] { return Runner()._varQuestCheck._varQuestPerfectGrinds.totalInOneRun; };
   CoinObstacle &first = Coin(true), &last = Coin(true);
   Coins().OnEatCoin(first);
   EXPECT_EQ(tricks(), 0);
@@ -143,7 +143,8 @@ TEST_F(Pickups, CoinEffectsAreRationed) {
   EXPECT_EQ(hits._listEffect.size(), 2);
 
   Object& counter = Templates::Spawn(Markup::Parse(
-      R"(<Object component="EffectCoinAdd CoinEatingEffectManager" burst="pickups/coin_hit" cached="2"/>)", "test.xml"));
+      R"(<Object component="EffectCoinAdd CoinEatingEffectManager" burst="pickups/coin_hit" cached="2"/>)",
+      "test.xml"));
   player->Frame();
   for (int i = 0; i < 3; ++i) CoinEatingEffectManager::_this->AddPartical();
   const auto bursts = [&] { return std::ranges::count_if(counter.Children(), &Object::IsActive); };

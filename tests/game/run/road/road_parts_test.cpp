@@ -37,7 +37,8 @@ TEST_F(RoadParts, ASegmentHandsOutItsOrderOnce) {
   Stage();
   SegConfig segment;
   segment.Merge(SpawnXml(R"(<Object name="trial" component="SegmentConfig" take="3" shuffled="false" SpeedMove="25"
-      roads="Coins_Thread Coins_Sway Coins_Skip Coins_Snake Coins_Twin"/>)").Require<SegmentConfig>());
+      roads="Coins_Thread Coins_Sway Coins_Skip Coins_Snake Coins_Twin"/>)")
+                    .Require<SegmentConfig>());
   EXPECT_EQ(segment.name, "trial");
   EXPECT_EQ(segment.SpeedMove, 25);
   segment.Init(nullptr);
@@ -94,7 +95,8 @@ TEST_F(RoadParts, AMirroredBendTurnsTheOtherWay) {
 TEST_F(RoadParts, ThePoolLendsGrowsAndTakesBackOnce) {
   Stage();
   auto& pools = SpawnXml(R"(<Object component="RoadPoolManager">
-      <Pool template="road/obstacles/Rock_2" amount="1" expandable="false"/></Object>)").Require<RoadPoolManager>();
+      <Pool template="road/obstacles/Rock_2" amount="1" expandable="false"/></Object>)")
+                    .Require<RoadPoolManager>();
   const auto take = [&] { return pools.getPoolObject("Rock_1", "road/obstacles/Rock_1"); };
   Object *first = take(), *second = take(), *third = take();
   EXPECT_EQ(pools.dicItemsToPool.at("Rock_1").pooledObjects.size(), 3);
@@ -200,7 +202,8 @@ TEST_F(RoadParts, TheAuthoringAidsWork) {
   EXPECT_THROW(catalogue.InitDictionary(), ContentError);
 
   TextureControllerParams set;
-  set.CloneFrom(SpawnXml(R"(<Object component="TextureController" set="worlds/ice/set"/>)").Require<TextureController>());
+  set.CloneFrom(
+      SpawnXml(R"(<Object component="TextureController" set="worlds/ice/set"/>)").Require<TextureController>());
   EXPECT_EQ(set._roadBegin->name, "Begin_Ice");
   EXPECT_EQ(set._portal._material, nullptr);
   EXPECT_TRUE(set._replace.empty());

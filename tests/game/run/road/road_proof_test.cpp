@@ -19,8 +19,8 @@ class EverySegment : public RoadTest, public ::testing::WithParamInterface<int> 
     int seed = 0;
     while (RandomStream(seed).Value() >= 0.5f) ++seed;
     Random::Seed(seed);
-    spawner.CheckAndSpawnRoad(true, road, spawner._lastRoadSpawn->GetEndPosition(), spawner._lastRoadSpawn->GetEndEuler(),
-                              mirrored);
+    spawner.CheckAndSpawnRoad(true, road, spawner._lastRoadSpawn->GetEndPosition(),
+                              spawner._lastRoadSpawn->GetEndEuler(), mirrored);
     ASSERT_EQ(spawner._lastRoadSpawn->_scaleX, mirrored ? -1 : 1);
   }
 

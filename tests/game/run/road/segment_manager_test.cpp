@@ -1,6 +1,6 @@
+#include "game/foundation/design/game_design.h"
 #include "game/run/pickups/coin_pool.h"
 #include "game/run/pickups/power_up_level.h"
-#include "game/foundation/design/game_design.h"
 #include "game/run/road/high_jump_hint_pool.h"
 #include "game/run/road/road_pool_manager.h"
 #include "game/run/road/texture_manager.h"
@@ -98,7 +98,9 @@ TEST_F(SegmentManagerTest, RebuildingHandsEveryModelAndCoinBack) {
 TEST_F(SegmentManagerTest, ARevivePutsTheRoadOfTheFallBehindAReviveTile) {
   Open(kHigh);
   StartRun();
-  const auto hasReached = [](int index) { return Runner().CurrentRoad && Runner().CurrentRoad->_indexSpawn_1 >= index; };
+  const auto hasReached = [](int index) {
+    return Runner().CurrentRoad && Runner().CurrentRoad->_indexSpawn_1 >= index;
+  };
 
   // The first road comes before the order, so the road resumes at the order's start.
   const std::string firstOfOrder = TileNames().at(2);
