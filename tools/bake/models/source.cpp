@@ -85,7 +85,7 @@ class Parser {
 Block Parse(std::string_view text, const std::string& fileName) { return Parser(text, fileName).ReadBlock(); }
 
 std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + file.string());
   std::ostringstream text;
   text << in.rdbuf();
