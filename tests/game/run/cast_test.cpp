@@ -20,6 +20,7 @@ class Cast : public test::GameTest {
  protected:
   Cast() {
     Stage();
+    GameDesign::Instance().SetPathLoad("Design/GameDesign");
     GameDesign::Instance().LoadAllData();
   }
 

@@ -253,10 +253,7 @@ Solid Icosahedron(Colour colour) {
       section.points.emplace_back(out.x, latitude.x, out.y);
     }
   }
-  Solid solid;
-  for (const Face& face : Loft(sections, LoftKind::Tube))
-    std::ranges::move(Fill(face.points, colour), std::back_inserter(solid));
-  return solid;
+  return Facets(Loft(sections, LoftKind::Tube));
 }
 
 Solid Subdivided(const Solid& sphere) {

@@ -49,17 +49,12 @@ bool IsEar(const std::vector<Vec3>& outline, const std::vector<Vec3>& ear, Vec3 
 float Jitter(Vec3 at, float seed, float salt) { return Hash({at.x, at.y, at.z, seed, salt}) * 2 - 1; }
 
 void Roughen(Solid& solid, const Finish& finish) {
-  Solid rough;
+  solid = Facets(solid);  // a displaced quad would not be flat
   for (Face& face : solid) {
     for (Vec3& p : face.points) {
       p += finish.noise * Vec3(Jitter(p, finish.seed, 1), Jitter(p, finish.seed, 2), Jitter(p, finish.seed, 3));
     }
-    // A displaced quad is no longer flat, so each half becomes a facet.
-    for (size_t i = 2; i < face.points.size(); ++i) {
-      rough.push_back({{face.points[0], face.points[i - 1], face.points[i]}, face.colour, face.column});
-    }
   }
-  solid = std::move(rough);
 }
 
 void Place(Solid& solid, const Mat4& placement) {
@@ -156,6 +151,16 @@ Solid Fill(const std::vector<Vec3>& outline, Colour colour) {
     }
   }
   return solid;
+}
+
+Solid Facets(const Solid& solid) {
+  Solid facets;
+  for (const Face& face : solid) {
+    for (size_t i = 2; i < face.points.size(); ++i) {
+      facets.push_back({{face.points[0], face.points[i - 1], face.points[i]}, face.colour, face.column});
+    }
+  }
+  return facets;
 }
 
 std::vector<Triangle> Triangulate(Solid solid, const Finish& finish, const Mat4& placement) {

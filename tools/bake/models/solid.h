@@ -33,6 +33,8 @@ enum class LoftKind {
 Solid Loft(const std::vector<Section>& sections, LoftKind kind);
 // Covers a flat outline, which may be concave, with triangles that wind as it does.
 Solid Fill(const std::vector<Vec3>& outline, Colour colour);
+// The same solid with three corners to every face.
+Solid Facets(const Solid& solid);
 
 // How a solid's surface is treated. Shapes take it over from the groups around them.
 struct Finish {
