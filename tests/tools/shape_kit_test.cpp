@@ -127,7 +127,8 @@ TEST(ShapeKit, TheGameReadsBackMirroredNodesClipsAndEvents) {
 TEST(ShapeKit, APictureShowsTheNearestFaceOnAClearBackground) {
   Image image({1, 1});
   Interpreter(".", {.picture = [&](const std::string&, const Image& made) { image = made; }})
-      .RunText("picture p size=16 view=0,0 span=4 { box 1 #f00 at=1,0,-1 glow=1; box 2,1,1 #0f0 at=.5,0,1 glow=1 }", "");
+      .RunText("picture p size=16 view=0,0 span=4 { box 1 #f00 at=1,0,-1 glow=1; box 2,1,1 #0f0 at=.5,0,1 glow=1 }",
+               "");
   ExpectNear(image.At(12, 8), {1, 0, 0});
   ExpectNear(image.At(8, 8), {0, 1, 0});
   EXPECT_EQ(image.At(3, 8).a, 0);

@@ -20,7 +20,7 @@ class Cast : public test::GameTest {
  protected:
   Cast() {
     Stage();
-    GameDesign::Instance().SetPathLoad("Design/GameDesign");
+    GameDesign::Instance().SetPathLoad("Design/");
     GameDesign::Instance().LoadAllData();
   }
 
