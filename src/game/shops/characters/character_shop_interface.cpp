@@ -6,7 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
-#include "game/screens/preview/hud_character_3d_model.h"
+#include "game/screens/preview/hud_character3d_model.h"
 #include "game/shops/characters/character_facts.h"
 #include "game/shops/characters/hud_zezeza.h"
 #include "game/shops/relics/relic_hud_object.h"

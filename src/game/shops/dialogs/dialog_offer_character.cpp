@@ -6,7 +6,7 @@
 #include "engine/ui/widgets.h"
 #include "game/foundation/save/save_game.h"
 #include "game/screens/hud/main_top_hud.h"
-#include "game/screens/preview/hud_character_3d_model.h"
+#include "game/screens/preview/hud_character3d_model.h"
 #include "game/shops/characters/character_facts.h"
 
 namespace vellora {

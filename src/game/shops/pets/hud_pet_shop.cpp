@@ -6,7 +6,7 @@
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
 #include "game/run/runner/main_character.h"
-#include "game/screens/preview/hud_character_3d_model.h"
+#include "game/screens/preview/hud_character3d_model.h"
 #include "game/shops/common/shop_actions.h"
 #include "game/shops/common/sweep.h"
 #include "game/shops/pets/hud_avatar_pet.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/widgets.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
-#include "game/screens/preview/hud_character_3d_model.h"
+#include "game/screens/preview/hud_character3d_model.h"
 
 namespace vellora {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json_record.h"
 #include "game/foundation/design/game_design.h"
-#include "game/foundation/save/spelled_date.h"
+#include "game/foundation/util/date_text.h"
 
 namespace vellora {
 namespace {
