@@ -15,6 +15,10 @@ class TabSet {
  public:
   // Either may be empty: a tab without a title, or without a panel.
   void Add(Ref<ButtonTitle> title, Ref<Object> panel);
+  // Adds the children of "titles" and of "panels", pair by pair.
+  void Bind(Binder& bind);
+  // From now on a tab further right enters from the left, and from nearer by.
+  void Mirror() { _mirrored = true; }
 
   void HidePanels();
   // Gives `tab` the active look and every other title the inactive one; any value outside the tabs lights none.
@@ -35,6 +39,7 @@ class TabSet {
 
   std::vector<Tab> _tabs;
   RoutineHandle _entering;
+  bool _mirrored = false;
 };
 
 }  // namespace vellora
