@@ -28,10 +28,14 @@ Level LevelOf(PowerUp type, int level) {
     return Level{sheet[level].coin_price, sheet[level].value * scale};
   };
   switch (type) {
-    case PowerUp::Coin_Magnet: return read(sheets._SheetCoin_Magnet, 1);
-    case PowerUp::Star_Magnet: return read(sheets._SheetStar_Magnet, 100);
-    case PowerUp::Timeshift: return read(sheets._SheetTimeshift, 1);
-    default: return read(sheets._SheetHead_Start, 1);
+    case PowerUp::Coin_Magnet:
+      return read(sheets._SheetCoin_Magnet, 1);
+    case PowerUp::Star_Magnet:
+      return read(sheets._SheetStar_Magnet, 100);
+    case PowerUp::Timeshift:
+      return read(sheets._SheetTimeshift, 1);
+    default:
+      return read(sheets._SheetHead_Start, 1);
   }
 }
 

@@ -41,7 +41,8 @@ shop::Currency CharacterFacts::ShardCurrency() const {
 
 double CharacterFacts::PriceOfShards(int count) const {
   const design::ShardRow& row = Sheets()._SheetCharacter_shard[_character];
-  return static_cast<double>(count) * (ShardCurrency() == shop::Currency::Coins ? row.coin_per_shard : row.star_per_shard);
+  return static_cast<double>(count) *
+         (ShardCurrency() == shop::Currency::Coins ? row.coin_per_shard : row.star_per_shard);
 }
 
 }  // namespace vellora

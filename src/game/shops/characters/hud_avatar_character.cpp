@@ -45,9 +45,7 @@ float HudAvatarCharacter::getProcessFloat(int character) { return CharacterFacts
 
 int HudAvatarCharacter::CharacterAt(int position) const { return _listAvatar.at(position)->_index; }
 
-int HudAvatarCharacter::PositionOf(int character) const {
-  return AvatarInterface::PositionIn(_listAvatar, character);
-}
+int HudAvatarCharacter::PositionOf(int character) const { return AvatarInterface::PositionIn(_listAvatar, character); }
 
 void HudAvatarCharacter::InitListAvatarNew() {
   for (int character = 0; character < std::ssize(SaveGame::Data().listCharacterShop); ++character) {

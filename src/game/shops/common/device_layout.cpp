@@ -7,7 +7,8 @@
 namespace vellora {
 
 void DeviceLayout::Bind(Binder& bind) {
-  for (const auto& [device, applies] : {std::pair{"Notch", DeviceSpecific::IphoneX()}, {"Tablet", DeviceSpecific::Ipad()}}) {
+  for (const auto& [device, applies] :
+       {std::pair{"Notch", DeviceSpecific::IphoneX()}, {"Tablet", DeviceSpecific::Ipad()}}) {
     bind.Rows(device, [&](MarkupReader& row) {
       std::string path;
       row.RequiredField("target", path);

@@ -28,7 +28,8 @@ bool BeginPurchase(Currency currency, double price) {
 void AskToUnlock(Dialog::TypeDialog dialog, const std::string& name, double stars) {
   if (!BeginPurchase(Currency::Stars, stars)) return;
   HudController::Instance->InitDialog(
-      dialog, "Unlock " + name, fmt::format("Are you sure you want to unlock {}? This cost {} star.", name, FormatN0(stars)));
+      dialog, "Unlock " + name,
+      fmt::format("Are you sure you want to unlock {}? This cost {} star.", name, FormatN0(stars)));
 }
 
 }  // namespace vellora::shop

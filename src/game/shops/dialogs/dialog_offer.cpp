@@ -53,16 +53,20 @@ void DialogOffer::Init(Promotion pack) {
 
 void DialogOffer::ShowVariant() {
   switch (_typePromo) {
-    case Promotion::None: return;
-    case Promotion::Best_Seller: return ShowBestSeller();
-    case Promotion::Remove_Ads: return _removeAds->SetActive(true);
+    case Promotion::None:
+      return;
+    case Promotion::Best_Seller:
+      return ShowBestSeller();
+    case Promotion::Remove_Ads:
+      return _removeAds->SetActive(true);
     case Promotion::Collector_Pack:
       ShowMainRewards(*_collectorPack);
       return ShowBonus();
     case Promotion::Shard_Char_Pack:
       _shardImg->SetSprite(ShardManager::instance->SetSpriteAvatar(kShardPackCharacter, 0));
       return _shardCharPack->SetActive(true);
-    default: return ShowBoostPack();
+    default:
+      return ShowBoostPack();
   }
 }
 

@@ -130,9 +130,14 @@ void HudPetShop::OnClickButtonBuy() {
   if (_isPlayEffect || !shop::IsOpen()) return;
   const int pet = GetIndexPetByShop();
   switch (StateOf(pet)) {
-    case PetState::notBough: return shop::AskToUnlock(Dialog::TypeDialog::Buy_Pet, RowOf(pet).name, RowOf(pet).star);
-    case PetState::bough: SaveGame::_this->SetPetChoosing(pet); break;
-    case PetState::chossing: StateOf(pet) = PetState::bough; break;
+    case PetState::notBough:
+      return shop::AskToUnlock(Dialog::TypeDialog::Buy_Pet, RowOf(pet).name, RowOf(pet).star);
+    case PetState::bough:
+      SaveGame::_this->SetPetChoosing(pet);
+      break;
+    case PetState::chossing:
+      StateOf(pet) = PetState::bough;
+      break;
   }
   MainCharacter::_this->InitPet();
   ShowAction(pet);
