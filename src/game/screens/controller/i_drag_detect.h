@@ -1,20 +1,21 @@
 // Remembers for a moment that its widget was dragged, so that the end of a drag is not taken for a tap.
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/ui/widget.h"
 
 namespace vellora {
 
-class IDragDetect : public Component {
+class IDragDetect : public ui::Widget {
  public:
-  void OnDrag() { _isDrag = true; }
-  void OnPointerUp();
+  static constexpr float kMemorySeconds = 0.8f;
+
+  void OnPointerDrag(const ui::Pointer&) override { _isDrag = true; }
+  void OnPointerUp(const ui::Pointer&) override {
+    After(kMemorySeconds, [this] { RestDrag(); });
+  }
   void RestDrag() { _isDrag = false; }
 
   bool _isDrag = false;
-
- protected:
-  void OnStarted() override;
 };
 
 }  // namespace vellora
