@@ -1,0 +1,58 @@
+#include "engine/core/application.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+
+namespace vellora::ui {
+namespace {
+
+// The display must outlive the engine's objects.
+struct Offscreen {
+  Display display{{.offscreen = true}};
+};
+
+class InterfaceDrawingTest : protected Offscreen, public test::EngineTest {
+ protected:
+  void Draw(const std::string& elements) {
+    SpawnXml(R"(<Canvas><Panel anchor="stretch" colour="#000000"/>)" + elements + "</Canvas>");
+    RunFrames();
+    display.Draw();
+    _picture = display.ReadBack();
+  }
+
+  // Units from the middle of the screen, y up.
+  void ExpectColour(int x, int y, Vec3 expected) const {
+    const Vec3 found = _picture.At(_picture.width / 2 + x, _picture.height / 2 - y);
+    EXPECT_LT(glm::distance(found, expected), 0.03f)
+        << fmt::format("at {} {}: {} {} {}", x, y, found.r, found.g, found.b);
+  }
+
+ private:
+  Bitmap _picture;
+};
+
+TEST_F(InterfaceDrawingTest, ShapesAreRoundedFilledClippedAndFaded) {
+  Draw(R"(<Panel x="-400" colour="#ff0000" radius="999" fillMode="clockwise" fill="0.7"/>
+          <Panel x="-200" colour="#00ff00" fill="0.25"/>
+          <Panel clip="true" opacity="0.5"><Panel size="180 180" colour="#0000ff"/></Panel>)");
+  ExpectColour(-380, 20, {1, 0, 0});
+  ExpectColour(-420, -20, {1, 0, 0});
+  ExpectColour(-420, 20, {0, 0, 0});
+  ExpectColour(-355, 45, {0, 0, 0});
+  ExpectColour(-230, 0, {0, 1, 0});
+  ExpectColour(-220, 0, {0, 0, 0});
+  ExpectColour(45, 0, {0, 0, 0.5f});
+  ExpectColour(55, 0, {0, 0, 0});
+}
+
+TEST_F(InterfaceDrawingTest, WidgetsShareDrawCallsButKeepTheirOrder) {
+  Draw(R"(<Row y="200"><Repeat count="8"><Button colour="#333333" text="Go"><Image sprite="icons/coin"/></Button></Repeat></Row>
+          <Image sprite="glyphs/plus" size="200 200"/>
+          <Panel size="10 10" colour="#ff0000"/>)");
+  ExpectColour(0, 0, {1, 0, 0});
+  ExpectColour(30, 0, {1, 1, 1});
+  EXPECT_LE(Renderer::LastFrame().drawCalls, 6);
+}
+
+}  // namespace
+}  // namespace vellora::ui

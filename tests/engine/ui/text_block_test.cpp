@@ -1,0 +1,48 @@
+#include "engine/ui/text/text_block.h"
+
+#include "support/engine_test.h"
+
+namespace vellora::ui {
+namespace {
+
+using TextBlockTest = test::EngineTest;
+
+Box Room(float width, float height) { return {Vec2(0), {width, height}}; }
+
+float WidthOf(std::string_view text) { return SetTextBlock(text, {}, {}).size.x; }
+
+TEST_F(TextBlockTest, LinesBreakAtBlanksAndInsideAWordOnlyWhenTheyMust) {
+  const TextStyle wrapping{.wrap = true};
+  const float width = WidthOf("over the");
+  const TextBlock words = SetTextBlock("over the chasm\nwe go", wrapping, Room(width, 0));
+  EXPECT_EQ(words.lines, 3);
+  EXPECT_FLOAT_EQ(words.size.x, width);
+
+  EXPECT_LE(SetTextBlock("unpronounceable", wrapping, Room(width, 0)).size.x, width);
+  EXPECT_EQ(SetTextBlock("abc", wrapping, Room(0, 0)).lines, 3);
+}
+
+TEST_F(TextBlockTest, BestFitTakesTheLargestSizeThatFitsDownToItsLeast) {
+  const TextStyle shrinking{.fontSize = 24, .minFontSize = 10};
+  const float width = WidthOf("Unlock character");
+  EXPECT_EQ(SetTextBlock("Unlock character", shrinking, Room(width * 0.76f, 100)).fontSize, 18);
+  EXPECT_EQ(SetTextBlock("Unlock character", shrinking, Room(1, 100)).fontSize, 10);
+}
+
+TEST_F(TextBlockTest, TagsNestAndAnythingElseIsText) {
+  const TextBlock block = SetTextBlock("<color=#ff0000>a<size=48>b</size></color>c", {}, {});
+  ASSERT_EQ(block.glyphs.size(), 3u);
+  EXPECT_EQ(block.glyphs[1].colour, Colour(1, 0, 0, 1));
+  EXPECT_EQ(block.glyphs[1].size, 48);
+  EXPECT_FALSE(block.glyphs[2].colour);
+  EXPECT_EQ(block.glyphs[2].size, 24);
+  EXPECT_EQ(WithoutTags("</size><size=big>1 <2> <color=nope> <"), "<size=big>1 <2> <color=nope> <");
+}
+
+TEST_F(TextBlockTest, AnotherScriptComesFromTheFallbackFont) {
+  const TextBlock block = SetTextBlock("aЖ", {}, {});
+  EXPECT_NE(block.glyphs.at(0).font, block.glyphs.at(1).font);
+}
+
+}  // namespace
+}  // namespace vellora::ui
