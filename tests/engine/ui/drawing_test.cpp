@@ -46,7 +46,8 @@ TEST_F(InterfaceDrawingTest, ShapesAreRoundedFilledClippedAndFaded) {
 }
 
 TEST_F(InterfaceDrawingTest, WidgetsShareDrawCallsButKeepTheirOrder) {
-  Draw(R"(<Row y="200"><Repeat count="8"><Button colour="#333333" text="Go"><Image sprite="icons/coin"/></Button></Repeat></Row>
+  Draw(
+      R"(<Row y="200"><Repeat count="8"><Button colour="#333333" text="Go"><Image sprite="icons/coin"/></Button></Repeat></Row>
           <Image sprite="glyphs/plus" size="200 200"/>
           <Panel size="10 10" colour="#ff0000"/>)");
   ExpectColour(0, 0, {1, 0, 0});
