@@ -1,0 +1,111 @@
+#include <nlohmann/json.hpp>
+
+#include "game/foundation/save/legacy_record.h"
+#include "game/foundation/save/save_json.h"
+#include "save_fixture.h"
+
+namespace vellora::test {
+namespace {
+
+using ::testing::ContainsRegex;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using SaveStore = SaveFixture;
+
+double StoredCoins(const Files::Path& file) { return save::FromJson(Files::Read(file)).currentCoin; }
+
+TEST_F(SaveStore, AFirstStartStoresANewGame) {
+  const auto& record = Load().dataSaveDetail;
+  const std::string text = Files::Read(jsonFile);
+  EXPECT_EQ(nlohmann::json::parse(text).size(), 143u);
+  EXPECT_THAT(text, StartsWith(R"({"_dailyReward":{"_day":0,"_dayVip":1,"_state":0,"_nextTime":"0001-01-01T00:00:00",)"));
+  EXPECT_THAT(text, HasSubstr(R"("totalDistanceRun":0.0,"countDayRating":0,"version":38,)"));
+  EXPECT_THAT(text, HasSubstr(R"("TimeToReset":"2027-01-06T14:00:00",)"));
+  EXPECT_THAT(text, ContainsRegex(R"("_dayTime":"2027-01-06T10:00:00[+-][0-9]{2}:[0-9]{2}")"));
+  EXPECT_THAT(text, HasSubstr(R"("_retentionFlow":{"_dayLogin":0,"_indexBonus":0,"_state":0,"_timeEnd":"0001-01-01T00:00:00","_typePromo":100,"_dayPlay":0})"));
+  EXPECT_TRUE(text.ends_with(R"("_specialEventRemoteConfig":null})"));
+  EXPECT_EQ(SaveGame::_this->CountCharacterUnlock(), 1);
+  EXPECT_EQ(record.listCharacterShop[0].ListSkin[0].state, SaveGame::SkinCharacter::enumSkinState::chossing);
+
+  Load().DataSave();
+  EXPECT_EQ(Files::Read(jsonFile), text) << "loading changed the record";
+}
+
+TEST_F(SaveStore, AnUnreadableSaveIsKeptAside) {
+  const std::string damaged[] = {"", "null", R"({"currentCoin": 5)", R"({"currentCoin": "many"})", R"({"version": 99999999999})", R"({"_dayLogin": {"_dayTime": "yesterday"}})", std::string(100'000, '[')};
+  for (int copy = 1; const std::string& text : damaged) {
+    EXPECT_EQ(LoadJson(text).listCharacterShop.size(), 38u);
+    EXPECT_EQ(StoredCoins(jsonFile), 0);
+    EXPECT_EQ(Files::Read(data / (copy == 1 ? "data.json.bad" : "data.json.bad." + std::to_string(copy))), text);
+    ++copy;
+  }
+
+  Files::Write(binaryFile, "not a save");
+  EXPECT_EQ(LoadJson(R"({"version": 38, "currentCoin": 70})").currentCoin, 70);
+  EXPECT_EQ(Files::Read(data / "data.lumo.bad"), "not a save");
+}
+
+TEST_F(SaveStore, ABinarySaveWinsAndKeepsTheChoices) {
+  SaveGame& before = Load();
+  before.SetUnlockCharacter(4, 0, false);
+  before.SetUnlockCharacter(4, 2, false);
+  before.SetCharacterChoosing(4, 2);
+  before.SetPetChoosing(3);
+  before.dataSaveDetail.currentCoin = 1234;
+  before.dataSaveDetail.passedGDPR = true;
+  before.dataSaveDetail._specialOffer.emplace()._listPromotion.emplace_back()._indexBonus = 2;
+  const std::string expected = save::ToJson(before.dataSaveDetail);
+  const std::string bytes = save::ToBinary(SaveGame::ConvertFromNewToOld(before.dataSaveDetail));
+  EXPECT_EQ(bytes.find("currentCharacterChossing"), std::string::npos);
+  EXPECT_LT(bytes.find("passedGDPR"), bytes.find("RatingState"));
+  Files::Write(binaryFile, bytes);
+
+  Load();
+  EXPECT_EQ(Files::Read(jsonFile), expected);
+  EXPECT_FALSE(Files::Exists(binaryFile));
+}
+
+TEST_F(SaveStore, FallsBackToTheBinaryFormOnlyWhileJsonCannotBeWritten) {
+  SaveGame& game = Load();
+  const std::string blocked = jsonFile / "inside-a-file";
+  game.dataSaveDetail.currentCoin = 10;
+  EXPECT_EQ(game.DataSave(blocked, blocked), "");
+  EXPECT_EQ(StoredCoins(jsonFile), 0);
+
+  EXPECT_EQ(game.DataSave(blocked, binaryFile), binaryFile);
+  EXPECT_EQ(save::FromBinary(Files::Read(binaryFile)).shared.currentCoin, 10);
+
+  game.dataSaveDetail.currentCoin = 20;
+  EXPECT_EQ(game.DataSave(), jsonFile);
+  EXPECT_EQ(Load().dataSaveDetail.currentCoin, 20) << "the stale binary file won";
+}
+
+TEST_F(SaveStore, StoresEveryMinuteAndOnLosingFocusButNotBeforeTheLoad) {
+  Stage();
+  Object::Create("early").Add<SaveGame>().OnQuit();
+  EXPECT_FALSE(Files::Exists(jsonFile));
+  player.reset();
+
+  auto& record = Load().dataSaveDetail;
+  record.currentCoin = 1;
+  player->Wait(59);
+  EXPECT_EQ(StoredCoins(jsonFile), 0);
+  player->Wait(2);
+  EXPECT_EQ(StoredCoins(jsonFile), 1);
+  record.currentCoin = 2;
+  player->SetFocus(false);
+  EXPECT_EQ(StoredCoins(jsonFile), 2);
+}
+
+TEST_F(SaveStore, ACloudCopyIsNewerOnlyWithMoreProgress) {
+  SaveGame& game = Load();
+  SaveGame::DataSaveDetailNew cloud = game.dataSaveDetail;
+  EXPECT_EQ(SaveGame::CheckSyn(cloud, game.dataSaveDetail), SaveGame::SynResult::LocalIsNew);
+  cloud.ActionPlay = 1ull << 63;
+  Files::Write(data / "cloud.lumo", save::ToBinary(cloud.ToDataSaveDetail()));
+  game.LoadTestCloud();
+  EXPECT_EQ(game._resultSyn, SaveGame::SynResult::ServerIsNew);
+}
+
+}  // namespace
+}  // namespace vellora::test
