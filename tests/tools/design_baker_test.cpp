@@ -15,7 +15,8 @@ using ::testing::ThrowsMessage;
 /// Bakes the game's own design with one text of one sheet replaced.
 std::string BakeWith(const std::string& sheet, std::string_view from, std::string_view to) {
   const test::TemporaryFolder folder;
-  std::filesystem::copy(test::SourceFolder() / "content/design", folder.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(test::SourceFolder() / "content/design", folder.Path(),
+                        std::filesystem::copy_options::recursive);
   std::string text = ReadWhole(folder / sheet);
   WriteWhole(folder / sheet, text.replace(text.find(from), from.size(), to));
 
@@ -46,7 +47,8 @@ TEST(DesignBaker, NamesTheSheetThatIsWrong) {
       {"Promotion/Daily_Flow.csv", "Head Start Pack", "Shard Pack", "no pack"},
   };
   for (const auto& edit : cases) {
-    EXPECT_THAT([&] { BakeWith(edit.sheet, edit.from, edit.to); }, ThrowsMessage<TableError>(AllOf(HasSubstr(edit.sheet), HasSubstr(edit.complaint))));
+    EXPECT_THAT([&] { BakeWith(edit.sheet, edit.from, edit.to); },
+                ThrowsMessage<TableError>(AllOf(HasSubstr(edit.sheet), HasSubstr(edit.complaint))));
   }
 }
 

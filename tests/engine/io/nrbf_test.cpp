@@ -43,7 +43,8 @@ nrbf::Value ReadAny(const std::string& records) {
 }
 
 std::string SampleParty() {
-  return nrbf::Encode(Party{~0ull, DateTime(2027, 1, 6, 10), {{"Zoë", Mood::Cross}, {std::string(200, 'x')}}, {false, true}, {}, 0.5f});
+  return nrbf::Encode(
+      Party{~0ull, DateTime(2027, 1, 6, 10), {{"Zoë", Mood::Cross}, {std::string(200, 'x')}}, {false, true}, {}, 0.5f});
 }
 
 TEST(Nrbf, ARecordComesBackWhole) {
@@ -68,7 +69,14 @@ TEST(Nrbf, WritesThePublishedLayout) {
 }
 
 TEST(Nrbf, ReadsForwardReferencesAndRunsOfNulls) {
-  const auto items = ReadAny("\x10\1\0\0\0\5\0\0\0" "\x09\7\0\0\0" "\x0d\3" "\x08\x08\x2a\0\0\0" "\6\7\0\0\0\2hi"s).As<nrbf::Array>().items;
+  const auto items = ReadAny(
+                         "\x10\1\0\0\0\5\0\0\0"
+                         "\x09\7\0\0\0"
+                         "\x0d\3"
+                         "\x08\x08\x2a\0\0\0"
+                         "\6\7\0\0\0\2hi"s)
+                         .As<nrbf::Array>()
+                         .items;
   ASSERT_EQ(items.size(), 5u);
   EXPECT_EQ(items[0].As<std::string>(), "hi");
   EXPECT_TRUE(items[3].IsNull());

@@ -21,7 +21,13 @@ using DesignData = EngineTest;
 
 TEST(DesignSheet, ReadsRowsAtItsBeginByte) {
   design::Sheet<design::QuestRow> sheet(3);
-  sheet.Load("...\5\0\0\0\1\0\0\0" "\1\0\0\0" "\0\0\xc0\x3f" "\4\0é🦊\xff" "\x0a\0\0\0" "\0\0\0\0"s);
+  sheet.Load(
+      "...\5\0\0\0\1\0\0\0"
+      "\1\0\0\0"
+      "\0\0\xc0\x3f"
+      "\4\0é🦊\xff"
+      "\x0a\0\0\0"
+      "\0\0\0\0"s);
   EXPECT_EQ(sheet[0].score_multiplier, 1.5f);
   EXPECT_EQ(sheet[0].quest_id, "é🦊\uFFFD");
   EXPECT_EQ(sheet[0].value, 10);
@@ -31,7 +37,8 @@ TEST(DesignSheet, ReadsRowsAtItsBeginByte) {
 }
 
 TEST(DesignSheet, StaysUnloadedAfterAnError) {
-  for (const std::string& bytes : {"\1\0\0"s, "\1\0\0\0\xff\xff\xff\x7f"s, "\1\0\0\0\2\0\0\0\1\0a\5\0b"s, "\1\0\0\0\1\0\0\0\xff\xff"s}) {
+  for (const std::string& bytes :
+       {"\1\0\0"s, "\1\0\0\0\xff\xff\xff\x7f"s, "\1\0\0\0\2\0\0\0\1\0a\5\0b"s, "\1\0\0\0\1\0\0\0\xff\xff"s}) {
     design::Sheet<design::MessageRow> sheet(0);
     EXPECT_ANY_THROW(sheet.Load(bytes));
     EXPECT_EQ(sheet.totalData, 0);
@@ -74,7 +81,8 @@ TEST_F(DesignData, ThePackIsParsedWhereverAnEntryStands) {
 TEST_F(DesignData, BadPackDataReadsAsNone) {
   DesignDataParser pack;
   DesignDataParser::Current = &pack;
-  for (const char* text : {R"({"ver": "1"})", R"({"GDTrickShot": {"point": [5]}})", R"({"GDTrickShot": "{\"point\": 5}"})", "[1]", "{"}) {
+  for (const char* text :
+       {R"({"ver": "1"})", R"({"GDTrickShot": {"point": [5]}})", R"({"GDTrickShot": "{\"point\": 5}"})", "[1]", "{"}) {
     pack.ParseDesignText(text);
     Workers::JoinAll();
     EXPECT_EQ(pack.IsInited(), std::string_view(text).ends_with('}')) << text;

@@ -23,7 +23,8 @@ void ExpectWhole(const SaveGame::DataSaveDetailNew& record) {
 TEST_F(SaveMigration, EveryVersionArrivesWholeInBothForms) {
   for (int version = 0; version <= 38; ++version) {
     SCOPED_TRACE(version);
-    const auto& fromJson = LoadJson(fmt::format(R"({{"version": {}, "currentCoin": 321, "_star": 3, "questState": null, "_freeGift": null}})", version));
+    const auto& fromJson = LoadJson(fmt::format(
+        R"({{"version": {}, "currentCoin": 321, "_star": 3, "questState": null, "_freeGift": null}})", version));
     save::DataSaveDetail legacy;
     legacy.shared.version = version;
     legacy.shared.currentCoin = 321;
@@ -34,7 +35,8 @@ TEST_F(SaveMigration, EveryVersionArrivesWholeInBothForms) {
       ExpectWhole(record);
       EXPECT_EQ(record.currentCoin, 321);
       EXPECT_EQ(record.dayNewApp, version <= 2 ? 10 : 0);
-      EXPECT_EQ(record._typeCurrentUnlock, version <= 9 ? SaveGame::TypeDifficult::Hard : SaveGame::TypeDifficult::Normal);
+      EXPECT_EQ(record._typeCurrentUnlock,
+                version <= 9 ? SaveGame::TypeDifficult::Hard : SaveGame::TypeDifficult::Normal);
       EXPECT_EQ(record._star, version <= 10 ? 15 : 3);
       EXPECT_EQ(record.listCharacterShop[23].IsOwned(), version <= 10);
       EXPECT_EQ(record._numHeadStart, version <= 26 ? 4 : 0);

@@ -18,11 +18,15 @@ TEST_F(SaveStore, AFirstStartStoresANewGame) {
   const auto& record = Load().dataSaveDetail;
   const std::string text = Files::Read(jsonFile);
   EXPECT_EQ(nlohmann::json::parse(text).size(), 143u);
-  EXPECT_THAT(text, StartsWith(R"({"_dailyReward":{"_day":0,"_dayVip":1,"_state":0,"_nextTime":"0001-01-01T00:00:00",)"));
+  EXPECT_THAT(text,
+              StartsWith(R"({"_dailyReward":{"_day":0,"_dayVip":1,"_state":0,"_nextTime":"0001-01-01T00:00:00",)"));
   EXPECT_THAT(text, HasSubstr(R"("totalDistanceRun":0.0,"countDayRating":0,"version":38,)"));
   EXPECT_THAT(text, HasSubstr(R"("TimeToReset":"2027-01-06T14:00:00",)"));
   EXPECT_THAT(text, ContainsRegex(R"("_dayTime":"2027-01-06T10:00:00[+-][0-9]{2}:[0-9]{2}")"));
-  EXPECT_THAT(text, HasSubstr(R"("_retentionFlow":{"_dayLogin":0,"_indexBonus":0,"_state":0,"_timeEnd":"0001-01-01T00:00:00","_typePromo":100,"_dayPlay":0})"));
+  EXPECT_THAT(
+      text,
+      HasSubstr(
+          R"("_retentionFlow":{"_dayLogin":0,"_indexBonus":0,"_state":0,"_timeEnd":"0001-01-01T00:00:00","_typePromo":100,"_dayPlay":0})"));
   EXPECT_TRUE(text.ends_with(R"("_specialEventRemoteConfig":null})"));
   EXPECT_EQ(SaveGame::_this->CountCharacterUnlock(), 1);
   EXPECT_EQ(record.listCharacterShop[0].ListSkin[0].state, SaveGame::SkinCharacter::enumSkinState::chossing);
@@ -32,7 +36,13 @@ TEST_F(SaveStore, AFirstStartStoresANewGame) {
 }
 
 TEST_F(SaveStore, AnUnreadableSaveIsKeptAside) {
-  const std::string damaged[] = {"", "null", R"({"currentCoin": 5)", R"({"currentCoin": "many"})", R"({"version": 99999999999})", R"({"_dayLogin": {"_dayTime": "yesterday"}})", std::string(100'000, '[')};
+  const std::string damaged[] = {"",
+                                 "null",
+                                 R"({"currentCoin": 5)",
+                                 R"({"currentCoin": "many"})",
+                                 R"({"version": 99999999999})",
+                                 R"({"_dayLogin": {"_dayTime": "yesterday"}})",
+                                 std::string(100'000, '[')};
   for (int copy = 1; const std::string& text : damaged) {
     EXPECT_EQ(LoadJson(text).listCharacterShop.size(), 38u);
     EXPECT_EQ(StoredCoins(jsonFile), 0);

@@ -8,7 +8,9 @@ using TimedRecords = SaveFixture;
 using EventStatus = SaveGame::SpecialEvent::Status;
 
 // The 4th is a Monday.
-void SetJanuary(int day, int hour = 10, int minute = 0, int second = 0) { Clock::Simulate(DateTime(2027, 1, day, hour, minute, second)); }
+void SetJanuary(int day, int hour = 10, int minute = 0, int second = 0) {
+  Clock::Simulate(DateTime(2027, 1, day, hour, minute, second));
+}
 
 TEST_F(TimedRecords, DaysTurnAtTheirHour) {
   auto& record = LoadVeteran();
@@ -87,9 +89,10 @@ TEST_F(TimedRecords, AnUnusedFreePlayIsKept) {
 }
 
 TEST_F(TimedRecords, ARemoteEventRunsBetweenItsDates) {
-  UseRemoteSettings(R"({"special_event_config_new": "{\"_eventConfig\": [)"
-                    R"({\"_dateStart\": \"01-01-2027\", \"_dateEnd\": \"01-02-2027\", \"_charId\": 1, \"_versionCode\": 39},)"
-                    R"({\"_dateStart\": \"11-01-2027\", \"_dateEnd\": \"13-01-2027\", \"_charId\": 2, \"_versionCode\": 38}]}"})");
+  UseRemoteSettings(
+      R"({"special_event_config_new": "{\"_eventConfig\": [)"
+      R"({\"_dateStart\": \"01-01-2027\", \"_dateEnd\": \"01-02-2027\", \"_charId\": 1, \"_versionCode\": 39},)"
+      R"({\"_dateStart\": \"11-01-2027\", \"_dateEnd\": \"13-01-2027\", \"_charId\": 2, \"_versionCode\": 38}]}"})");
   auto& record = LoadVeteran();
   for (const auto& [day, isRemote] : {std::pair(10, false), {11, true}, {12, true}, {13, false}}) {
     SetJanuary(day, 0);
@@ -115,7 +118,10 @@ TEST_F(TimedRecords, OffersRotateAndBadSettingsOfferNothing) {
   EXPECT_EQ(record._retentionFlow._typePromo, Promotion::Remove_Ads);
   EXPECT_EQ(record._retentionFlow.GetTypePromo(), Promotion::Collector_Pack);
 
-  const PromotionConfig::DailyFlow badFlows[] = {{"5-Jan-2027", {}}, {"5-Jan-2027", {"Mystery Pack"}}, {"soon", {"Slo-Mo Pack"}}, {"31-Feb-2026", {"Slo-Mo Pack"}}};
+  const PromotionConfig::DailyFlow badFlows[] = {{"5-Jan-2027", {}},
+                                                 {"5-Jan-2027", {"Mystery Pack"}},
+                                                 {"soon", {"Slo-Mo Pack"}},
+                                                 {"31-Feb-2026", {"Slo-Mo Pack"}}};
   for (const auto& flow : badFlows) {
     record._dailyFlow.Init(Promotion::Slo_Mo);
     catalogue._dailyFlow = flow;

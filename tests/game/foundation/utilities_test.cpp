@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/application.h"
+#include "engine/core/templates.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/line.h"
 #include "engine/render/render_texture.h"
-#include "engine/core/templates.h"
 #include "game/foundation/boot/countdown.h"
 #include "game/foundation/boot/service_locator.h"
 #include "game/foundation/design/pack/design_data_parser.h"
@@ -67,7 +67,8 @@ TEST(PlainHelpers, KeepTheirOddEdges) {
   EXPECT_EQ(StaticFunction::EaseOutExpo(0, 1024, 1), 1023);
   EXPECT_EQ(StaticFunction::EaseInOutExpo(0, 2048, 0), 1);
   EXPECT_EQ(StaticFunction::EscapeUrlForMail("a b+c"), "a%20b%2Bc");
-  EXPECT_EQ(LumoUtil::CreateRichTextColorString("x N", "N", "5", ColourFromBytes(255, 128, 0)), "x <color=#FF8000>5</color>");
+  EXPECT_EQ(LumoUtil::CreateRichTextColorString("x N", "N", "5", ColourFromBytes(255, 128, 0)),
+            "x <color=#FF8000>5</color>");
   EXPECT_EQ(LumoUtil::convertTimeToFrames(1, 30), 29);
   EXPECT_TRUE(LumoUtil::CheckLineIntersectRectangle(-1, -2, 3, 4, 0, 0, 2, 2));
   EXPECT_FALSE(LumoUtil::CheckLineIntersectRectangle(-2, 1, 1, 4, 0, 0, 2, 2));
@@ -78,13 +79,15 @@ TEST(PlainHelpers, KeepTheirOddEdges) {
 
 TEST_F(Utilities, PathsAnswerInWorldSpace) {
   Stage();
-  const auto& path = Spawn(R"(<Object position="0 10 0" scale="2" component="PathCurveHelper"/>)").Require<authoring::PathCurveHelper>();
+  const auto& path = Spawn(R"(<Object position="0 10 0" scale="2" component="PathCurveHelper"/>)")
+                         .Require<authoring::PathCurveHelper>();
   EXPECT_EQ(path.GetPoint(-1), Vec3(2, 10, 0));
   EXPECT_EQ(path.GetPoint(1.5f), Vec3(9, 10, 0));
   EXPECT_EQ(path.GetVelocity(0.5f), Vec3(6, 0, 0));
   EXPECT_EQ(path.GetDirection(3), Vec3(0));
 
-  const auto& arc = Spawn(R"(<Object component="BezierQuadratic" points="0 0 0; 1 2 0; 2 0 0"/>)").Require<authoring::BezierQuadratic>();
+  const auto& arc = Spawn(R"(<Object component="BezierQuadratic" points="0 0 0; 1 2 0; 2 0 0"/>)")
+                        .Require<authoring::BezierQuadratic>();
   EXPECT_EQ(arc.GetPoint(0.5f), Vec3(1, 1, 0));
   EXPECT_EQ(arc.GetVelocity(2), Vec3(2, -12, 0));
 }

@@ -44,7 +44,9 @@ TEST_F(LocalisedComponents, FollowTheLanguageEachWithItsOwnFlags) {
 
 TEST_F(LocalisedComponents, TheTypewriterCountsOnlyVisibleCharacters) {
   Switch("en-US");
-  auto& typewriter = *Spawn(R"(<LocalizedText textName="HELLO" size="400 50" typewriter="true" component="TypewriterController"/>)").GetInChildren<TypewriterController>();
+  auto& typewriter =
+      *Spawn(R"(<LocalizedText textName="HELLO" size="400 50" typewriter="true" component="TypewriterController"/>)")
+           .GetInChildren<TypewriterController>();
   const LocalizedText& text = typewriter.targetText();
   const auto sharedMaterial = text.material;
   std::vector<int> typed;

@@ -20,7 +20,8 @@ class LanguagesFixture : public GameTest {
 
   LanguagesFixture() {
     for (const auto& entry : std::filesystem::directory_iterator(ContentFolder())) {
-      if (entry.path().filename() != "Localization") std::filesystem::create_symlink(entry, content / entry.path().filename());
+      if (entry.path().filename() != "Localization")
+        std::filesystem::create_symlink(entry, content / entry.path().filename());
     }
     options.game.contentDir = content.Path();
 
@@ -28,7 +29,10 @@ class LanguagesFixture : public GameTest {
                .attributes_name = {"HELLO", "VELA", "DUNES", "Dialogue0.Location", "Dialogue0.0", "Dialogue0.1"},
                .attribute = {"", "", "", "DUNES", "VELA", "VELA"},
                .language = {{"en-US", {"English"}}, {"fr", {"Français"}}}});
-    WriteLanguage("en-US", {"Hi you", "Vela", "Amber Dunes", "", "The road is <color=#ffd166>gone</color>, so we shall have to <size=44>jump</size> for it. Ready?", "Go!"});
+    WriteLanguage(
+        "en-US",
+        {"Hi you", "Vela", "Amber Dunes", "",
+         "The road is <color=#ffd166>gone</color>, so we shall have to <size=44>jump</size> for it. Ready?", "Go!"});
     WriteLanguage("fr", {"Salut", "Véla", "Dunes d'ambre", "", "Plus de route !"});
     Stage();
   }
@@ -40,9 +44,13 @@ class LanguagesFixture : public GameTest {
     Settle();
   }
 
-  void Settle() { ASSERT_TRUE(player->WaitFor([] { return !Manager::hasTask(); }, 1)); }
+  void Settle() {
+    ASSERT_TRUE(player->WaitFor([] { return !Manager::hasTask(); }, 1));
+  }
 
-  static Object& Spawn(const std::string& xml) { return Templates::Spawn(Markup::Parse("<Canvas>" + xml + "</Canvas>", "test")); }
+  static Object& Spawn(const std::string& xml) {
+    return Templates::Spawn(Markup::Parse("<Canvas>" + xml + "</Canvas>", "test"));
+  }
 
   TemporaryFolder content;
 

@@ -29,8 +29,10 @@ TEST_F(LocalisationService, RefreshesItsCopiesAndLoadsEveryKey) {
 #define KEY(name) TextName::name,
   const std::vector<std::string> keys = {VELLORA_TEXT_NAMES(KEY)};
 #undef KEY
-  EXPECT_EQ(JsonRecord::Decode<localisation::TextMeta>(Files::Read(data / "Localization/json/meta")).attributes_name, keys);
-  for (const std::string& key : keys) EXPECT_EQ(LocalizationManager::GetText(key), TrackingNameByID::trackingName().at(key));
+  EXPECT_EQ(JsonRecord::Decode<localisation::TextMeta>(Files::Read(data / "Localization/json/meta")).attributes_name,
+            keys);
+  for (const std::string& key : keys)
+    EXPECT_EQ(LocalizationManager::GetText(key), TrackingNameByID::trackingName().at(key));
 
   EXPECT_EQ(GameLocalizationService::CountryCodesNamesMapping().size(), 249u);
   EXPECT_EQ(GameLocalizationService::CountryCodesNamesMapping().at("VN"), " Viet Nam");
@@ -39,7 +41,8 @@ TEST_F(LocalisationService, RefreshesItsCopiesAndLoadsEveryKey) {
 
 TEST_F(ServiceWithoutFiles, BecomesReadyWhateverIsWrongWithThem) {
   const Files::Path meta = data / "Localization/json/meta";
-  const std::function<void()> mishaps[] = {[&] { Files::Write(meta, "{"); }, [&] { Files::Remove(meta); }, [&] { std::filesystem::create_directory(meta); }};
+  const std::function<void()> mishaps[] = {[&] { Files::Write(meta, "{"); }, [&] { Files::Remove(meta); },
+                                           [&] { std::filesystem::create_directory(meta); }};
   for (const auto& mishap : mishaps) {
     mishap();
     GameLocalizationService service;

@@ -61,7 +61,9 @@ TEST_F(LanguageTables, ABadLoadLeavesTheLanguageAlone) {
 }
 
 TEST_F(LanguageTables, FaultyJsonIsInstalledAsFarAsItWasRead) {
-  Files::Write(data / "Localization/json/meta", R"({"language_attributes": [], "attributes_name": ["A", "B", "C"], "attribute": ["a"], "language": []})");
+  Files::Write(
+      data / "Localization/json/meta",
+      R"({"language_attributes": [], "attributes_name": ["A", "B", "C"], "attribute": ["a"], "language": []})");
   Manager::LoadMetaAsync(Note(), false, true);
   Settle();
   EXPECT_THAT(results, ElementsAre(Success));
