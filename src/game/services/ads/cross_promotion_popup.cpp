@@ -55,7 +55,7 @@ void OpenStore(const char* page, const std::string& id) {
 
 void CrossPromotionPopup::Bind(Binder& bind) {
   bind.Child("popup", AlphaCanvasGroup);
-  bind.Child("icon", iconButton);
+  bind.Child("promotedGame", iconButton);
   bind.Child("banner", mainImage);
   bind.Field("banners", defaultBannerList);
   bind.Field("icons", defaultIconList);

@@ -1,0 +1,115 @@
+#include "engine/core/templates.h"
+#include "engine/io/message_box.h"
+#include "game/services/ads/ads_manager_controller.h"
+#include "game/services/consent/native_android_dialog_controller.h"
+#include "game/services/services_test.h"
+
+namespace vellora::test {
+namespace {
+
+using platform::Fault;
+using platform::Service;
+
+struct Ads : ServicesTest {
+  void SetUp() override {
+    Stage();
+    Templates::Spawn("services/managers");
+    ads = AdsManagerController::Instance;
+    ads->InitAds();
+  }
+
+  AdAction Notes(const std::string& what) {
+    return [this, what] { results.push_back(what); };
+  }
+
+  void AskForVideo() {
+    ads->LoadVideoAds(Notes("time-out"), [this](float, bool watched) { results.push_back(watched ? "watched" : "closed"); }, Notes("failed"));
+  }
+
+  // The one result that the script's lines lead to.
+  void ExpectOnly(const std::string& result, std::string_view script) {
+    Play(script);
+    EXPECT_THAT(std::exchange(results, {}), testing::ElementsAre(result)) << script;
+  }
+
+  Ref<AdsManagerController> ads;
+  std::vector<std::string> results;
+};
+
+TEST_F(Ads, AVideoRewardsOnlyWhenItRunsToTheEnd) {
+  for (const auto& [script, result] : {std::pair{"wait 6", "watched"}, {"wait 4\ntap @closeAd\nwait 6", "closed"}, {"wait 1\nkey Escape\nwait 6", "closed"}}) {
+    AskForVideo();
+    EXPECT_FALSE(ads->IsCloseAds());
+    ExpectOnly(result, script);
+    EXPECT_TRUE(ads->IsCloseAds());
+    EXPECT_TRUE(ads->HasVideoAds()) << "the next one is loaded";
+    EXPECT_FALSE(player->Sees("@closeAd"));
+  }
+}
+
+TEST_F(Ads, AVideoThatDoesNotComeStillGivesExactlyOneResult) {
+  SetFault(Service::Ads, Fault::Silent);
+  AskForVideo();
+  ExpectOnly("time-out", "wait 10.1");
+
+  for (const Fault fault : {Fault::Fail, Fault::Late, Fault::Silent}) {
+    SetFault(Service::Ads, Fault::None);
+    ads->GetAdsMob()->LoadAdsVideoReward();
+    Play("wait 0.1");
+    SetFault(Service::Ads, fault);
+    AskForVideo();
+    ExpectOnly("closed", "wait 20");
+  }
+
+  platform::Services::Get().Answers().SetOffline(true);
+  AskForVideo();
+  ExpectOnly("failed", "wait 0.1");
+}
+
+TEST_F(Ads, EveryPopUpShowingEndsInOneCallback) {
+  const struct {
+    bool withInterstitial;
+    Fault fault;
+    const char* result;
+  } showings[] = {{true, Fault::None, "complete"}, {false, Fault::None, "complete"}, {true, Fault::Fail, "failed"},
+                  {false, Fault::Fail, "failed"},  {true, Fault::Late, "failed"},    {true, Fault::Silent, "failed"}};
+  for (const auto& [withInterstitial, fault, result] : showings) {
+    SetFault(Service::Ads, Fault::None);
+    ads->LoadAdsPopup();
+    ads->SetCloseAds();
+    Play("wait 0.1");
+    if (!withInterstitial) ads->GetAdsMob()->Destroy();
+    SetFault(Service::Ads, fault);
+    ads->ShowAdsPopup(Notes("complete"), Notes("failed"));
+    ExpectOnly(result, "wait 20");
+    EXPECT_TRUE(ads->IsCloseAds());
+  }
+}
+
+TEST_F(Ads, TheTestScreenPrintsALineForEachButton) {
+  Templates::Spawn("Hud/HudTestAds", &Templates::Spawn(Markup::Parse("<Canvas/>", "stage")));
+  const std::pair<const char*, const char*> buttons[] = {{"Check interstitial", "Check interstitial: False"},
+                                                         {"Show interstitial", "### Interstitial Complete"},
+                                                         {"Check reward", "Check Reward: False"},
+                                                         {"Show reward", "### Reward Validated: True"},
+                                                         {"Engine reward", "Check Reward: Engine: NonAds"},
+                                                         {"Engine interstitial", "Check interstitial: Engine: NonAds"},
+                                                         {"Second network", "### Reward Failed"},
+                                                         {"Third network", "Check Reward: Tapdaq: NonAds"}};
+  for (const auto& [button, line] : buttons) {
+    Play(fmt::format("wait 0.1\ntap \"{}\"\nwait 6\nexpect \"{}\"\ntap \"Clear\"\nwait 0.1\nabsent \"{}\"", button, line, line));
+  }
+}
+
+TEST_F(Ads, ANativeConfirmationIsYesOnlyByItsYesButton) {
+  for (const auto& [pressed, expected] : {std::pair{"Go", "yes"}, {"Stay", "no"}, {"", "no"}}) {
+    MessageBox::SetPresenter([caption = std::string(pressed)](const MessageBox& box) {
+      return caption.empty() ? MessageBox::kDismissed : static_cast<int>(std::ranges::find(box.buttons, caption) - box.buttons.begin());
+    });
+    NativeAndroidDialogController::ShowNativeConfirmDialog("Title", "Text", [this](bool yes) { results.push_back(yes ? "yes" : "no"); }, "Go", "Stay");
+    ExpectOnly(expected, "wait 0.1");
+  }
+}
+
+}  // namespace
+}  // namespace vellora::test

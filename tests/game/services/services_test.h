@@ -1,0 +1,39 @@
+// The real game, with what the tests of its online side keep needing.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "game/foundation/save/save_game.h"
+#include "platform/json_file.h"
+#include "platform/local/courier.h"
+#include "platform/services.h"
+#include "support/game_test.h"
+
+namespace vellora::test {
+
+class ServicesTest : public GameTest {
+ protected:
+  // Script lines that fill in the open sign-in form and wait for the chain to end.
+  static std::string SignInAs(const std::string& name, const std::string& password = "secret");
+
+  // From here on, another persistent folder on the same services.
+  void SwitchProfile(const std::string& name) { options.game.dataDir = data / name; }
+  // An earlier start of the present profile, in which a regular player signs in from the consent screen.
+  void SignInEarlier(const std::string& name, platform::Json saveChanges = platform::Json::object());
+  void BootRegular(const std::string& saveChanges = "{}");
+  void UseSettings(const platform::Json& settings) const;
+  static void SetFault(platform::Service service, platform::Fault fault);
+
+  platform::Json StoredSave() const;
+  // The first account's.
+  platform::Json CloudSave() const;
+  // The values that one parameter of one event has had, in order.
+  std::vector<std::string> Events(const std::string& event, const std::string& parameter) const;
+  // Runs frames until a real request has had its effect.
+  bool WaitForNetwork(const std::function<bool()>& condition);
+};
+
+}  // namespace vellora::test

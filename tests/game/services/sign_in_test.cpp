@@ -1,0 +1,124 @@
+#include "engine/io/files.h"
+#include "engine/io/links.h"
+#include "game/foundation/boot/game_manager_conrol.h"
+#include "game/run/runner/main_character.h"
+#include "game/screens/controller/hud_controller.h"
+#include "game/services/cloud/firebase_data.h"
+#include "game/services/services_test.h"
+#include "platform/local/database.h"
+
+namespace vellora::test {
+namespace {
+
+using testing::ElementsAre;
+using SignIn = ServicesTest;
+using CloudSync = ServicesTest;
+
+TEST_F(SignIn, FromTheConsentScreenLinksTheSaveAndReportsEachStep) {
+  BootRegular(R"({"passedGDPR": false})");
+  Play("wait 1\ntap @signIn\n" + SignInAs("Ann") + "absent @signIn\ntap @accept\nwait 1\nabsent @accept");
+  player->Quit();
+
+  const platform::Json save = StoredSave();
+  EXPECT_EQ(save["_User_Name"], "Ann");
+  EXPECT_EQ(save["_Auth_ID"], "user-1");
+  EXPECT_EQ(save["_FB_ID"], "1");
+  EXPECT_EQ(save["_isLoginFB"], true);
+  EXPECT_NE(save["_stateRewardLogin"], 0);
+  EXPECT_EQ(CloudSave()["_User_Name"], "Ann");
+
+  EXPECT_THAT(Events("State_Game_Init", "State"), ElementsAre("1", "2", "3", "4", "5", "6"));
+  EXPECT_THAT(Events("New_Facebook_Log", "State"),
+              ElementsAre("Login_Success", "GetMe_Start", "GetFriend_Start", "GetMe_Success", "GetFriend_Success"));
+  EXPECT_THAT(Events("New_Firebase_Log", "Firebase_Auth"),
+              ElementsAre("Firebase_Init", "Firebase_Login", "Firebase_Success", "Firebase_LoginSucess"));
+  EXPECT_THAT(Events("New_Firebase_Log", "Firebase_Data_Get_Me"), ElementsAre("Start with ID: user-1", "No_Data"));
+  EXPECT_THAT(Events("New_Firebase_Log", "Firebase_Storage"),
+              ElementsAre("Start", "Download_Start", "Download_Error", "Upload_Start", "Upload_Success"));
+}
+
+TEST_F(SignIn, AWrongPasswordOrACancelChangesNothing) {
+  SignInEarlier("Ann");
+  SwitchProfile("guesser");
+  BootRegular(R"({"passedGDPR": false})");
+  Play("wait 1\ntap @signIn\n" + SignInAs("Ann", "a guess") +
+       "expect \"Wrong password\"\nwait 40\nkey Escape\nwait 2\nabsent @accountName\nabsent \"Are you sure?\"\ntap @accept");
+
+  EXPECT_TRUE(SaveGame::Data().passedGDPR);
+  EXPECT_FALSE(SaveGame::Data()._isLoginFB);
+  EXPECT_EQ(SaveGame::Data()._stateRewardLogin, 0);
+  EXPECT_THAT(Events("New_Facebook_Log", "State"), ElementsAre("Login_Cancel"));
+  EXPECT_THAT(Events("New_Firebase_Log", "Firebase_Auth"), testing::IsEmpty());
+}
+
+TEST_F(SignIn, LaterStartsAreSilentAndADamagedRecordNeitherCrashesNorRenamesThePlayer) {
+  SignInEarlier("Ann", {{"highScore", 700}});
+  platform::Database(options.game.servicesDir / "services.db")
+      .Run("UPDATE records SET record = ?", {R"({"_Auth_ID": "../user-2", "_Name": 5, "_Score": 9000})"});
+  Boot();
+  Play("wait 1\nabsent @accountName\nabsent @accept");
+
+  EXPECT_EQ(SaveGame::Data()._Auth_ID, "user-1");
+  EXPECT_EQ(SaveGame::Data()._User_Name, "Ann");
+  EXPECT_EQ(SaveGame::Data().highScore, 9000);
+  Firebase_Data::Instance->GetTopGlobal();
+  Play("wait 0.1");
+  EXPECT_EQ(SocialController::Instance->_topGlobal.at(0)._Score, 9000);
+}
+
+TEST_F(SignIn, TheConsentLinksOpenTheRemoteWebPageOrElseTheShippedOne) {
+  UseRemoteSettings(R"({"url_terms_of_service": "https://a.example/terms", "url_policy": "file:///etc/passwd"})");
+  Boot();
+  std::vector<std::string> opened;
+  Links::SetHandler([&](const std::string& address) { opened.push_back(address); });
+  Play("wait 1\ntap @termsOfService\ntap @privacyPolicy");
+  ASSERT_THAT(opened, ElementsAre("https://a.example/terms", testing::EndsWith("privacy.html")));
+  EXPECT_TRUE(Files::Exists(opened[1]));
+}
+
+TEST_F(CloudSync, ASecondProfileTakesTheFurtherProgressAndNeverOverwritesIt) {
+  SignInEarlier("Ann", {{"ActionPlay", 500}, {"currentCoin", 4321}});
+  SwitchProfile("second");
+  Boot();
+  Play("wait 1\ntap @signIn\n" + SignInAs("Ann") + "wait 3\ntap @accept\nwait 1\nabsent @accept");
+
+  EXPECT_EQ(SaveGame::Data().currentCoin, 4321);
+  EXPECT_EQ(StoredSave()["currentCoin"], 4321);
+  EXPECT_EQ(CloudSave()["ActionPlay"], 500);
+}
+
+TEST_F(CloudSync, AnUnreadableCloudCopyIsNeitherAdoptedNorReplaced) {
+  SignInEarlier("Ann", {{"currentCoin", 4321}});
+  platform::Database database(options.game.servicesDir / "services.db");
+  database.Run("UPDATE objects SET content = 'null'");
+  Stage().Launch();
+  Play("until @start 90");
+  EXPECT_EQ(SaveGame::Data().currentCoin, 4321);
+  EXPECT_EQ(database.Value("SELECT content FROM objects"), "null");
+}
+
+struct Outage : ServicesTest, testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+
+// The cloud holds more progress than the device, so any upload would be a loss.
+TEST_P(Outage, TheGameStillPlaysAndNoSaveIsLost) {
+  SignInEarlier("Ann", {{"ActionPlay", 500}});
+  UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
+  Files::Write(options.game.servicesDir / "faults.json", platform::Json{{std::get<0>(GetParam()), std::get<1>(GetParam())}}.dump());
+  Stage().Launch();
+  ASSERT_TRUE(player->WaitFor([] { return GameManagerConrol::LoadComplete; }, 90));
+  Play("wait 16");
+  HudController::Instance->StartGameClick();
+  Play("wait 4");
+
+  EXPECT_GT(MainCharacter::_this->currentDistance, 0);
+  EXPECT_GE(SaveGame::Data().ActionPlay, 100u);
+  EXPECT_EQ(CloudSave()["ActionPlay"], 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachService, Outage,
+                         testing::Combine(testing::Values("social", "auth", "database", "storage", "games"),
+                                          testing::Values("fail", "late", "silent")),
+                         [](const auto& test) { return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param)); });
+
+}  // namespace
+}  // namespace vellora::test

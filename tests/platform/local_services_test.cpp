@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "engine/core/clock.h"
+#include "engine/io/files.h"
+#include "platform/json_file.h"
+#include "platform/local/accounts.h"
+#include "platform/local/analytics_file.h"
+#include "platform/local/courier.h"
+#include "platform/local/database.h"
+#include "platform/local/local_cloud.h"
+#include "platform/local/local_game_service.h"
+#include "platform/local/local_notification_centre.h"
+#include "support/engine_test.h"
+
+namespace vellora::platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// One player's view of a services folder that several share.
+struct Client {
+  Client(const test::TemporaryFolder& shared, const std::string& profile)
+      : database(shared / "services.db"),
+        accounts(database, shared / (profile + ".token")),
+        games(courier, database, accounts, shared / (profile + ".key")) {}
+
+  template <class Service, class... Parameters>
+  Answer Ask(Service& service, void (Service::*call)(Parameters...), const auto&... arguments) {
+    std::optional<Answer> answer;
+    (service.*call)(arguments..., [&](const Answer& given) { answer = given; });
+    EXPECT_FALSE(answer) << "answered within the call";
+    courier.Update();
+    return answer.value();
+  }
+
+  std::string SignIn(const std::string& name) {
+    EXPECT_EQ(accounts.SignIn(name, "secret of " + name), "");
+    return Ask(cloud, &LocalCloud::SignIn, accounts.Token()).text;
+  }
+
+  Courier courier;
+  Database database;
+  Accounts accounts;
+  LocalCloud cloud{courier, database, accounts};
+  LocalGameService games;
+};
+
+struct LocalServices : test::EngineTest {
+  Client ann{data, "ann"};
+  Client bob{data, "bob"};
+};
+
+TEST_F(LocalServices, ATokenLastsAcrossStartsAndNoSecretIsStoredInTheClear) {
+  ann.SignIn("Ann");
+  EXPECT_EQ(Client(data, "ann").accounts.Current().value().name, "Ann");
+
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(data / "ann.token").permissions(), perms::owner_read | perms::owner_write);
+  const std::string stored = Files::Read(data / "services.db");
+  EXPECT_THAT(stored, Not(HasSubstr("secret of")));
+  EXPECT_THAT(stored, Not(HasSubstr(ann.accounts.Token())));
+}
+
+TEST_F(LocalServices, ARefusedSignInGivesNoToken) {
+  ann.SignIn("Ann");
+  const std::pair<const char*, const char*> attempts[] = {
+      {"Ann", "a guess"}, {" ANN ", "a guess"}, {"  ", "long enough"}, {"<b>Bob", "long enough"}, {"Bob", "abc"}};
+  for (const auto& [name, password] : attempts) EXPECT_NE(bob.accounts.SignIn(name, password), "") << name;
+  EXPECT_FALSE(bob.accounts.Current());
+  EXPECT_FALSE(bob.Ask(bob.cloud, &LocalCloud::SignIn, "a made-up token").Ok());
+  EXPECT_FALSE(bob.Ask(bob.cloud, &LocalCloud::FindUser, "_FB_ID", "1").Ok());
+}
+
+TEST_F(LocalServices, OnlyItsOwnerWritesARecordOrTouchesASave) {
+  const std::string id = ann.SignIn("Ann");
+  const std::string bobsId = bob.SignIn("Bob");
+  const std::string object = "users_Data/" + id + "/save.dat";
+  const std::string record = ToText({{"_FB_ID", "1"}, {"_timestamp", CloudDatabase::kServerTimestamp}});
+  const std::string save("with\0a zero", 11);
+  Files::Write(data / "save", save);
+  Files::Write(data / "other", "vandalised");
+
+  EXPECT_EQ(ann.Ask(ann.cloud, &LocalCloud::Download, object, data / "copy").outcome, Outcome::NotFound);
+  ASSERT_TRUE(ann.Ask(ann.cloud, &LocalCloud::Upload, object, data / "save").Ok());
+  ASSERT_TRUE(ann.Ask(ann.cloud, &LocalCloud::WriteUser, id, record).Ok());
+
+  for (const Answer& answer : {bob.Ask(bob.cloud, &LocalCloud::ReadUser, id),
+                               bob.Ask(bob.cloud, &LocalCloud::WriteUser, id, R"({"_FB_ID":"2"})"),
+                               bob.Ask(bob.cloud, &LocalCloud::WriteUser, bobsId, record),
+                               bob.Ask(bob.cloud, &LocalCloud::Download, object, data / "copy"),
+                               bob.Ask(bob.cloud, &LocalCloud::Upload, object, data / "other"),
+                               bob.Ask(bob.cloud, &LocalCloud::Upload, "x/" + bobsId + "/../" + object, data / "other")}) {
+    EXPECT_EQ(answer.outcome, Outcome::Failed);
+  }
+  EXPECT_FALSE(Files::Exists(data / "copy"));
+
+  ASSERT_TRUE(ann.Ask(ann.cloud, &LocalCloud::Download, object, data / "copy").Ok());
+  EXPECT_EQ(Files::Read(data / "copy"), save);
+  const Json found = ParseJsonObject(bob.Ask(bob.cloud, &LocalCloud::FindUser, "_FB_ID", "1").text);
+  EXPECT_GT(NumberMember(found, "_timestamp"), 1e12);
+}
+
+TEST_F(LocalServices, ADamagedDatabaseIsAFailureAndNotAMissingSave) {
+  const std::string object = "users_Data/" + ann.SignIn("Ann") + "/save.dat";
+  ann.database.Run("DROP TABLE objects");
+  EXPECT_EQ(ann.Ask(ann.cloud, &LocalCloud::Download, object, data / "copy").outcome, Outcome::Failed);
+}
+
+TEST_F(LocalServices, TheGameServiceKeepsEachPlayersBest) {
+  ann.SignIn("Ann");
+  ann.games.Activate({{"jumps", "Jump", 10}});
+  EXPECT_FALSE(ann.Ask(ann.games, &LocalGameService::ReportScore, "board", 1).Ok());
+  for (Client* client : {&ann, &bob}) ASSERT_TRUE(client->Ask(client->games, &LocalGameService::SignIn).Ok());
+
+  for (const int score : {900, 10'000, 2'000}) ann.Ask(ann.games, &LocalGameService::ReportScore, "board", score);
+  bob.Ask(bob.games, &LocalGameService::ReportScore, "board", 9'500);
+  for (const double percent : {40.0, 9.0}) ann.Ask(ann.games, &LocalGameService::ReportProgress, "jumps", percent);
+
+  using testing::FieldsAre, testing::_;
+  EXPECT_THAT(bob.games.Leaderboard("board"), testing::ElementsAre(FieldsAre("Ann", _, 10'000, false), FieldsAre("Player", _, 9'500, true)));
+  EXPECT_EQ(ann.games.Achievements().at(0).percent, 40.0);
+}
+
+TEST_F(LocalServices, AnalyticsKeepTheirNewestWholeLines) {
+  AnalyticsFile analytics(data / "events", 400);
+  for (int step = 0; step < 50; ++step) analytics.Log("step", {{"n", step}});
+  const std::string lines = Files::Read(data / "events");
+  EXPECT_LE(lines.size(), 400u);
+  EXPECT_THAT(lines, testing::StartsWith(R"({"name":"step")"));
+  EXPECT_THAT(lines, testing::EndsWith("{\"n\":49}}\n"));
+}
+
+TEST_F(LocalServices, ANotificationIsDeliveredOnceAtItsTimeUnlessCancelled) {
+  Clock::Simulate(DateTime(2027, 1, 6, 10));
+  LocalNotificationCentre centre(/*desktop=*/false);
+  std::vector<int> delivered;
+  centre.RegisterChannel({"main", "", ""});
+  centre.WatchReceived([&](int id, const Notification&) { delivered.push_back(id); });
+  Notification notification;
+  notification.channel = "main";
+  notification.fireTime = Clock::Now().AddMinutes(30);
+  const int kept = centre.Schedule(notification, {});
+  centre.CancelScheduled(centre.Schedule(notification, {}));
+
+  for (const std::size_t expected : {0, 1, 1}) {
+    Clock::Advance(20 * 60);
+    centre.DeliverDue();
+    EXPECT_EQ(delivered, std::vector<int>(expected, kept));
+  }
+}
+
+}  // namespace
+}  // namespace vellora::platform
