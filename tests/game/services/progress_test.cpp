@@ -22,7 +22,7 @@ using Remote = ServicesTest;
 
 int FirstAchievementOf(const std::string& kind) {
   const auto& sheet = Design()._FileVellora_Challenges._Sheetachievements;
-  return static_cast<int>(std::ranges::find(sheet, kind, &AchievementRow::quest_ios_type) - sheet.begin());
+  return static_cast<int>(std::ranges::find_if(sheet, [&](const auto& row) { return row.quest_ios_type == kind; }) - sheet.begin());
 }
 
 TEST_F(Achievements, PlayTimeCountsInHoursAndProgressNeverFalls) {

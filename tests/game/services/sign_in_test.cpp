@@ -5,6 +5,7 @@
 #include "game/screens/controller/hud_controller.h"
 #include "game/services/cloud/firebase_data.h"
 #include "game/services/services_test.h"
+#include "game/services/social/social_controller.h"
 #include "platform/local/database.h"
 
 namespace vellora::test {
@@ -110,7 +111,7 @@ TEST_P(Outage, TheGameStillPlaysAndNoSaveIsLost) {
   HudController::Instance->StartGameClick();
   Play("wait 4");
 
-  EXPECT_GT(MainCharacter::_this->currentDistance, 0);
+  EXPECT_GT(MainCharacter::_this->_currentDistance, 0);
   EXPECT_GE(SaveGame::Data().ActionPlay, 100u);
   EXPECT_EQ(CloudSave()["ActionPlay"], 500);
 }
