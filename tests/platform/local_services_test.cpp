@@ -87,12 +87,13 @@ TEST_F(LocalServices, OnlyItsOwnerWritesARecordOrTouchesASave) {
   ASSERT_TRUE(ann.Ask(ann.cloud, &LocalCloud::Upload, object, data / "save").Ok());
   ASSERT_TRUE(ann.Ask(ann.cloud, &LocalCloud::WriteUser, id, record).Ok());
 
-  for (const Answer& answer : {bob.Ask(bob.cloud, &LocalCloud::ReadUser, id),
-                               bob.Ask(bob.cloud, &LocalCloud::WriteUser, id, R"({"_FB_ID":"2"})"),
-                               bob.Ask(bob.cloud, &LocalCloud::WriteUser, bobsId, record),
-                               bob.Ask(bob.cloud, &LocalCloud::Download, object, data / "copy"),
-                               bob.Ask(bob.cloud, &LocalCloud::Upload, object, data / "other"),
-                               bob.Ask(bob.cloud, &LocalCloud::Upload, "x/" + bobsId + "/../" + object, data / "other")}) {
+  for (const Answer& answer :
+       {bob.Ask(bob.cloud, &LocalCloud::ReadUser, id),
+        bob.Ask(bob.cloud, &LocalCloud::WriteUser, id, R"({"_FB_ID":"2"})"),
+        bob.Ask(bob.cloud, &LocalCloud::WriteUser, bobsId, record),
+        bob.Ask(bob.cloud, &LocalCloud::Download, object, data / "copy"),
+        bob.Ask(bob.cloud, &LocalCloud::Upload, object, data / "other"),
+        bob.Ask(bob.cloud, &LocalCloud::Upload, "x/" + bobsId + "/../" + object, data / "other")}) {
     EXPECT_EQ(answer.outcome, Outcome::Failed);
   }
   EXPECT_FALSE(Files::Exists(data / "copy"));
@@ -120,7 +121,8 @@ TEST_F(LocalServices, TheGameServiceKeepsEachPlayersBest) {
   for (const double percent : {40.0, 9.0}) ann.Ask(ann.games, &LocalGameService::ReportProgress, "jumps", percent);
 
   using testing::FieldsAre, testing::_;
-  EXPECT_THAT(bob.games.Leaderboard("board"), testing::ElementsAre(FieldsAre("Ann", _, 10'000, false), FieldsAre("Player", _, 9'500, true)));
+  EXPECT_THAT(bob.games.Leaderboard("board"),
+              testing::ElementsAre(FieldsAre("Ann", _, 10'000, false), FieldsAre("Player", _, 9'500, true)));
   EXPECT_EQ(ann.games.Achievements().at(0).percent, 40.0);
 }
 

@@ -14,7 +14,8 @@ struct Receiver::Server {
     const std::lock_guard lock(mutex);
     Received& received = requests.emplace_back(Received{request.method, request.path, request.body, {}, {}});
     for (const auto& [name, value] : request.headers) received.headers[ToLower(name)] = value;
-    for (const auto& [name, file] : request.files) received.parts[name] = {name, file.content, file.filename, file.content_type};
+    for (const auto& [name, file] : request.files)
+      received.parts[name] = {name, file.content, file.filename, file.content_type};
 
     const auto [status, body] = answers.try_emplace(request.path, 200, "").first->second;
     response.status = status;
@@ -30,7 +31,9 @@ struct Receiver::Server {
 };
 
 Receiver::Receiver() : _server(std::make_unique<Server>()) {
-  const auto handle = [this](const httplib::Request& request, httplib::Response& response) { _server->Handle(request, response); };
+  const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+    _server->Handle(request, response);
+  };
   _server->http.Get(".*", handle).Post(".*", handle).Put(".*", handle);
   _server->thread = std::thread([this] { _server->http.listen_after_bind(); });
   while (!_server->http.is_running()) std::this_thread::yield();
@@ -41,7 +44,9 @@ Receiver::~Receiver() {
   _server->thread.join();
 }
 
-std::string Receiver::Address(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_server->port) + path; }
+std::string Receiver::Address(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(_server->port) + path;
+}
 
 void Receiver::Answer(const std::string& path, int status, const std::string& body) {
   const std::lock_guard lock(_server->mutex);

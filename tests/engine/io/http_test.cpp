@@ -52,7 +52,8 @@ TEST_F(HttpTest, NothingLeavesTheMachineWhileOffline) {
 TEST(Links, AnAddressFromOutsideOpensOnlyWhenItIsAWebAddress) {
   std::vector<std::string> opened;
   Links::SetHandler([&](const std::string& address) { opened.push_back(address); });
-  for (const char* address : {"file:///etc/passwd", "--help", "javascript:x//https://a", "https://a b", "https", "https://a.example/x"}) {
+  for (const char* address :
+       {"file:///etc/passwd", "--help", "javascript:x//https://a", "https://a b", "https", "https://a.example/x"}) {
     Links::OpenWeb(address);
   }
   Links::SetHandler({});

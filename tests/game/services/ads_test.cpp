@@ -23,7 +23,9 @@ struct Ads : ServicesTest {
   }
 
   void AskForVideo() {
-    ads->LoadVideoAds(Notes("time-out"), [this](float, bool watched) { results.push_back(watched ? "watched" : "closed"); }, Notes("failed"));
+    ads->LoadVideoAds(
+        Notes("time-out"), [this](float, bool watched) { results.push_back(watched ? "watched" : "closed"); },
+        Notes("failed"));
   }
 
   // The one result that the script's lines lead to.
@@ -37,7 +39,9 @@ struct Ads : ServicesTest {
 };
 
 TEST_F(Ads, AVideoRewardsOnlyWhenItRunsToTheEnd) {
-  for (const auto& [script, result] : {std::pair{"wait 6", "watched"}, {"wait 4\ntap @closeAd\nwait 6", "closed"}, {"wait 1\nkey Escape\nwait 6", "closed"}}) {
+  for (const auto& [script, result] : {std::pair{"wait 6", "watched"},
+                                       {"wait 4\ntap @closeAd\nwait 6", "closed"},
+                                       {"wait 1\nkey Escape\nwait 6", "closed"}}) {
     AskForVideo();
     EXPECT_FALSE(ads->IsCloseAds());
     ExpectOnly(result, script);
@@ -97,16 +101,19 @@ TEST_F(Ads, TheTestScreenPrintsALineForEachButton) {
                                                          {"Second network", "### Reward Failed"},
                                                          {"Third network", "Check Reward: Tapdaq: NonAds"}};
   for (const auto& [button, line] : buttons) {
-    Play(fmt::format("wait 0.1\ntap \"{}\"\nwait 6\nexpect \"{}\"\ntap \"Clear\"\nwait 0.1\nabsent \"{}\"", button, line, line));
+    Play(fmt::format("wait 0.1\ntap \"{}\"\nwait 6\nexpect \"{}\"\ntap \"Clear\"\nwait 0.1\nabsent \"{}\"", button,
+                     line, line));
   }
 }
 
 TEST_F(Ads, ANativeConfirmationIsYesOnlyByItsYesButton) {
   for (const auto& [pressed, expected] : {std::pair{"Go", "yes"}, {"Stay", "no"}, {"", "no"}}) {
     MessageBox::SetPresenter([caption = std::string(pressed)](const MessageBox& box) {
-      return caption.empty() ? MessageBox::kDismissed : static_cast<int>(std::ranges::find(box.buttons, caption) - box.buttons.begin());
+      return caption.empty() ? MessageBox::kDismissed
+                             : static_cast<int>(std::ranges::find(box.buttons, caption) - box.buttons.begin());
     });
-    NativeAndroidDialogController::ShowNativeConfirmDialog("Title", "Text", [this](bool yes) { results.push_back(yes ? "yes" : "no"); }, "Go", "Stay");
+    NativeAndroidDialogController::ShowNativeConfirmDialog(
+        "Title", "Text", [this](bool yes) { results.push_back(yes ? "yes" : "no"); }, "Go", "Stay");
     ExpectOnly(expected, "wait 0.1");
   }
 }

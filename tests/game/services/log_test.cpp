@@ -41,7 +41,8 @@ TEST_F(DeveloperLog, UploadsEarlierFilesInTurnAndDeletesOnlyTheConfirmed) {
 
   std::vector<Received> puts = store.Requests();
   ASSERT_EQ(puts.size(), 2u);
-  EXPECT_EQ(puts[1].method + " " + puts[1].path + " " + puts[1].body, "PUT /quillon-test-log/Vellora/Linux/b.txt second");
+  EXPECT_EQ(puts[1].method + " " + puts[1].path + " " + puts[1].body,
+            "PUT /quillon-test-log/Vellora/Linux/b.txt second");
   EXPECT_EQ(puts[1].headers["x-meta-userid"], "unknownuser");
   EXPECT_EQ(puts[1].headers["content-type"], "text/html");
   EXPECT_THAT(puts[1].headers["authorization"], testing::MatchesRegex("HMAC-SHA256 ID:[0-9a-f]{64}"));

@@ -11,7 +11,8 @@ using testing::IsEmpty;
 struct Reminders : ServicesTest {
   static std::vector<std::string> Scheduled() {
     std::vector<std::string> times;
-    for (const auto& [id, notification] : dynamic_cast<platform::LocalNotificationCentre&>(platform::Services::Get().Notifications()).Scheduled()) {
+    for (const auto& [id, notification] :
+         dynamic_cast<platform::LocalNotificationCentre&>(platform::Services::Get().Notifications()).Scheduled()) {
       times.push_back(notification.fireTime.Format("HH:mm ") + notification.text);
     }
     return times;
@@ -19,9 +20,9 @@ struct Reminders : ServicesTest {
 };
 
 TEST_F(Reminders, ComeNoSoonerThanHalfAnHourAndNeverAtNight) {
-  const std::tuple<int, int, const char*> cases[] = {{10, 10, "06 10:30:00"},  {10, 0, "06 10:00:00"},   {10, -5, "06 09:55:00"},
-                                                     {10, 120, "06 12:00:00"}, {22, 60, "07 05:59:59"}, {22, 360, "07 06:00:00"},
-                                                     {2, 30, "06 06:00:00"}};
+  const std::tuple<int, int, const char*> cases[] = {
+      {10, 10, "06 10:30:00"}, {10, 0, "06 10:00:00"},   {10, -5, "06 09:55:00"}, {10, 120, "06 12:00:00"},
+      {22, 60, "07 05:59:59"}, {22, 360, "07 06:00:00"}, {2, 30, "06 06:00:00"}};
   for (const auto& [hour, minutes, due] : cases) {
     const DateTime now(2027, 1, 6, hour);
     EXPECT_EQ((now + MobileNotificationsManager::SetTimePush(now, minutes * 60)).Format("dd HH:mm:ss"), due);
@@ -33,7 +34,8 @@ TEST_F(Reminders, AreSpacedOutAndScheduledOnlyWhileAllowed) {
   auto& manager = Object::Create("reminders").Add<MobileNotificationsManager>();
   const auto queueAndLeave = [&] {
     Play("focus on");
-    for (const int minutes : {170, 120, 130}) manager.AddNotification(std::to_string(minutes), TimeSpan::FromMinutes(minutes));
+    for (const int minutes : {170, 120, 130})
+      manager.AddNotification(std::to_string(minutes), TimeSpan::FromMinutes(minutes));
     EXPECT_THAT(Scheduled(), IsEmpty());
     Play("focus off");
   };

@@ -12,7 +12,8 @@ namespace vellora::test {
 using platform::Json;
 
 std::string ServicesTest::SignInAs(const std::string& name, const std::string& password) {
-  return fmt::format("until @accountName\nwait 0.3\ntype \"{}\"\nkey Return\ntype \"{}\"\nkey Return\nwait 3\n", name, password);
+  return fmt::format("until @accountName\nwait 0.3\ntype \"{}\"\nkey Return\ntype \"{}\"\nkey Return\nwait 3\n", name,
+                     password);
 }
 
 void ServicesTest::SignInEarlier(const std::string& name, Json saveChanges) {
@@ -26,7 +27,9 @@ void ServicesTest::BootRegular(const std::string& saveChanges) {
   Boot();
 }
 
-void ServicesTest::UseSettings(const Json& settings) const { Files::Write(options.game.dataDir / "settings.json", settings.dump()); }
+void ServicesTest::UseSettings(const Json& settings) const {
+  Files::Write(options.game.dataDir / "settings.json", settings.dump());
+}
 
 void ServicesTest::SetFault(platform::Service service, platform::Fault fault) {
   platform::Services::Get().Answers().SetFault(service, fault);

@@ -43,7 +43,8 @@ TEST_F(SignIn, AWrongPasswordOrACancelChangesNothing) {
   SwitchProfile("guesser");
   BootRegular(R"({"passedGDPR": false})");
   Play("wait 1\ntap @signIn\n" + SignInAs("Ann", "a guess") +
-       "expect \"Wrong password\"\nwait 40\nkey Escape\nwait 2\nabsent @accountName\nabsent \"Are you sure?\"\ntap @accept");
+       "expect \"Wrong password\"\nwait 40\nkey Escape\nwait 2\nabsent @accountName\nabsent \"Are you sure?\"\ntap "
+       "@accept");
 
   EXPECT_TRUE(SaveGame::Data().passedGDPR);
   EXPECT_FALSE(SaveGame::Data()._isLoginFB);
@@ -104,7 +105,8 @@ struct Outage : ServicesTest, testing::WithParamInterface<std::tuple<const char*
 TEST_P(Outage, TheGameStillPlaysAndNoSaveIsLost) {
   SignInEarlier("Ann", {{"ActionPlay", 500}});
   UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
-  Files::Write(options.game.servicesDir / "faults.json", platform::Json{{std::get<0>(GetParam()), std::get<1>(GetParam())}}.dump());
+  Files::Write(options.game.servicesDir / "faults.json",
+               platform::Json{{std::get<0>(GetParam()), std::get<1>(GetParam())}}.dump());
   Stage().Launch();
   ASSERT_TRUE(player->WaitFor([] { return GameManagerConrol::LoadComplete; }, 90));
   Play("wait 16");
@@ -119,7 +121,9 @@ TEST_P(Outage, TheGameStillPlaysAndNoSaveIsLost) {
 INSTANTIATE_TEST_SUITE_P(EachService, Outage,
                          testing::Combine(testing::Values("social", "auth", "database", "storage", "games"),
                                           testing::Values("fail", "late", "silent")),
-                         [](const auto& test) { return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param)); });
+                         [](const auto& test) {
+                           return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param));
+                         });
 
 }  // namespace
 }  // namespace vellora::test

@@ -36,11 +36,14 @@ TEST_F(Web, ARatingIsOnePostOfFourFieldsAndIsNotRetried) {
   Http::Shutdown();
 
   ASSERT_EQ(receiver.Requests().size(), 1u);
-  EXPECT_EQ(receiver.Requests()[0].body, "entry.2031089900=my_id_001&entry.1666076953=null&entry.1382221148=2&entry.486491834=too+hard");
+  EXPECT_EQ(receiver.Requests()[0].body,
+            "entry.2031089900=my_id_001&entry.1666076953=null&entry.1382221148=2&entry.486491834=too+hard");
 }
 
 TEST_F(Web, AHouseAdRequestIsSignedAndOnlyAGoodReplyIsKept) {
-  UseSettings({{"houseAdUrl", receiver.Address("/ads/v1/delivery")}, {"houseAdProviderId", "P"}, {"houseAdSecretKey", "SECRET"}});
+  UseSettings({{"houseAdUrl", receiver.Address("/ads/v1/delivery")},
+               {"houseAdProviderId", "P"},
+               {"houseAdSecretKey", "SECRET"}});
   BootRegular();
   const auto request = [&](int status, const std::string& reply) {
     receiver.Answer("/ads/v1/delivery", status, reply);
@@ -69,8 +72,9 @@ TEST_F(Web, ADownloadReplacesAPictureOnlyWithASoundOne) {
   receiver.Answer("/cut", 200, Png(8, 8).substr(0, 40));
   Stage();
   auto& image = Templates::Spawn(Markup::Parse("<Image/>", "stage")).Require<ui::Image>();
-  for (const std::string& address : {receiver.Address("/good"), receiver.Address("/missing"), receiver.Address("/vast"),
-                                     receiver.Address("/cut"), "file://" + (data / "picture.png").string(), std::string("portrait:../x")}) {
+  for (const std::string& address :
+       {receiver.Address("/good"), receiver.Address("/missing"), receiver.Address("/vast"), receiver.Address("/cut"),
+        "file://" + (data / "picture.png").string(), std::string("portrait:../x")}) {
     const RoutineHandle download = image.Start(WWWHandler::LoadImageAsync(address, image));
     ASSERT_TRUE(WaitForNetwork([&] { return !download.IsRunning(); }));
     EXPECT_EQ(image.NativeSize(), Vec2(40, 20)) << address;
@@ -90,7 +94,8 @@ TEST_F(Web, CrossPromotionOffersTheOneGameThatIsNotInstalled) {
   Play("wait 1\ntap @promotedGame\nwait 1\ntap @install");
   EXPECT_THAT(popup.Owner().At("banner").Require<ui::Image>().SpriteName(), testing::HasSubstr("embers"));
   EXPECT_THAT(opened, testing::ElementsAre("market://details?id=com.example.embers"));
-  EXPECT_THAT(Files::Read(data / "analytics.jsonl"), testing::HasSubstr(R"("CROSS_PROMOTION_INSTALL_CLICK","params":{"com.example.embers":1})"));
+  EXPECT_THAT(Files::Read(data / "analytics.jsonl"),
+              testing::HasSubstr(R"("CROSS_PROMOTION_INSTALL_CLICK","params":{"com.example.embers":1})"));
   Play("key Escape\nwait 1\nabsent @install");
 }
 

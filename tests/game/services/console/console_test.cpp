@@ -41,8 +41,10 @@ TEST_F(Console, TheHierarchyFiltersByPathInEitherCase) {
 
 struct BugReports : ServicesTest {
   BugReports() {
-    UseSettings({{"bugReportApiUrl", chat.Address("/api")}, {"bugReportWebhookUrl", chat.Address("/hook")},
-                 {"bugReportToken", "TOKEN"}, {"bugReportChannel", "bugs"}});
+    UseSettings({{"bugReportApiUrl", chat.Address("/api")},
+                 {"bugReportWebhookUrl", chat.Address("/hook")},
+                 {"bugReportToken", "TOKEN"},
+                 {"bugReportChannel", "bugs"}});
     Stage();
     report.UserDescription = "It fell";
     report.ScreenshotData = "PNG";
@@ -78,7 +80,8 @@ TEST_F(BugReports, GoAsThreePartsOrAsOneTextFileAndAPicture) {
   EXPECT_EQ(posts[1].path, "/hook");
   EXPECT_THAT(posts[1].body, HasSubstr(R"({"color":"#000000","title":"Game","text":"[Scene, Loading]\n"})"));
   EXPECT_EQ(posts[2].parts["file"].fileName, "LogFile.txt");
-  EXPECT_THAT(posts[3].parts["file"].content, HasSubstr("■Game\n- Scene : Loading\n\n--------------Console-------------------\n[Error] Ouch"));
+  EXPECT_THAT(posts[3].parts["file"].content,
+              HasSubstr("■Game\n- Scene : Loading\n\n--------------Console-------------------\n[Error] Ouch"));
   EXPECT_NE(posts[0].parts["title"].content, posts[4].parts["title"].content) << "each report has an id of its own";
 }
 
