@@ -13,6 +13,7 @@ struct Settings {
 
   std::string supportEmail;
   std::string socialPageUrl;
+  std::string makerPageUrl;
   std::string storePageUrl;
   std::string socialPictureHost;
   std::string cloudDatabaseUrl;

@@ -43,9 +43,13 @@ Display::Display(const DisplayOptions& options) : _offscreen(options.offscreen) 
     Close();
     throw;
   }
+  _open = this;
 }
 
-Display::~Display() { Close(); }
+Display::~Display() {
+  _open = nullptr;
+  Close();
+}
 
 void Display::Open(const DisplayOptions& options) {
   if (!_offscreen && IsUnseen()) throw std::runtime_error("there is no display to open a window on");
@@ -102,10 +106,14 @@ void Display::Present() {
   }
 }
 
-Bitmap Display::ReadBack() const { return ReadScreen(Width(), Height()); }
+std::optional<Bitmap> Display::Capture() {
+  if (!_open) return {};
+  _open->Draw();
+  return _open->ReadBack();
+}
 
-Bitmap Display::ReadScreen(int width, int height) {
-  Bitmap picture(width, height);
+Bitmap Display::ReadBack() const {
+  Bitmap picture(Width(), Height());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 

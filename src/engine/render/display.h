@@ -1,6 +1,7 @@
 // The window and its OpenGL ES 3 context. The game runs the same without one.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/bitmap.h"
@@ -38,12 +39,14 @@ class Display {
 
   // What was drawn, before it is presented. Bitmap::SavePng stores it.
   Bitmap ReadBack() const;
-  // The same for code that draws, of what has been drawn so far.
-  static Bitmap ReadScreen(int width, int height);
+  // Draws the game afresh on the open display and reads that back; nothing when there is no display.
+  static std::optional<Bitmap> Capture();
 
  private:
   void Open(const DisplayOptions& options);
   void Close();
+
+  static inline Display* _open = nullptr;
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;

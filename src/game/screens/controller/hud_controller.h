@@ -11,11 +11,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/date_time.h"
+#include "game/foundation/design/promotion.h"
 #include "game/screens/common/widgets_fwd.h"
 #include "game/screens/dialog/dialog.h"
 #include "game/screens/menu/hud_main_menu.h"
 #include "game/shops/collection/hud_character_shop.h"
-#include "game/shops/promotions/promotion_config.h"
 
 namespace vellora {
 
@@ -171,6 +171,8 @@ class HudController : public Component {
   void AnnounceTrophyConversion();
   // Opens "Do you want to quit this game?".
   void AskToQuit();
+  // Opens "LOVE VELLORA?".
+  void AskForRating();
   bool IsDialogShown() const;
 
   // The pop-up queue.
@@ -213,9 +215,12 @@ class HudController : public Component {
   bool ShowSubMenu() const;
   void StartGameClick(bool playNow = false);
   void SetValueNewRun();
-  // The banners and indicators that open a run, whether started from the menu or restarted.
+  // Moves on to the next quest group when it is due, and shows the banners and indicators that open a run,
+  // whether started from the menu or restarted.
   void ShowRunNotices();
   void StartHudQuest();
+  // Stops the jump hint for good once the player has played enough.
+  void RetireJumpHint();
   void SetOffBoost();
   bool IsPlayEffect() const;
   void SetTypePlayEvent(TypePlayEvent type) { _typePlayEvent = type; }
@@ -254,7 +259,6 @@ class HudController : public Component {
   void ShowVideoAds(TypeAds type);
   void CompleteViewAds(TypeAds type);
   void CancelViewAds(TypeAds type);
-  void FreeMemShowAds();
 
   // The state of the run and of the menu, shared with the runner, the main loop and the screens.
   bool isGameOver = false;
@@ -280,7 +284,7 @@ class HudController : public Component {
   TypePlayEvent _typePlayEvent = TypePlayEvent::PLAY_FREE;
   TypeAppear _currentTypeAppear = TypeAppear::None;
   std::vector<TypeAppear> _listAppear;
-  PromotionConfig::Promotion _typePromo = PromotionConfig::Promotion::None;
+  vellora::Promotion _typePromo = vellora::Promotion::None;
   varLikeConfig _varLike;
   std::function<void(bool)> ActionWhenShowAdsComplete;
   std::shared_ptr<DailyQuest> _dailyQuest;
@@ -320,6 +324,7 @@ class HudController : public Component {
   void Bind(Binder& bind) override;
   void OnCreated() override;
   void OnStarted() override;
+  void OnAfterFrame() override;
   void OnFocus(bool focused) override;
 
  private:
@@ -335,8 +340,9 @@ class HudController : public Component {
     Ref<ui::Text> count;
   };
 
+  void MatchScreen();
   void SlideBar(Region& bar, bool in, float x, float hiddenY);
-  void SlideColumn(Object& column, float side, bool in);
+  void SlideColumns(bool in);
   void OnMidHudReturned();
   void LayOutForNotch();
   Ref<BaseHUDScreen> PageOf(HudMainMenu::TypeButton tab) const;
@@ -366,14 +372,17 @@ class HudController : public Component {
   Routine PlayLoadLikeFB(bool loadAsync);
   bool ReturnedFromOutsidePage(bool paused);
   void PauseForBackground();
+  void NotifyAt(DateTime when, const std::string& text);
 
+  Routine ClearMenuForRun();
   Routine PlayAnimStartGame();
+  Routine ShowChallengeBanners();
   void CountRunTowardsChest();
   Routine PlayStartEvent();
   Routine PlayAnimReadyEffectStart();
   void ShowCountdownWord(const char* word);
   void ResumeAfterCountdown();
-  void ShowBoostButton(const BoostButton& boost, const int& held);
+  void ShowBoostButton(const BoostButton& boost, int held);
   void HideBoostButton(const BoostButton& boost);
   bool SpendBoost(const BoostButton& boost, int& held);
   Routine PlayHintSlow();

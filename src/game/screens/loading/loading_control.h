@@ -20,13 +20,9 @@ class LoadingControl : public Component {
   };
 
   // One arrangement of the two logos and the tip box.
-  class ConfigLogo : public Component {
-   public:
+  struct ConfigLogo {
     LogoTrans _left, _right;
     Vec2 _posTip{0.0f};
-
-   protected:
-    void Bind(Binder& bind) override;
   };
 
   static inline Ref<LoadingControl> Instance;
@@ -59,7 +55,7 @@ class LoadingControl : public Component {
   Ref<ui::Text> _strTip, _txtVersion;
   std::string _logo, _gameLogo;
   std::vector<std::string> spriteScreen;
-  std::vector<Ref<ConfigLogo>> _listLogo;
+  std::vector<ConfigLogo> _listLogo;
   bool _isGone = false;
 };
 

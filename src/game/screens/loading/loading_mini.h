@@ -30,7 +30,8 @@ class LoadingMini : public Component {
  private:
   Ref<ui::Image> _canvas;
   Ref<Object> _canvasWhite;
-  bool _hideWhenShown = false;
+  bool _isLeaving = false;
+  bool _hideWhenShown = false;  // asked to hide while still fading in
 };
 
 }  // namespace vellora

@@ -33,6 +33,7 @@ class HudMainMenu : public Component {
   void Bind(Binder& bind) override;
   void OnCreated() override;
   void OnStarted() override;
+  void OnAfterFrame() override;
 
  private:
   MainButtonInterface& TabOf(TypeButton type) const;

@@ -1,0 +1,72 @@
+#include "game/screens/loading/loading_mini.h"
+
+#include <utility>
+
+#include "engine/core/binder.h"
+#include "engine/io/nrbf.h"
+#include "engine/ui/widgets.h"
+#include "game/foundation/save/save_game.h"
+#include "game/screens/common/fades.h"
+#include "game/screens/controller/hud_controller.h"
+
+namespace vellora {
+namespace {
+
+constexpr float kFade = 0.3f;
+constexpr float kFlashRise = 1.0f, kFlashFall = 0.5f;
+constexpr int kRewardWaiting = 1;
+
+bool Settled() { return !LoadingMini::Instance || !LoadingMini::Instance->_isLoading; }
+
+}  // namespace
+
+void LoadingMini::Bind(Binder& bind) {
+  bind.Child("busy", _canvas);
+  bind.Child("flash", _canvasWhite);
+  bind.Child("message", _text);
+}
+
+void LoadingMini::OnCreated() { Instance = this; }
+
+void LoadingMini::SetInLoading(float alpha, const std::string& text) {
+  if (_isLoading || _canvas->IsActiveSelf()) return;
+  _text->SetText(text);
+  _text->SetActive(!text.empty());
+  _canvas->SetTint(WithAlpha(kBlack, alpha));
+  _isLoading = true;
+  FadeIn(_canvas, kFade, [this] {
+    _isLoading = false;
+    if (std::exchange(_hideWhenShown, false)) SetOutLoading();
+  });
+}
+
+void LoadingMini::SetOutLoading() {
+  if (_isLoading) {
+    _hideWhenShown = !_isLeaving;
+    return;
+  }
+  _isLoading = _isLeaving = true;
+  FadeOut(_canvas, kFade, [this] {
+    _isLoading = _isLeaving = false;
+    if (HudController::Instance && SaveGame::Data()._stateRewardLogin == kRewardWaiting) {
+      HudController::Instance->LoadOpenReward(HudController::TypeOpenChest::_Character_LoginFB);
+    }
+  });
+}
+
+Routine LoadingMini::Cover(float alpha, std::string text) {
+  co_await Until(Settled);
+  Instance->SetInLoading(alpha, text);
+  co_await Until(Settled);
+}
+
+Routine LoadingMini::Uncover() {
+  Instance->SetOutLoading();
+  co_await Until(Settled);
+}
+
+void LoadingMini::SetWhiteEffect() {
+  FadeIn(_canvasWhite, kFlashRise, [this] { FadeOut(_canvasWhite, kFlashFall); });
+}
+
+}  // namespace vellora
