@@ -3,11 +3,13 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/tween.h"
 #include "game/screens/dialog/dialog_interface.h"
 #include "game/shops/dialogs/dialog_shard_character.h"
 
@@ -64,6 +66,7 @@ class Dialog : public Component {
 
   void OnButtonYes();
   void OnButtonNo();
+  // The close control and the back key: No while the question is open, otherwise a plain close.
   void OnButtonOut();
   void OnButtonLinkFB();
   void OnButtonRun();
@@ -94,6 +97,8 @@ class Dialog : public Component {
   void OnCreated() override;
 
  private:
+  static std::array<Ref<ui::Group>, 3> LayersBeneath();
+  void TakeOverFrom(TypeDialog old, TypeDialog type);
   void SetDialog(TypeDialog type);
   void SetOffDialog();
   Ref<DialogInterface> PanelOf(TypeDialog type) const;
@@ -106,7 +111,8 @@ class Dialog : public Component {
   void AfterBoostSelection(bool run);
   void ActiveYes();
   void ActiveNo();
-  void SignInWithSocialNetwork();
+  bool AcceptPress();
+  void LeaveSettings();
 
   void BuyCharacter();
   void PlayCharacterFromCollection(int character, int skin);
@@ -123,10 +129,10 @@ class Dialog : public Component {
   void SubmitRating();
 
   Ref<ui::Group> _canvas;
-  Ref<ui::Image> _rectBox;
+  Ref<ui::Rect> _rectBox;
+  Ref<ui::Image> _shade;  // takes the colour of the box
   Ref<ui::Text> _strTitle;
   Ref<ui::Button> _btNo, _btYes, _btOut;
-  Ref<ui::Text> _strButtonNo, _strButtonYes;
   Ref<DialogNormal> _dialogNormal, _dialogDiffcult, _dialogLinkFB, _dialogRate, _dialogConvertTrpophy;
   Ref<DialogChangeMode> _dialogChangeMode;
   Ref<DialogSellectRun> _dialogSellectRun;
@@ -135,7 +141,7 @@ class Dialog : public Component {
   Ref<DialogOfferCharacter> _dialogOfferBuyCharacter;
   Ref<DialogInterface> _dialog;
   bool _pressButton = false;
-  bool _isClosing = false;
+  Tween _closing;
   bool _coversBoostSelection = false;  // this dialog replaced "Select Boosts", which must come back after it
   std::any _obj;
   int _boostType = 0;

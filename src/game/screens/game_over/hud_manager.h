@@ -96,6 +96,7 @@ class HudManager : public Component, public TutorialPrompts {
   void OnCreated() override;
 
  private:
+  static bool RunnerWaitsOnRock();
   void BindDormantPanels(Binder& bind);
   Routine ShowDeathMessage();
   void CheckShowRevive();
@@ -114,13 +115,15 @@ class HudManager : public Component, public TutorialPrompts {
   void ResetForRestart();
   Routine PlayEndEvent();
   void Respawn();
-  void ShowTransition();
+  void ShowCloudPanel(Object& panel);
   Routine DismissCloudPanel(Ref<Object> panel, bool adopt);
+  void ApplyQuality(int level, bool shadows);
 
   Ref<Object> DarkScreen, EffectTransition;
   Ref<Object> GameOver1Hud, GameOver1BottomHud, GameOver2Hud, GameOver2TopHud;
   Ref<ui::Text> GameOver1TextDie, starRevive, GameOverReviveName;
   Ref<ui::Button> buttonReviveCoin, _buttonNext, _buttonReviveAds;
+  Ref<ui::Image> _revivePortrait;
   Ref<ButtonCoolDownManager> _buttonCoolDown;
   Ref<Object> DialogIcloudSyn, DialogIcloudSynNotice, DialogAnroidBackKey;
   Ref<ui::Text> DialogIcloudSynText, DialogIcloudSynNoticeTitle, DialogIcloudSynNoticeText;
