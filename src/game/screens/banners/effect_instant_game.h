@@ -69,7 +69,6 @@ class EffectInstantGame : public Component {
  protected:
   void Bind(Binder& bind) override;
   void OnCreated() override;
-  void OnStarted() override;
 
  private:
   EffectInstant& BannerOf(TypeEffectInstant type) const;
@@ -83,7 +82,8 @@ class EffectInstantGame : public Component {
   float SlotOf(TypeEffectInstant type) const;
   void FadeLayer(float alpha, bool setNow);
   bool PassTarget();
-  Routine SetNextFriend(int index);
+  void SetNextFriend(int index);
+  Routine PlayNextFriend(int index);
 
   Ref<EffectDailyChallenge> _effDailyChallenge;
   Ref<EffectUnlockMode> _effModeUnlock;

@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 #include "game/screens/common/widgets_fwd.h"
-#include "game/shops/promotions/promotion_config.h"
+#include "game/foundation/design/promotion.h"
 
 namespace vellora {
 
@@ -11,13 +11,13 @@ class BoostsActive : public Component {
  public:
   void PlayIn();
   void PlayOut();
-  void SetActive(PromotionConfig::Promotion type, bool val);
+  void SetActive(Promotion type, bool val);
 
  protected:
   void Bind(Binder& bind) override;
 
  private:
-  Ref<Object> _canvas, _coinTriple, _starDouble, _headStart, _doubleScore;
+  Ref<Object> _coinTriple, _starDouble, _headStart, _doubleScore;
 };
 
 }  // namespace vellora

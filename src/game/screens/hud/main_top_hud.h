@@ -63,7 +63,6 @@ class MainTopHud : public Component {
  private:
   enum class State { Reset, Running, GameOver };
   struct MultiplierPopup {
-    Ref<Object> base;
     Ref<ui::Text> text;
     float shown = 0.0f;  // 0 while the pop-up is closed
   };

@@ -1,13 +1,15 @@
 // Shows one character or pet on the menus, turning slowly under its own spot light.
 #pragma once
 
+#include <map>
 #include <string>
 
-#include "engine/core/component.h"
+#include "engine/core/tween.h"
 #include "game/screens/preview/pet_config_params.h"
 
 namespace vellora {
 
+class Camera;
 class CharacterModel;
 class Light;
 class Object;
@@ -43,8 +45,12 @@ class HudCharacter3dModel : public Component {
  private:
   void ShowCharacter(int index, int skin, const char* clip);
   void PlaceOnAnchor(Object& model, Vec3 position, Vec3 rotation);
+  Tween FadeLight(float intensity);
 
+  Ref<Camera> _camera;  // draws into the texture "preview"
   Ref<Light> _light;
+  bool _wasShowing = false;
+  std::map<int, Ref<vellora::PetModel>> _sharedPets;
   float _val = 0.0f;  // the light's intensity when the next fade-in starts
   PetConfigParams _PetConfigParams;
 };

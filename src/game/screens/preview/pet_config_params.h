@@ -18,6 +18,8 @@ struct PetConfigParams {
     std::string _model;  // the path of the pet's template
   };
 
+  static PetConfigParams Load(std::string_view path);
+
   std::vector<PetConfig> _ListConfigs;  // by pet
 };
 
