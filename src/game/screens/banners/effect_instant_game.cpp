@@ -76,13 +76,20 @@ void EffectInstantGame::OnCreated() {
 
 EffectInstant& EffectInstantGame::BannerOf(Kind type) const {
   switch (type) {
-    case _DailyChallenge: return *_effDailyChallenge;
-    case _ModeUnlock: return *_effModeUnlock;
-    case _QuestComplete: return *_effQuestComplete;
-    case _SpecialEvent: return *_effSpecial;
-    case _FriendChallenge: return *_effFriendChallenge;
-    case _ModeMap: return *_effUnlockMap;
-    default: return *_effUnlock;
+    case _DailyChallenge:
+      return *_effDailyChallenge;
+    case _ModeUnlock:
+      return *_effModeUnlock;
+    case _QuestComplete:
+      return *_effQuestComplete;
+    case _SpecialEvent:
+      return *_effSpecial;
+    case _FriendChallenge:
+      return *_effFriendChallenge;
+    case _ModeMap:
+      return *_effUnlockMap;
+    default:
+      return *_effUnlock;
   }
 }
 
@@ -126,7 +133,9 @@ void EffectInstantGame::SetEndEvent() {
   if (_effSpecial->IsActive()) _effSpecial->SetEndEvent();
 }
 
-void EffectInstantGame::UpdateDailyChallengeValue(double dist, float val) { _effDailyChallenge->UpdateValue(dist, val); }
+void EffectInstantGame::UpdateDailyChallengeValue(double dist, float val) {
+  _effDailyChallenge->UpdateValue(dist, val);
+}
 
 void EffectInstantGame::OutDailyChallenge() {
   _isDailyPlay = true;

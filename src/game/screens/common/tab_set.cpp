@@ -55,7 +55,8 @@ void TabSet::Slide(Component& owner, int from, int to, std::function<void()> loa
   _entering.Stop();
   const float side = (to >= from) != _mirrored ? 1.0f : -1.0f;
   if (Object* leaving = PanelOf(from)) SlideOut(leaving, -side * kTravel);
-  if (Object* entering = PanelOf(to)) _entering = owner.Start(Enter(entering, side * (_mirrored ? kMirroredEntry : kTravel), std::move(load)));
+  if (Object* entering = PanelOf(to))
+    _entering = owner.Start(Enter(entering, side * (_mirrored ? kMirroredEntry : kTravel), std::move(load)));
 }
 
 Ref<Object> TabSet::PanelOf(int tab) const { return tab >= 0 && tab < std::ssize(_tabs) ? _tabs[tab].panel : nullptr; }

@@ -165,6 +165,8 @@ void HudController::AskForRating() {
              DialogInterface::BoxConfig::Large(), {}, true, true, "Later", "Submit");
 }
 
-void HudController::AskToQuit() { InitDialog(TypeDialog::Quit_Game, "Are you sure?", "Do you want to quit this game?"); }
+void HudController::AskToQuit() {
+  InitDialog(TypeDialog::Quit_Game, "Are you sure?", "Do you want to quit this game?");
+}
 
 }  // namespace vellora

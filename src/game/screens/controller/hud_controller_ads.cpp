@@ -40,7 +40,13 @@ Routine HudController::PlayShowAdsPopup() {
   AdsManagerController& ads = *AdsManagerController::Instance;
   if (!InterstitialIsDue() || !ads.IsHaveAdsPopup()) co_return ShowAdsCompleteFail();
   const Ref<HudController> self = this;
-  ads.ShowAdsPopup([self] { if (self) self->ShowAdsComplete(); }, [self] { if (self) self->ShowAdsCompleteFail(); });
+  ads.ShowAdsPopup(
+      [self] {
+        if (self) self->ShowAdsComplete();
+      },
+      [self] {
+        if (self) self->ShowAdsCompleteFail();
+      });
 }
 
 void HudController::ResetTimeShowPopup() {
@@ -75,7 +81,8 @@ Routine HudController::PlayShowVideoAds(TypeAds type) {
     AdsManagerController::Instance->SetCloseAds();
   };
   const auto fail = [report] { report(false); };
-  AdsManagerController::Instance->LoadVideoAds(fail, [report](float, bool toTheEnd) { report(toTheEnd); }, fail);
+  AdsManagerController::Instance->LoadVideoAds(
+      fail, [report](float, bool toTheEnd) { report(toTheEnd); }, fail);
   co_await Until([&] { return watched->has_value() || AdsManagerController::Instance->IsCloseAds(); });
 
   co_await LoadingMini::Uncover();

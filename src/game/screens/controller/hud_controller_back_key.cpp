@@ -35,12 +35,18 @@ void HudController::OnButtonAndroidBackKey() {
   if (frozen || !CameraControl::_this->IsValidForPauseHud() || !HudMainMenu::Instance->IsReadyEffect()) return;
 
   switch (top) {
-    case ScreenStatus::_MAINMENU: return AskToQuit();
-    case ScreenStatus::_ZEZEZA: return BackFromCollection();
-    case ScreenStatus::_UPGRADE: return BackFromUpgrades();
-    case ScreenStatus::_SHOP: return BackFromShop();
-    case ScreenStatus::_SETTING: return BackFromSettings();
-    case ScreenStatus::_DIALOG: return BackFromDialog();
+    case ScreenStatus::_MAINMENU:
+      return AskToQuit();
+    case ScreenStatus::_ZEZEZA:
+      return BackFromCollection();
+    case ScreenStatus::_UPGRADE:
+      return BackFromUpgrades();
+    case ScreenStatus::_SHOP:
+      return BackFromShop();
+    case ScreenStatus::_SETTING:
+      return BackFromSettings();
+    case ScreenStatus::_DIALOG:
+      return BackFromDialog();
     case ScreenStatus::_GAME_SERVICE:
       if (_hudGameService) _hudGameService->OnButtonTapOut();
       break;
@@ -50,7 +56,8 @@ void HudController::OnButtonAndroidBackKey() {
     case ScreenStatus::_VIEW_DAILY_REWARD:
       if (_hudDailyInfo) _hudDailyInfo->OnButtonExit();
       break;
-    default: break;
+    default:
+      break;
   }
   RemoveScreen(top);
 }

@@ -34,7 +34,8 @@ void HudController::OnFocus(bool focused) {
 
 void HudController::PauseForBackground() {
   const ui::Group* jumpHint = HudManager::_this->TutorialHintHighJumpAll;
-  if (Time::Scale() <= 0 || (jumpHint && jumpHint->IsActive()) || ReadyEffectPannel->IsActive() || IsDialogShown()) return;
+  if (Time::Scale() <= 0 || (jumpHint && jumpHint->IsActive()) || ReadyEffectPannel->IsActive() || IsDialogShown())
+    return;
   const bool running = _isPlayGame && !MainCharacter::_this->IsDie() && CameraControl::_this->IsValidForPauseHud();
   const bool learning =
       TutorialControl::_this->IsTutorial && SaveGame::Data().StateTutorial >= SaveGame::StateTutorial::Jump2;

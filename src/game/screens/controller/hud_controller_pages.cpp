@@ -65,11 +65,16 @@ void HudController::LoadHudSetting() {
 
 Ref<BaseHUDScreen> HudController::PageOf(TypeButton tab) const {
   switch (tab) {
-    case TypeButton::BT_Zezezas: return _hudCharacterShop;
-    case TypeButton::BT_Upgrade: return _hudUpgrade;
-    case TypeButton::BT_Shop: return _hudShop;
-    case TypeButton::BT_Setting: return _hudSetting;
-    default: return nullptr;
+    case TypeButton::BT_Zezezas:
+      return _hudCharacterShop;
+    case TypeButton::BT_Upgrade:
+      return _hudUpgrade;
+    case TypeButton::BT_Shop:
+      return _hudShop;
+    case TypeButton::BT_Setting:
+      return _hudSetting;
+    default:
+      return nullptr;
   }
 }
 

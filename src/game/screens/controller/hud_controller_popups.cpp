@@ -64,12 +64,18 @@ void HudController::UpdateAppear() {
 
 void HudController::ShowPopup(TypeAppear type) {
   switch (type) {
-    case TypeAppear::Daily_Reaward: return LoadHudDailyRewardCollect(true);
-    case TypeAppear::Claim_Reaward: return LoadDailyInfo();
-    case TypeAppear::Free_Gift: return LoadFreeGift(true);
-    case TypeAppear::Save_Off: return LoadSaveOff(true);
-    case TypeAppear::Event_Main: return LoadHudWeeklyEvent(true);
-    case TypeAppear::Dialog_Login: return InviteToSignIn();
+    case TypeAppear::Daily_Reaward:
+      return LoadHudDailyRewardCollect(true);
+    case TypeAppear::Claim_Reaward:
+      return LoadDailyInfo();
+    case TypeAppear::Free_Gift:
+      return LoadFreeGift(true);
+    case TypeAppear::Save_Off:
+      return LoadSaveOff(true);
+    case TypeAppear::Event_Main:
+      return LoadHudWeeklyEvent(true);
+    case TypeAppear::Dialog_Login:
+      return InviteToSignIn();
     case TypeAppear::Promotion:
       InitDialog(TypeDialog::Promotion, "", "", {}, {}, false, false);
       return RefreshFlowWidgets();
@@ -79,7 +85,8 @@ void HudController::ShowPopup(TypeAppear type) {
     case TypeAppear::Dialog_Unlock_Mode:
       return InitDialog(TypeDialog::Comfirm, "AWESOME!", "You're ready to take a higher!", Box::Large(), {}, true,
                         false, "OK", "OK");
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -37,7 +37,8 @@ void TouchHudControl::OnAfterFrame() {
     if (_offsetDragX != 0) _directionScroll = _offsetDragX < 0 ? Direction::SCROLL_LEFT : Direction::SCROLL_RIGHT;
     if (!touch || touch->IsOver()) _touchState = TouchState::TOUCH_UP;
   }
-  if (_touchState != TouchState::TOUCH_DRAG) _offsetMove = std::abs(_offsetMove) < kRestBelow ? 0 : _offsetMove * kDecay;
+  if (_touchState != TouchState::TOUCH_DRAG)
+    _offsetMove = std::abs(_offsetMove) < kRestBelow ? 0 : _offsetMove * kDecay;
 }
 
 }  // namespace vellora

@@ -133,18 +133,29 @@ void Dialog::TakeOverFrom(TypeDialog old, TypeDialog type) {
 
 Ref<DialogInterface> Dialog::PanelOf(TypeDialog type) const {
   switch (type) {
-    case Type::Convert_Trophies: return _dialogConvertTrpophy;
-    case Type::Change_Mode: return _dialogChangeMode;
+    case Type::Convert_Trophies:
+      return _dialogConvertTrpophy;
+    case Type::Change_Mode:
+      return _dialogChangeMode;
     case Type::Diffcult_Lock:
-    case Type::LikeFB: return _dialogDiffcult;
-    case Type::Login_FB: return _dialogLinkFB;
-    case Type::Ratting: return _dialogRate;
-    case Type::Promotion: return _dialogOffer;
-    case Type::Sellect_Run: return _dialogSellectRun;
-    case Type::ShardCharacter: return _dialogShardCharacter;
-    case Type::BoostBuyNew: return _dialogBoostBuyNew;
-    case Type::OfferCharacter: return _dialogOfferBuyCharacter;
-    default: return _dialogNormal;
+    case Type::LikeFB:
+      return _dialogDiffcult;
+    case Type::Login_FB:
+      return _dialogLinkFB;
+    case Type::Ratting:
+      return _dialogRate;
+    case Type::Promotion:
+      return _dialogOffer;
+    case Type::Sellect_Run:
+      return _dialogSellectRun;
+    case Type::ShardCharacter:
+      return _dialogShardCharacter;
+    case Type::BoostBuyNew:
+      return _dialogBoostBuyNew;
+    case Type::OfferCharacter:
+      return _dialogOfferBuyCharacter;
+    default:
+      return _dialogNormal;
   }
 }
 
@@ -176,13 +187,19 @@ void Dialog::PrepareType() {
   switch (_type) {
     case Type::Convert_Trophies:
       return _dialogConvertTrpophy->_strText_1->SetText(FormatN0(SaveGame::_this->GetCoinConvertTroply()));
-    case Type::Change_Mode: return _dialogChangeMode->ChangeDifficult();
+    case Type::Change_Mode:
+      return _dialogChangeMode->ChangeDifficult();
     case Type::Diffcult_Lock:
-    case Type::LikeFB: return _dialogDiffcult->SetIcon(_type);
-    case Type::Login_FB: return HudCharacter3dModel::_this->InitModel(kSignInCharacter, 0);
-    case Type::Ratting: return StartRating();
-    case Type::Sellect_Run: return _dialogSellectRun->Init();
-    case Type::BoostBuyNew: return _dialogBoostBuyNew->Init(_boostType);
+    case Type::LikeFB:
+      return _dialogDiffcult->SetIcon(_type);
+    case Type::Login_FB:
+      return HudCharacter3dModel::_this->InitModel(kSignInCharacter, 0);
+    case Type::Ratting:
+      return StartRating();
+    case Type::Sellect_Run:
+      return _dialogSellectRun->Init();
+    case Type::BoostBuyNew:
+      return _dialogBoostBuyNew->Init(_boostType);
     case Type::Promotion:
       _dialogOffer->Init(HudController::Instance->_typePromo);
       return _strTitle->SetText(_dialogOffer->GetNamePromotion(HudController::Instance->_typePromo));
@@ -195,7 +212,8 @@ void Dialog::PrepareType() {
     case Type::OfferCharacter:
       if (index) _dialogOfferBuyCharacter->InitDialog(*index, 0);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -74,16 +74,36 @@ void Dialog::ActiveYes() {
   HudController& hud = *HudController::Instance;
   auto& save = SaveGame::Data();
   switch (_type) {
-    case Type::First_Play: save._showBeginning = false; break;
-    case Type::Convert_Trophies: PayForTrophies(); break;
-    case Type::Buy_Character: BuyCharacter(); break;
-    case Type::Buy_Pet: UnlockPet(); break;
-    case Type::Single_Use: SingleUse(); break;
-    case Type::Single_Use_X5: SingleUse_X5(5); break;
-    case Type::Upgrade_Power_Up: UpgradePowerUp(); break;
-    case Type::Unlock_World: UnlockWorld(); break;
-    case Type::Ask_Push_Notify: hud.AskPushNotification(); break;
-    case Type::Quit_Game: Application::Quit(); break;
+    case Type::First_Play:
+      save._showBeginning = false;
+      break;
+    case Type::Convert_Trophies:
+      PayForTrophies();
+      break;
+    case Type::Buy_Character:
+      BuyCharacter();
+      break;
+    case Type::Buy_Pet:
+      UnlockPet();
+      break;
+    case Type::Single_Use:
+      SingleUse();
+      break;
+    case Type::Single_Use_X5:
+      SingleUse_X5(5);
+      break;
+    case Type::Upgrade_Power_Up:
+      UpgradePowerUp();
+      break;
+    case Type::Unlock_World:
+      UnlockWorld();
+      break;
+    case Type::Ask_Push_Notify:
+      hud.AskPushNotification();
+      break;
+    case Type::Quit_Game:
+      Application::Quit();
+      break;
     case Type::Login_FB:
       if (save._isLoginFB) break;
       LeaveSettings();
@@ -98,10 +118,12 @@ void Dialog::ActiveYes() {
       Links::Open(platform::Config().socialPageUrl);
       hud._varLike._state = HudController::varLikeConfig::kPageOpened;
       return;
-    case Type::Ratting: return SubmitRating();
+    case Type::Ratting:
+      return SubmitRating();
     case Type::ConfirmBoostBuy:
       return hud.InitDialog(Type::BoostBuyNew, "Buy Boosts", "", DialogInterface::BoxConfig::Large());
-    default: break;
+    default:
+      break;
   }
   CloseDialog();
 }
@@ -116,9 +138,14 @@ void Dialog::LeaveSettings() {
 void Dialog::ActiveNo() {
   CloseDialog();
   switch (_type) {
-    case Type::Camera_permission: return Time::SetScale(1);
-    case Type::Ratting: SaveGame::Data().RatingState = 0; return;
-    case Type::Ask_Push_Notify: SaveGame::Data().isShowAskNotify = true; return;
+    case Type::Camera_permission:
+      return Time::SetScale(1);
+    case Type::Ratting:
+      SaveGame::Data().RatingState = 0;
+      return;
+    case Type::Ask_Push_Notify:
+      SaveGame::Data().isShowAskNotify = true;
+      return;
     case Type::Promotion:
       return Firebase_Analytics::Analytics_Promotion_Performance(static_cast<int>(_dialogOffer->_typePromo), "Cancel");
     case Type::Buy_More_Star:
@@ -128,20 +155,28 @@ void Dialog::ActiveNo() {
       HudController::Instance->SetDoneAppear();
       if (!_coversBoostSelection) RemoveBlur();
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
 void Dialog::RunFollowUp(TypeDialog type, bool Yes) {
   HudController& hud = *HudController::Instance;
   switch (type) {
-    case Type::Convert_Trophies: return RemoveBlurOutsideCollection();
-    case Type::Comfirm: return hud.SetDoneAppear(Popup::Dialog_Unlock_Mode);
-    case Type::Login_FB: return hud.SetDoneAppear(Popup::Dialog_Login);
-    case Type::LikeFB: return hud.LoadOpenReward(HudController::TypeOpenChest::_Character_LikeFB);
-    case Type::Promotion: return AfterPromotion();
-    case Type::Sellect_Run: return AfterBoostSelection(Yes);
-    case Type::BoostBuyNew: return RemoveBlur();
+    case Type::Convert_Trophies:
+      return RemoveBlurOutsideCollection();
+    case Type::Comfirm:
+      return hud.SetDoneAppear(Popup::Dialog_Unlock_Mode);
+    case Type::Login_FB:
+      return hud.SetDoneAppear(Popup::Dialog_Login);
+    case Type::LikeFB:
+      return hud.LoadOpenReward(HudController::TypeOpenChest::_Character_LikeFB);
+    case Type::Promotion:
+      return AfterPromotion();
+    case Type::Sellect_Run:
+      return AfterBoostSelection(Yes);
+    case Type::BoostBuyNew:
+      return RemoveBlur();
     case Type::Ratting:
       if (hud.isGameOver) HudManager::_this->CheckCompleteQuestOnce();
       return;
@@ -157,7 +192,8 @@ void Dialog::RunFollowUp(TypeDialog type, bool Yes) {
     case Type::ConfirmBoostBuy:
       hud.SetDoneAppear();
       return RemoveBlur();
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -43,7 +43,9 @@ void DialogChangeMode::ChangeDifficult() {
   _modeTarget->SetText(_modeNames[unlocked]);
 }
 
-void DialogSellectRun::Init() { Owner().Require<HudActivePower>().LoadActivePower(HudController::Instance->_playEvent); }
+void DialogSellectRun::Init() {
+  Owner().Require<HudActivePower>().LoadActivePower(HudController::Instance->_playEvent);
+}
 
 void DialogBoostBuyNew::Init(int boostType) { Owner().Require<HudBuyBoost>().InitHud(boostType); }
 

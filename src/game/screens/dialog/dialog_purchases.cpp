@@ -44,10 +44,14 @@ constexpr std::array kPowerKindOfUpgrade = {0, 1, 2, 4};
 int UpgradePrice(PowerUp type, int level) {
   const auto& shop = Design()._FileVellora_Shop;
   switch (type) {
-    case PowerUp::Coin_Magnet: return shop._SheetCoin_Magnet[level].coin_price;
-    case PowerUp::Star_Magnet: return shop._SheetStar_Magnet[level].coin_price;
-    case PowerUp::Timeshift: return shop._SheetTimeshift[level].coin_price;
-    default: return shop._SheetHead_Start[level].coin_price;
+    case PowerUp::Coin_Magnet:
+      return shop._SheetCoin_Magnet[level].coin_price;
+    case PowerUp::Star_Magnet:
+      return shop._SheetStar_Magnet[level].coin_price;
+    case PowerUp::Timeshift:
+      return shop._SheetTimeshift[level].coin_price;
+    default:
+      return shop._SheetHead_Start[level].coin_price;
   }
 }
 

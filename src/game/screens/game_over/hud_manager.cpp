@@ -214,7 +214,8 @@ void HudManager::ShowReviveOffer() {
   starRevive->SetText(FormatN0(_starRevive));
   const int character = SaveGame::_this->GetCharacterPlaying();
   GameOverReviveName->SetText(Design()._FileVellora_Character._SheetCharacter[character].name);
-  _revivePortrait->SetSprite(ShardManager::instance->SetSpriteAvatar(character, SaveGame::_this->GetSkinCharacterPlaying()));
+  _revivePortrait->SetSprite(
+      ShardManager::instance->SetSpriteAvatar(character, SaveGame::_this->GetSkinCharacterPlaying()));
 
   DropIn(*GameOver2Hud, *GameOver2TopHud);
   _buttonCoolDown->SetStartTime(kOfferSeconds, ButtonCoolDownManager::kDrain);
@@ -294,7 +295,9 @@ void HudManager::ReportRevive(bool useStar) const {
   const MainCharacter& runner = *MainCharacter::_this;
   const int attempt = runner._reviveTimes + 1;
   if (OnEventRoad()) {
-    runner._pasHa ? Analytics::Analytics_revive_3() : runner._pasNo ? Analytics::Analytics_revive_2() : Analytics::Analytics_revive_1();
+    runner._pasHa   ? Analytics::Analytics_revive_3()
+    : runner._pasNo ? Analytics::Analytics_revive_2()
+                    : Analytics::Analytics_revive_1();
     useStar ? Analytics::Analytics_Ads_Event_revive_star(attempt) : Analytics::Analytics_Ads_Event_revive_Ads(attempt);
     return;
   }

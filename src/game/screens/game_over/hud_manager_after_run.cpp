@@ -1,8 +1,8 @@
 #include "game/screens/game_over/hud_manager.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <utility>
-#include <fmt/format.h>
 
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
@@ -44,7 +44,8 @@ constexpr int kRestartsInARow = 6;  // after these, a game over goes straight ba
 constexpr float kTransition = 0.5f;
 
 // By difficulty.
-constexpr std::array kReportComplete = {Analytics::Analytics_Normal_Run_Complete, Analytics::Analytics_Hard_Run_Complete,
+constexpr std::array kReportComplete = {Analytics::Analytics_Normal_Run_Complete,
+                                        Analytics::Analytics_Hard_Run_Complete,
                                         Analytics::Analytics_Insane_Run_Complete};
 constexpr std::array kReportRetry = {Analytics::Analytics_Normal_Run_Retry, Analytics::Analytics_Hard_Run_Retry,
                                      Analytics::Analytics_Insane_Run_Retry};
@@ -72,7 +73,7 @@ void HudManager::CheckCompleteQuestOnce() {
 
 void HudManager::CheckHaveOpenBox() {
   HudController& hud = *HudController::Instance;
-  hud._passFriendChalenge && HudFriendChallenge::HasBothEntries() ? hud.LoadFriendChallenge(0) : CheckShowRelic();
+  hud._passFriendChalenge&& HudFriendChallenge::HasBothEntries() ? hud.LoadFriendChallenge(0) : CheckShowRelic();
 }
 
 void HudManager::CheckShowRelic() {
@@ -267,7 +268,8 @@ void HudManager::ReloadFormIClound() {
   const auto asked = std::pair{save._showPermissionFaceCame, save.isShowAskNotify};
   save = store._serverData;
   std::tie(save._showPermissionFaceCame, save.isShowAskNotify) = asked;
-  if (save._stateConvertTrophy == kUndecided) save._stateConvertTrophy = store.GetCoinConvertTroply() > 0 ? kNoticeDue : kDone;
+  if (save._stateConvertTrophy == kUndecided)
+    save._stateConvertTrophy = store.GetCoinConvertTroply() > 0 ? kNoticeDue : kDone;
   store.DataSave();
   Scenes::Load("SceneGameplayNew");
 }
@@ -276,9 +278,9 @@ void HudManager::OnButtonSettingContactUs() {
   CharacterSoundPlay::_this->PlaySoundButton();
   const std::string& address = platform::Config().supportEmail;
   if (address.empty()) return;
-  const std::string body =
-      fmt::format("Please Enter your message here\n________\nPlease Do Not Modify This\n________\nModel : {}\nOS : {}\n",
-                  Device::Model(), Device::OperatingSystem());
+  const std::string body = fmt::format(
+      "Please Enter your message here\n________\nPlease Do Not Modify This\n________\nModel : {}\nOS : {}\n",
+      Device::Model(), Device::OperatingSystem());
   Links::Open("mailto:" + address + "?subject=" + StaticFunction::EscapeUrlForMail("[Vellora - Google Play]") +
               "&body=" + StaticFunction::EscapeUrlForMail(body));
 }

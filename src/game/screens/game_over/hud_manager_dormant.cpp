@@ -111,7 +111,8 @@ void HudManager::PlayAnimDialogAnroidBackKey() {
   Time::SetScale(0);
   TouchControl::_this->SetTouchControlCanTouch(false);
   GroupOf(DialogAnroidBackKey).SetInteractable(false);
-  BringIn(*DialogAnroidBackKey, kSlide, Ease::InOutQuad, [this] { GroupOf(DialogAnroidBackKey).SetInteractable(true); });
+  BringIn(*DialogAnroidBackKey, kSlide, Ease::InOutQuad,
+          [this] { GroupOf(DialogAnroidBackKey).SetInteractable(true); });
 }
 
 void HudManager::OnButtonDialogAnroidBackKeyYes() { Application::Quit(); }

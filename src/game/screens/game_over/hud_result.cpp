@@ -154,7 +154,8 @@ void HudResult::OfferExits() {
   if (save._countPlay <= kRunsWithoutWait && !save._isNewUnlockMode) return CloseResult(false);
   FadeIn(_btContinue, kBeat / 3);
   SetTakesTouches(_canvasButton, true);
-  _autoContinue = Tween::Fill(_colStart, 0, timeToRestart).Ease(Ease::Linear).OnComplete([this] { CloseResult(false); });
+  _autoContinue =
+      Tween::Fill(_colStart, 0, timeToRestart).Ease(Ease::Linear).OnComplete([this] { CloseResult(false); });
 }
 
 void HudResult::CloseResult(bool isRestart) {

@@ -32,11 +32,16 @@ void BoostsActive::PlayOut() { FadeOut(*this, 0.5f); }
 void BoostsActive::SetActive(Promotion type, bool val) {
   const bool shown = val && SaveGame::Data().IsTutorialComplete();
   switch (type) {
-    case Promotion::Head_Start: return _headStart->SetActive(shown);
-    case Promotion::Coin_Tripler: return _coinTriple->SetActive(shown);
-    case Promotion::Star_Doubler: return _starDouble->SetActive(shown);
-    case Promotion::Score_Doubler: return _doubleScore->SetActive(shown && !SegmentManager::_this->_isSpecialEvent);
-    default: return;
+    case Promotion::Head_Start:
+      return _headStart->SetActive(shown);
+    case Promotion::Coin_Tripler:
+      return _coinTriple->SetActive(shown);
+    case Promotion::Star_Doubler:
+      return _starDouble->SetActive(shown);
+    case Promotion::Score_Doubler:
+      return _doubleScore->SetActive(shown && !SegmentManager::_this->_isSpecialEvent);
+    default:
+      return;
   }
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "game/screens/common/widgets_fwd.h"
 #include "game/foundation/design/promotion.h"
+#include "game/screens/common/widgets_fwd.h"
 
 namespace vellora {
 

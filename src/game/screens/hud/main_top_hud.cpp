@@ -1,8 +1,8 @@
 #include "game/screens/hud/main_top_hud.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <utility>
-#include <fmt/format.h>
 
 #include "engine/core/binder.h"
 #include "engine/core/format.h"

@@ -141,7 +141,8 @@ void LoadingControl::HandOver() {
   auto& save = SaveGame::Data();
   save._showBeginning = true;
   if (!save.passedGDPR) {
-    for (const ui::Image* logo : {_leftLogo, _rightLogo}) logo->Owner().SetParent(&GDPRControl::instance->Owner(), false);
+    for (const ui::Image* logo : {_leftLogo, _rightLogo})
+      logo->Owner().SetParent(&GDPRControl::instance->Owner(), false);
   }
   if (!save.IsTutorialComplete()) return;
   HudController& hud = *HudController::Instance;

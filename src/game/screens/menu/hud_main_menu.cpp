@@ -135,10 +135,14 @@ void HudMainMenu::ActiveFunction(TypeButton pressed) {
   if (_currentButton == BT_None) return;
   hud.SetScreenStatus(StatusOf(_currentButton));
   switch (_currentButton) {
-    case BT_Zezezas: return hud.LoadCharacterShop(HudCharacterShop::Tag::Zezeza);
-    case BT_Upgrade: return hud.LoadUpgrade();
-    case BT_Shop: return hud.LoadShop();
-    default: return hud.LoadHudSetting();
+    case BT_Zezezas:
+      return hud.LoadCharacterShop(HudCharacterShop::Tag::Zezeza);
+    case BT_Upgrade:
+      return hud.LoadUpgrade();
+    case BT_Shop:
+      return hud.LoadShop();
+    default:
+      return hud.LoadHudSetting();
   }
 }
 

@@ -93,7 +93,8 @@ void HudCharacter3dModel::OffLight() {
 
 Tween HudCharacter3dModel::FadeLight(float intensity) {
   Tween::KillAll(_light);
-  return Tween::Value(_light, _light->intensity, intensity, kLightFade, [this](float value) { _light->intensity = value; })
+  return Tween::Value(_light, _light->intensity, intensity, kLightFade,
+                      [this](float value) { _light->intensity = value; })
       .RealTime();
 }
 

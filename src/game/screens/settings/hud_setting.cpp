@@ -1,9 +1,9 @@
 #include "game/screens/settings/hud_setting.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <cmath>
 #include <utility>
-#include <fmt/format.h>
 
 #include "engine/core/binder.h"
 #include "engine/core/time.h"
@@ -232,7 +232,8 @@ std::string HudSetting::ReadAbout(const std::string& openingLine) {
   };
   std::string text = "<size=20>" + openingLine + "</size>";
   for (int i = 0; i < std::ssize(sections); ++i) {
-    text += fmt::format("\n\n<size=22><color=#0000007E>{}</color></size>{}", about._SheetPosition[i].position, sections[i]);
+    text +=
+        fmt::format("\n\n<size=22><color=#0000007E>{}</color></size>{}", about._SheetPosition[i].position, sections[i]);
   }
   return text;
 }

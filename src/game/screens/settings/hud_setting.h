@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "game/screens/controller/base_hud_screen.h"
 #include "game/screens/common/widgets_fwd.h"
+#include "game/screens/controller/base_hud_screen.h"
 
 namespace vellora {
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/component.h"
 #include "game/screens/common/tab_set.h"
-#include "game/screens/controller/base_hud_screen.h"
 #include "game/screens/common/widgets_fwd.h"
+#include "game/screens/controller/base_hud_screen.h"
 
 namespace vellora {
 

@@ -39,7 +39,8 @@ void OfferMore(Boost boost) {
 }  // namespace
 
 void HudActivePower::Bind(Binder& bind) {
-  for (const auto& [name, toggle] : {std::pair{std::string("headStart"), &_headStart}, std::pair{std::string("doubleScore"), &_doubleScore}}) {
+  for (const auto& [name, toggle] :
+       {std::pair{std::string("headStart"), &_headStart}, std::pair{std::string("doubleScore"), &_doubleScore}}) {
     bind.Child(name, toggle->button);
     bind.Child(name + "/tick", toggle->tick);
     bind.Child(name + "/icon", toggle->icon);

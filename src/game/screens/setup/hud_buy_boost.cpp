@@ -49,7 +49,9 @@ bool HudBuyBoost::SellsHeadStart() const {
   return _currentType == static_cast<int>(SingleUseInterface::TypeSingleUse::HeadStart);
 }
 
-int HudBuyBoost::Price() const { return Design()._FileVellora_Shop._SheetSingle_Use[_currentType].coin_price * _boostBuy; }
+int HudBuyBoost::Price() const {
+  return Design()._FileVellora_Shop._SheetSingle_Use[_currentType].coin_price * _boostBuy;
+}
 
 void HudBuyBoost::ChangeProgress() {
   _strPrice->SetText(FormatN0(Price()));

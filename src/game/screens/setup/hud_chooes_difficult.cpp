@@ -34,7 +34,8 @@ void ExplainLock(Mode mode) {
   HudController::Instance->InitDialog(
       Dialog::TypeDialog::Diffcult_Lock, fmt::format("{} Mode Is Locked!", name),
       fmt::format("Reach {} points in {} Mode\nto unlock {} Mode!",
-                  FormatN0(insane ? tuning._pointUnlockInsane : tuning._pointUnlockHard), insane ? "Hard" : "Normal", name),
+                  FormatN0(insane ? tuning._pointUnlockInsane : tuning._pointUnlockHard), insane ? "Hard" : "Normal",
+                  name),
       DialogInterface::BoxConfig::Large(), {}, false, true, "No", "OK");
 }
 
@@ -83,8 +84,8 @@ void HudChooesDifficult::OnButtonChange(int mode) {
   auto& save = SaveGame::Data();
   if (IsLocked(mode)) return ExplainLock(Mode{mode});
   if (Mode{mode} == Mode::Normal && save._autoHeadStart == AutoBoost::kOn) {
-    return hud.InitDialog(Dialog::TypeDialog::Comfirm, "Warning!", "Head Start can't be used in the Normal mode.", {}, {},
-                          false, true, "", "OK");
+    return hud.InitDialog(Dialog::TypeDialog::Comfirm, "Warning!", "Head Start can't be used in the Normal mode.", {},
+                          {}, false, true, "", "OK");
   }
   save._typeCurrentPlay = Mode{mode};
   SwitchDiffcult(mode, true);
