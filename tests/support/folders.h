@@ -9,6 +9,12 @@ std::filesystem::path SourceFolder();
 std::filesystem::path BuildFolder();
 inline std::filesystem::path ContentFolder() { return BuildFolder() / "content"; }
 
+// Fills `folder` with links to the packaged files, for a test to remove some or put others in their place.
+inline void LinkContentInto(const std::filesystem::path& folder) {
+  using std::filesystem::copy_options;
+  std::filesystem::copy(ContentFolder(), folder, copy_options::recursive | copy_options::create_symlinks);
+}
+
 // A new, empty folder that is removed with this.
 class TemporaryFolder {
  public:

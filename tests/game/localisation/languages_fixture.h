@@ -19,10 +19,8 @@ class LanguagesFixture : public GameTest {
   using Texts = std::vector<std::string>;
 
   LanguagesFixture() {
-    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder())) {
-      if (entry.path().filename() != "Localization")
-        std::filesystem::create_symlink(entry, content / entry.path().filename());
-    }
+    LinkContentInto(content.Path());
+    std::filesystem::remove_all(content / "Localization");
     options.game.contentDir = content.Path();
 
     WriteMeta({.language_attributes = {"LanguageName"},

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "game/foundation/boot/game_manager_conrol.h"
+#include "game/foundation/save/save_game.h"
+#include "game/foundation/save/save_json.h"
+#include "game/services/analytics/firebase_analytics.h"
+#include "support/game_test.h"
+
+namespace vellora::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Booting : public GameTest {
+ protected:
+  void RemoveFromContent(std::initializer_list<const char*> paths) {
+    LinkContentInto(content.Path());
+    for (const char* path : paths) std::filesystem::remove_all(content / path);
+    options.game.contentDir = content.Path();
+  }
+
+  /// The start-up steps that analytics was told of, as digits.
+  std::string ReportedSteps() const {
+    const std::string events = Files::Read(data / "analytics.jsonl");
+    const std::string marker = R"("State":")";
+    std::string steps;
+    for (auto at = events.find(marker); at != std::string::npos; at = events.find(marker, at + 1)) steps += events[at + marker.size()];
+    return steps;
+  }
+
+  TemporaryFolder content;
+};
+
+TEST_F(Booting, AnEmptyFolderLeadsToTheConsentScreen) {
+  Boot();
+  EXPECT_TRUE(GameManagerConrol::LoadComplete);
+  EXPECT_EQ(save::FromJson(Files::Read(data / "data.json")).version, 38);
+  EXPECT_TRUE(Files::Exists(data / "Localization/json/en"));
+  Play("until @accept\nquit");
+  EXPECT_EQ(ReportedSteps(), "123456");
+}
+
+TEST_F(Booting, TheGameIsWholeOffline) {
+  options.game.offline = true;
+  UseSave("regular", R"({"_isLoginFB": true})");
+  Boot();
+  Play("until @start");
+  EXPECT_LT(Time::RealNow(), 6);
+}
+
+TEST_F(Booting, SilentServicesOnlyDelayIt) {
+  Files::Write(options.game.servicesDir / "faults.json", R"({"auth": "silent", "games": "silent", "social": "silent"})");
+  UseSave("regular", R"({"_isLoginFB": true})");
+  Boot();
+  EXPECT_FALSE(Firebase_Analytics::FirebaseAvailable);
+  EXPECT_NEAR(Time::RealNow(), 5 + 8 + 10, 5);
+}
+
+TEST_F(Booting, ALateSignInAnswerDoesNotRewindTheMachine) {
+  Files::Write(options.game.servicesDir / "faults.json", R"({"games": "late"})");
+  UseSave("regular");
+  Boot().Wait(10);
+  EXPECT_EQ(GameManagerConrol::Instance->State(), 100);
+  EXPECT_TRUE(SaveGame::Data()._signInGoogle);
+}
+
+TEST_F(Booting, NeedsNeitherTheDesignPackNorTheLanguageFiles) {
+  RemoveFromContent({"DesignData", "Localization"});
+  UseSave("regular");
+  Boot();
+  Play("until @start");
+}
+
+TEST_F(Booting, DamagedDesignTablesStopItBeforeTheSaveIsTouched) {
+  RemoveFromContent({"Design/GameDesign"});
+  Files::Write(content / "Design/GameDesign", Files::Read(ContentFolder() / "Design/GameDesign").substr(0, 30'000));
+  UseSave("rich");
+  const std::string before = Files::Read(data / "data.json");
+  EXPECT_THAT([&] { Boot(); }, ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("design tables")));
+  EXPECT_EQ(Files::Read(data / "data.json"), before);
+}
+
+using MainLoop = GameTest;
+
+TEST_F(MainLoop, TheBackKeyTogglesTheQuitQuestionDuringTheTutorial) {
+  UseSave("regular", R"({"StateTutorial": 0})");
+  Boot();
+  Play(R"(wait 1
+          key Escape
+          until "Do you want to quit this game?" 2
+          wait 1
+          key Escape
+          wait 1
+          absent "Do you want to quit this game?")");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MainLoop, CountdownsActWhenTheClockPassesTheirEnds) {
+  UseSave("rich", R"({"_dailyReward": {"_day": 2, "_state": 1, "_nextTime": "2027-01-06T14:00:00"},
+                      "_starRule": {"_state": 1, "_active": false, "_timeNext": "2027-01-06T10:05:00"},
+                      "_specialEvent": {"_state": 1, "_stateFree": 2, "_week": 0, "_numPlay": 1,
+                                        "_timeEnd": "2027-01-11T00:00:00", "_timeResetDay": "2027-01-06T13:00:00"}})");
+  Boot().Wait(2);
+  auto& record = SaveGame::Data();
+  record._dailyFlow.Init(Promotion::Slo_Mo);
+  Play("wait 0.1");
+  EXPECT_EQ(GameManagerConrol::Instance->GetTimeSpan(Promotion::Slo_Mo).Hours(), 13);
+
+  Play("clock 2027-01-06T13:30:00\nwait 2");
+  EXPECT_TRUE(record._starRule._active);
+  EXPECT_EQ(record._specialEvent._stateFree, SaveGame::SpecialEvent::Status::ACTIVE);
+  EXPECT_EQ(record._dailyReward._state, SaveGame::DailyReward::State::_COUNT_DOWN);
+  EXPECT_TRUE(record._dailyFlow.IsEnable());
+
+  Play("clock 2027-01-07T00:00:00\nwait 2");
+  EXPECT_EQ(record._dailyReward._state, SaveGame::DailyReward::State::_ACTIVE);
+  EXPECT_FALSE(record._dailyFlow.IsEnable());
+}
+
+TEST_F(MainLoop, TheDeveloperResetReturnsToTheTutorial) {
+  UseSave("rich");
+  Boot();
+  SaveGame::_this->SetUnlockCharacter(4, 0, false);
+  SaveGame::_this->ResetProcess();
+  Play("wait 1");
+  EXPECT_EQ(SaveGame::_this->CountCharacterUnlock(), 1);
+  EXPECT_FALSE(SaveGame::Data().IsTutorialComplete());
+}
+
+}  // namespace
+}  // namespace vellora::test
