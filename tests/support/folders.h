@@ -11,8 +11,14 @@ inline std::filesystem::path ContentFolder() { return BuildFolder() / "content";
 
 // Fills `folder` with links to the packaged files, for a test to remove some or put others in their place.
 inline void LinkContentInto(const std::filesystem::path& folder) {
-  using std::filesystem::copy_options;
-  std::filesystem::copy(ContentFolder(), folder, copy_options::recursive | copy_options::create_symlinks);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentFolder())) {
+    const std::filesystem::path link = folder / entry.path().lexically_relative(ContentFolder());
+    if (entry.is_directory()) {
+      std::filesystem::create_directory(link);
+    } else {
+      std::filesystem::create_symlink(entry, link);
+    }
+  }
 }
 
 // A new, empty folder that is removed with this.
