@@ -26,7 +26,8 @@ class Booting : public GameTest {
     const std::string events = Files::Read(data / "analytics.jsonl");
     const std::string marker = R"("State":")";
     std::string steps;
-    for (auto at = events.find(marker); at != std::string::npos; at = events.find(marker, at + 1)) steps += events[at + marker.size()];
+    for (auto at = events.find(marker); at != std::string::npos; at = events.find(marker, at + 1))
+      steps += events[at + marker.size()];
     return steps;
   }
 
@@ -51,7 +52,8 @@ TEST_F(Booting, TheGameIsWholeOffline) {
 }
 
 TEST_F(Booting, SilentServicesOnlyDelayIt) {
-  Files::Write(options.game.servicesDir / "faults.json", R"({"auth": "silent", "games": "silent", "social": "silent"})");
+  Files::Write(options.game.servicesDir / "faults.json",
+               R"({"auth": "silent", "games": "silent", "social": "silent"})");
   UseSave("regular", R"({"_isLoginFB": true})");
   Boot();
   EXPECT_FALSE(Firebase_Analytics::FirebaseAvailable);

@@ -69,7 +69,6 @@ TEST_F(LocalisedComponents, TheDialogueSamplePlays) {
   Play(R"(until "Amber Dunes"
           wait 1.2
           absent @nextIcon
-          shot /tmp/shots/foundation/typewriter.png
           tap @next
           expect @nextIcon
           tap @next
