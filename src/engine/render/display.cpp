@@ -112,8 +112,10 @@ std::optional<Bitmap> Display::Capture() {
   return _open->ReadBack();
 }
 
-Bitmap Display::ReadBack() const {
-  Bitmap picture(Width(), Height());
+Bitmap Display::ReadBack() const { return ReadScreen(Width(), Height()); }
+
+Bitmap Display::ReadScreen(int width, int height) {
+  Bitmap picture(width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 

@@ -39,6 +39,8 @@ class Display {
 
   // What was drawn, before it is presented. Bitmap::SavePng stores it.
   Bitmap ReadBack() const;
+  // The same for code that draws, of what has been drawn so far.
+  static Bitmap ReadScreen(int width, int height);
   // Draws the game afresh on the open display and reads that back; nothing when there is no display.
   static std::optional<Bitmap> Capture();
 
