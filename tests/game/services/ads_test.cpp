@@ -66,6 +66,7 @@ TEST_F(Ads, AVideoThatDoesNotComeStillGivesExactlyOneResult) {
   }
 
   platform::Services::Get().Answers().SetOffline(true);
+  platform::Services::Get().Ads().Discard(platform::AdKind::RewardedVideo);
   AskForVideo();
   ExpectOnly("failed", "wait 0.1");
 }
