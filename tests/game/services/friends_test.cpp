@@ -1,0 +1,76 @@
+#include "engine/core/templates.h"
+#include "engine/io/files.h"
+#include "engine/ui/text.h"
+#include "game/screens/controller/hud_controller.h"
+#include "game/services/friends/friend_interface.h"
+#include "game/services/friends/hud_friend_list.h"
+#include "game/services/friends/hud_social_cotroller.h"
+#include "game/services/friends/hud_top_run.h"
+#include "game/services/friends/local_friend_list.h"
+#include "game/services/services_test.h"
+
+namespace vellora::test {
+namespace {
+
+struct Friends : ServicesTest {
+  static std::vector<UserInfo>& Entries() { return LocalFriendList::Instance->_saveDetail._listFriend; }
+
+  static const UserInfo& Entry(const std::string& authId) { return Entries().at(LocalFriendList::Instance->GetCurrentRank(authId)); }
+
+  static std::vector<std::string> Cards() {
+    std::vector<std::string> cards;
+    for (const FriendInterface* card : HudTopRun::Instance->Owner().GetAllInChildren<FriendInterface>()) {
+      cards.push_back(card->_rank->GetText() + " " + card->_name->GetText() + " " + card->_score->GetText());
+    }
+    return cards;
+  }
+};
+
+TEST_F(Friends, ADamagedFileBecomesThePlayerAndTwentyRivalsWhoThenStay) {
+  Files::Write(data / "friendlist.data", std::string(40, '\x05'));
+  BootRegular();
+  ASSERT_EQ(Entries().size(), 21u);
+  EXPECT_TRUE(std::ranges::is_sorted(Entries(), std::greater{}, &UserInfo::_Score));
+  EXPECT_TRUE(LocalFriendList::Instance->IsMy(20));
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRankFriend(), 0);
+
+  const UserInfo best = Entries().front();
+  LocalFriendList::Instance->Load();
+  EXPECT_EQ(Entry(best._Auth_ID)._Score, best._Score);
+}
+
+TEST_F(Friends, AFriendWhoPullsAheadCanBeChasedAgain) {
+  BootRegular(R"({"highScore": 500})");
+  const auto report = [](double score) {
+    LocalFriendList::Instance->AddFriend(UserInfo("ann", "1", "Ann", "", "", score));
+    return std::pair(Entry("ann")._Score, Entry("ann")._passChallenge);
+  };
+  report(400);
+  Entries().back()._passChallenge = true;
+  EXPECT_EQ(report(300), std::pair(400.0, true));
+  EXPECT_EQ(report(600), std::pair(600.0, false));
+  EXPECT_EQ(Entries().size(), 22u);
+}
+
+TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
+  SignInEarlier("Annabella Rose", {{"highScore", 60}});
+  SwitchProfile("bob");
+  BootRegular(R"({"_isTopFriend": true})");
+  Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" + SignInAs("Bob") + "wait 3");
+  player->Shot("/tmp/shots/services/f1.png");
+  EXPECT_THAT(Cards(), testing::ElementsAre("1 Annabella... 60", "2 Bob 0"));
+}
+
+TEST_F(Friends, TheMenuStripInvitesASignedOutPlayer) {
+  BootRegular();
+  auto& strip = Templates::Spawn<HudSocialCotroller>("services/social_strip", &HudController::Instance->Owner());
+  Play("wait 0.1\nabsent @socialStrip");
+  strip.InitSocial();
+  strip.SetIn();
+  Play("wait 0.5\nexpect \"Sign in to see your friends\"");
+  strip.SetOut();
+  Play("wait 0.5\nabsent @socialStrip");
+}
+
+}  // namespace
+}  // namespace vellora::test
