@@ -10,7 +10,6 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/display.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -109,7 +108,6 @@ void ImmediatePanel::OnFrame() {
 }
 
 void ImmediatePanel::Draw(int width, int height) {
-  if (const auto receive = std::exchange(_photographer, {})) receive(Display::ReadScreen(width, height));
   ImGui::SetCurrentContext(_context);
   const ImDrawData* frame = ImGui::GetDrawData();
   if (!frame) return;

@@ -10,15 +10,10 @@ struct ImGuiContext;
 
 namespace vellora {
 
-struct Bitmap;
-
 class ImmediatePanel : public ui::Widget {
  public:
   ImmediatePanel();
   ~ImmediatePanel() override;
-
-  // Hands over the next frame that is drawn, as it looks without this panel.
-  void Photograph(std::function<void(const Bitmap&)> receive) { _photographer = std::move(receive); }
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -37,7 +32,6 @@ class ImmediatePanel : public ui::Widget {
 
   ImGuiContext* _context;
   std::unique_ptr<Graphics> _graphics;
-  std::function<void(const Bitmap&)> _photographer;
   Vec2 _pointer{0};
   Vec2 _mouse{0};
   bool _held = false;

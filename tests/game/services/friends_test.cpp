@@ -15,7 +15,9 @@ namespace {
 struct Friends : ServicesTest {
   static std::vector<UserInfo>& Entries() { return LocalFriendList::Instance->_saveDetail._listFriend; }
 
-  static const UserInfo& Entry(const std::string& authId) { return Entries().at(LocalFriendList::Instance->GetCurrentRank(authId)); }
+  static const UserInfo& Entry(const std::string& authId) {
+    return Entries().at(LocalFriendList::Instance->GetCurrentRank(authId));
+  }
 
   static std::vector<std::string> Cards() {
     std::vector<std::string> cards;
@@ -56,7 +58,8 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
   SignInEarlier("Annabella Rose", {{"highScore", 60}});
   SwitchProfile("bob");
   BootRegular(R"({"_isTopFriend": true})");
-  Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" + SignInAs("Bob") + "wait 3");
+  Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
+       SignInAs("Bob") + "wait 3");
   player->Shot("/tmp/shots/services/f1.png");
   EXPECT_THAT(Cards(), testing::ElementsAre("1 Annabella... 60", "2 Bob 0"));
 }

@@ -22,7 +22,8 @@ using Remote = ServicesTest;
 
 int FirstAchievementOf(const std::string& kind) {
   const auto& sheet = Design()._FileVellora_Challenges._Sheetachievements;
-  return static_cast<int>(std::ranges::find_if(sheet, [&](const auto& row) { return row.quest_ios_type == kind; }) - sheet.begin());
+  return static_cast<int>(std::ranges::find_if(sheet, [&](const auto& row) { return row.quest_ios_type == kind; }) -
+                          sheet.begin());
 }
 
 TEST_F(Achievements, PlayTimeCountsInHoursAndProgressNeverFalls) {
@@ -30,7 +31,8 @@ TEST_F(Achievements, PlayTimeCountsInHoursAndProgressNeverFalls) {
   const int index = FirstAchievementOf("time_01");
   const int hours = Design()._FileVellora_Challenges._Sheetachievements[index].quest_ios_value;
   const auto& entry = SaveGame::Data().listAchivementDetail.at(index);
-  for (const auto& [share, percent, state] : {std::tuple{0.4f, 40.0f, State::Doing}, {0.3f, 40.0f, State::Doing}, {2.0f, 100.0f, State::Complete}}) {
+  for (const auto& [share, percent, state] :
+       {std::tuple{0.4f, 40.0f, State::Doing}, {0.3f, 40.0f, State::Doing}, {2.0f, 100.0f, State::Complete}}) {
     SaveGame::Data().achivementSecondPlay = share * hours * 3600;
     AchivementConfig::_this->ReportAchivement();
     Play("wait 0.1");
@@ -99,7 +101,8 @@ TEST_F(Remote, SettingsRetuneTheGameAndUnfitOnesAreIgnored) {
 }
 
 TEST_F(Remote, OneBadPackTextLeavesTheWholeCatalogueAsItWas) {
-  UseRemoteSettings(R"({"vqx_Head_Start_Pack": {"_name": "Changed"}, "vqx_Remove_Ads_Pack": "{cut short", "daily_reward_time_reset": 9})");
+  UseRemoteSettings(
+      R"({"vqx_Head_Start_Pack": {"_name": "Changed"}, "vqx_Remove_Ads_Pack": "{cut short", "daily_reward_time_reset": 9})");
   BootRegular();
   EXPECT_EQ(GameDesignParam::Instance->daily_reward_time_reset, 9);
   EXPECT_NE(PromotionConfig::Instance->_promotionDetail.at(0)._name, "Changed");

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/display.h"
 #include "game/services/console/debug_options.h"
 #include "game/services/console/dev_debug.h"
 #include "game/services/console/hud_frame_rate.h"
@@ -84,10 +85,13 @@ void DebugConsole::OnFrame() {
 }
 
 void DebugConsole::Toggle() {
-  _panel->SetActive(!_panel->IsActiveSelf());
-  if (!_panel->IsActiveSelf()) return;
-  _hierarchy.OnShown();
-  _panel->Photograph([this](const Bitmap& picture) { _report.ScreenshotData = EncodePng(picture); });
+  const bool opening = !_panel->IsActiveSelf();
+  if (opening) {
+    // A report shows the game as it was, not the console.
+    if (const std::optional<Bitmap> picture = Display::Capture()) _report.ScreenshotData = EncodePng(*picture);
+    _hierarchy.OnShown();
+  }
+  _panel->SetActive(opening);
 }
 
 void DebugConsole::Remember(ConsoleEntry entry) {
