@@ -25,7 +25,7 @@ class DailyRewardView : public Component {
  private:
   void ShowProgress(DayReward& cell, int index) const;
   void ShowReward(DayReward& cell, int index) const;
-  Routine SlideOut();
+  static Routine ReturnToMenu(Ref<DailyRewardView> page);
 
   Ref<ui::Group> _canvasGroup, _board;
   std::vector<Ref<DayReward>> _listDaily;

@@ -22,6 +22,7 @@ class HudWeeklyEven : public Component {
 
   void Bind(Binder& bind) override;
   void OnCreated() override;
+  void OnDestroyed() override { EndArrival(); }
 
   bool _isPlayEffect = false;
   int _charBonus = -1;
@@ -40,6 +41,7 @@ class HudWeeklyEven : public Component {
   Ref<ui::Text> _charName, _strTimeEnd, _strStartEvent, _strTitle;
   Ref<Object> _open, _close, _start;
   CountdownLabel _closedFor;
+  bool _arriving = false;
 };
 
 }  // namespace vellora

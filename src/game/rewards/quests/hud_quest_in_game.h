@@ -16,6 +16,7 @@ class HudQuestInGame : public Component {
 
   void Bind(Binder& bind) override;
   void OnCreated() override;
+  void OnDisabled() override;
 
   bool _isPlayEffect = false;  // banners wait for it
   Ref<Object> _effectQuestTop;

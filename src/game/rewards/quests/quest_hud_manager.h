@@ -29,6 +29,10 @@ class QuestHudManager : public Component {
   // From 0 to 100, by the counters of the save.
   static float GetPercentComplete(enumTypeQuest kind, float goal);
 
+  static bool IsLastGroup();
+  // Every quest of every group.
+  static bool AreAllDone();
+
   // In a pause the rows show the run's progress; otherwise a goal that the save has reached is marked complete in it.
   void InitText(bool isPause);
   // After a run: ticks off what it achieved, and brings in the next group when all are done.
@@ -39,6 +43,7 @@ class QuestHudManager : public Component {
   std::vector<Ref<QuestHud>> listQuestHud;
 
  private:
+  static std::string ProgressSuffix(float percent);
   void FillRow(int index, bool isPause) const;
   void ShowMark(const QuestHud& row, bool complete) const;
   void ShowComingSoon() const;

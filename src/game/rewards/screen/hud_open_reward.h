@@ -70,16 +70,18 @@ class HudOpenReward : public Component {
  private:
   // The chest (hud_open_reward_chest.cpp).
   int CountChests() const;
+  static bool IsOverMenu();
   void TakeOverMenu() const;
   void FadeLight(bool on);
   void DafultValue();
   void PlaceChest();
   Routine AppearChest();
+  Routine OpenChest();
   Routine AppearWithoutChest();
   void OfferRoadChest();
   Routine WatchRing();
   void StopRing();
-  void ShowVideoButtons(bool show) const;
+  void AllowVideo(bool allowed) const;
   void OnButtonOpen();
   void OnButtonOpenViewAds();
   void OnButtonSkipReward();
@@ -106,6 +108,7 @@ class HudOpenReward : public Component {
   void Give(TypeReward type, int amount);
   void GiveCharacter(int character, int skin);
   void GivePet(int pet);
+  void GiveShards(int character, int shards);
   void DrawDailyQuestChest();
   void DrawRelic();
   void DrawVip();
@@ -115,6 +118,8 @@ class HudOpenReward : public Component {
   void DrawRoadChest();
   void BookReward() const;
   void BookReason() const;
+  static void AdvanceVip();
+  static void AdvanceCalendar();
 
   // Leaving (hud_open_reward_leaving.cpp).
   void OnButtonContinue();
@@ -122,10 +127,12 @@ class HudOpenReward : public Component {
   void Leave(bool withReward);
   Routine PlayLeaving();
   Routine Collect();
+  void CountUpCounters() const;
   void SetEndEffect();
   void SettleReason() const;
-  bool GoOnWithNewCharacter();
+  void GoOnWithNewCharacter();
   void GoOnWithoutNewCharacter() const;
+  void Close();
 
   Ref<Light> _light;
   Ref<ui::Group> _canvas, _rectResult, _loading, _rectButtonDouble, _chest2D;
@@ -134,6 +141,8 @@ class HudOpenReward : public Component {
   std::string _ChestNormal;
   std::vector<std::string> _eventChests;  // by mode
   Ref<ui::Button> _btOpen, _btClickChestOpen, _btOpenViewAds, _btnOpenViewAdsChest, _btnSkipChest, _btTapToContinue;
+  Ref<ui::Button> btnTapToContinue;  // the whole screen behind a road chest: five taps skip it
+  Ref<Object> _roadChestOffer;
   Ref<ui::Image> _coolDownOpenViewAds, _coolDown, _imgShard, _imgRelicName;
   Ref<ui::Text> _strTapContinue, _txtTitle, _txtTreasure, _strValueReward, _strCharName;
   Ref<ui::Text> _strShardCharName, _strShardValue, _strRelicValue, _vipCoin, _vipStar;

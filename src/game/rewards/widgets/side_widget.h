@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/component.h"
+#include "engine/core/tween.h"
 #include "game/screens/common/widgets_fwd.h"
 #include "game/screens/controller/hud_controller.h"
 
@@ -22,6 +23,8 @@ class SideWidget : public Component {
   virtual void ConfigValue() {}
 
   void Bind(Binder& bind) override;
+  // The menu waits for an arrival, so one that is cut short ends too.
+  void OnDestroyed() override { EndArrival(); }
 
   bool _isPlayEffect = false;
 
@@ -40,10 +43,13 @@ class SideWidget : public Component {
 
  private:
   static Routine CountDown(Ref<SideWidget> widget, std::function<bool()> tick);
+  Tween Slide(float x, float alpha, float delay) const;
+  void EndArrival();
 
   Ref<ui::Group> _box;
   float _shownX = 0, _hiddenX = 0, _leavingX = 0;
   RoutineHandle _countdown;
+  bool _arriving = false;
 };
 
 }  // namespace vellora

@@ -9,6 +9,9 @@
 
 namespace vellora {
 
+// The folder of the avatars that are cut to a circle.
+inline constexpr const char* kRoundAvatars = "avatars/round";
+
 class AvatarInterface;
 class Sprite;
 
