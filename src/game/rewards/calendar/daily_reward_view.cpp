@@ -1,7 +1,5 @@
 #include "game/rewards/calendar/daily_reward_view.h"
 
-#include "game/shops/characters/hud_avatar_character.h"
-#include "game/shops/pets/hud_pet_shop.h"
 #include "engine/core/binder.h"
 #include "engine/core/format.h"
 #include "engine/core/tween.h"
@@ -16,6 +14,8 @@
 #include "game/run/sound/character_sound_play.h"
 #include "game/screens/common/fades.h"
 #include "game/screens/controller/hud_controller.h"
+#include "game/shops/characters/hud_avatar_character.h"
+#include "game/shops/pets/hud_pet_shop.h"
 
 namespace vellora {
 namespace {

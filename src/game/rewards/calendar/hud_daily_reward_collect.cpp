@@ -28,7 +28,9 @@ void HudDailyRewardCollect::ConfigValue() {
   UpdateTimeCoolDown(calendar._nextTime - Clock::Now());
 }
 
-void HudDailyRewardCollect::UpdateTimeCoolDown(TimeSpan remaining) { timeInfo->SetText(ClockText(std::max(remaining, TimeSpan()))); }
+void HudDailyRewardCollect::UpdateTimeCoolDown(TimeSpan remaining) {
+  timeInfo->SetText(ClockText(std::max(remaining, TimeSpan())));
+}
 
 void HudDailyRewardCollect::OnSlidOut() {
   if (SaveGame::Data()._dailyReward._state == SaveGame::DailyReward::State::_COMPLETE) Owner().Destroy();

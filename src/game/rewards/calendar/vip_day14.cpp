@@ -1,8 +1,8 @@
 #include "game/rewards/calendar/vip_day14.h"
 
 #include "engine/core/binder.h"
-#include "engine/ui/motion.h"
 #include "engine/core/tween.h"
+#include "engine/ui/motion.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/save/save_game.h"
 #include "game/screens/common/countdown_label.h"
@@ -67,7 +67,8 @@ void VipDay14::PlayOut() {
 
 void VipDay14::OnButton() {
   HudController& hud = *HudController::Instance;
-  if (hud.CheckDoneEffecctMainMenu(true) && VipState() == State::_ACTIVE) hud.LoadOpenReward(HudController::TypeOpenChest::_Vip);
+  if (hud.CheckDoneEffecctMainMenu(true) && VipState() == State::_ACTIVE)
+    hud.LoadOpenReward(HudController::TypeOpenChest::_Vip);
 }
 
 }  // namespace vellora

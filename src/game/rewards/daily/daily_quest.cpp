@@ -46,7 +46,8 @@ void DailyQuest::ConfigValue() {
 
   const int day = Record().CurrentIndex;
   if (day < 0 || day > kLastDay) return;
-  const auto& row = Design()._FileVellora_DailyQuest._SheetDaily_Quest[std::clamp(Record().CurrentGroup, 0, kLastGroup)];
+  const auto& row =
+      Design()._FileVellora_DailyQuest._SheetDaily_Quest[std::clamp(Record().CurrentGroup, 0, kLastGroup)];
   currentMaxDistance = std::array{row.day_1, row.day_2, row.day_3, row.day_4, row.day_5}[day];
 }
 
@@ -55,7 +56,8 @@ void DailyQuest::UpdateDistance(double remaining, double distance) {
   if (!open || SegmentManager::_this->_isSpecialEvent) return;
 
   currentDistance = distance;
-  currentPercentComplete = currentMaxDistance == 0 ? 0 : Clamp01(static_cast<float>(distance) / static_cast<float>(currentMaxDistance));
+  currentPercentComplete =
+      currentMaxDistance == 0 ? 0 : Clamp01(static_cast<float>(distance) / static_cast<float>(currentMaxDistance));
   EffectInstantGame& banners = *EffectInstantGame::Instance;
   banners.UpdateDailyChallengeValue(remaining, currentPercentComplete);
   if (currentPercentComplete < 1) return;

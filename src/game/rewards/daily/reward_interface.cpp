@@ -55,6 +55,8 @@ Routine RewardInterface::UpdateTimeCoolDown() {
   }
 }
 
-void RewardInterface::UpdatePercentTime(double minutesLeft) { _coolDown->SetFill(1 - Clamp01(static_cast<float>(minutesLeft / kMinutesInDay))); }
+void RewardInterface::UpdatePercentTime(double minutesLeft) {
+  _coolDown->SetFill(1 - Clamp01(static_cast<float>(minutesLeft / kMinutesInDay)));
+}
 
 }  // namespace vellora

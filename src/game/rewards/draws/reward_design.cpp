@@ -33,7 +33,9 @@ int DrawRow(const auto& sheet) {
   return RewardDesign::DrawByWeight(weights);
 }
 
-const PromotionConfig::PromotionDetail& Pack(int promotion) { return PromotionConfig::Instance->Pack(Promotion{promotion}); }
+const PromotionConfig::PromotionDetail& Pack(int promotion) {
+  return PromotionConfig::Instance->Pack(Promotion{promotion});
+}
 
 int Unpack(PromotionConfig::Reward reward, int& kind) {
   kind = reward.kind;
@@ -101,7 +103,9 @@ int RewardDesign::GetIndexBonus(int promotion) {
 
 int RewardDesign::GetValueRewardPromo(int kind) {
   const auto& save = SaveGame::Data();
-  const auto whole = [](double amount) { return static_cast<int>(std::min<double>(amount, std::numeric_limits<int>::max())); };
+  const auto whole = [](double amount) {
+    return static_cast<int>(std::min<double>(amount, std::numeric_limits<int>::max()));
+  };
   switch (static_cast<RewardPromo>(kind)) {
     case RewardPromo::Coin:
       return whole(save.currentCoin / kCoinsPerHolding);
@@ -120,7 +124,9 @@ int RewardDesign::GetValueRewardPromo(int kind) {
   }
 }
 
-bool RewardDesign::IsValidRewardPromo(int value) { return value > 0 && value <= static_cast<int>(RewardPromo::Star_doubler); }
+bool RewardDesign::IsValidRewardPromo(int value) {
+  return value > 0 && value <= static_cast<int>(RewardPromo::Star_doubler);
+}
 
 int RewardDesign::GetMainValueRewardPromo(int promotion, int index, int& kind) {
   return index >= 1 && index <= kMainSlots ? Unpack(Pack(promotion).Main(index), kind) : 0;

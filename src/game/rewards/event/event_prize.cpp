@@ -16,7 +16,8 @@ EventPrize EventPrize::Current() {
     named = {weeks[week].character_id, weeks[week].pet_id};
   }
 
-  if (named.character >= 0 && named.character < std::ssize(save.listCharacterShop)) return {.character = named.character};
+  if (named.character >= 0 && named.character < std::ssize(save.listCharacterShop))
+    return {.character = named.character};
   if (named.pet >= 0 && named.pet < std::ssize(save._listPet)) return {.pet = named.pet};
   return {};
 }

@@ -12,8 +12,8 @@
 #include "game/foundation/util/device_specific.h"
 #include "game/rewards/event/event_prize.h"
 #include "game/rewards/event/hud_weekly_even.h"
-#include "game/run/road/reskin_special_event_params.h"
 #include "game/run/camera/camera_control.h"
+#include "game/run/road/reskin_special_event_params.h"
 #include "game/screens/common/fades.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/preview/hud_character3d_model.h"
@@ -105,7 +105,8 @@ void HudEventPlaying::ShowPrize() const {
 
 void HudEventPlaying::Config() {
   const bool lastDay = Event()._stateFree == Status::FREEE, paid = Event()._stateFree == Status::CLOSE;
-  _txtBottom->SetText(lastDay ? "Today is your last chance to unlock \"" + _name->GetText() + '"' : "You can play free once every 4 hours");
+  _txtBottom->SetText(lastDay ? "Today is your last chance to unlock \"" + _name->GetText() + '"'
+                              : "You can play free once every 4 hours");
   _rectPlayFree->SetActive(lastDay);
   _rectFree->SetActive(!paid);
   _rectStar->SetActive(paid);

@@ -1,7 +1,5 @@
 #include "game/rewards/event/hud_weekly_even.h"
 
-#include "game/shops/characters/hud_avatar_character.h"
-#include "game/shops/pets/hud_pet_shop.h"
 #include "engine/core/binder.h"
 #include "engine/core/clock.h"
 #include "engine/core/tween.h"
@@ -15,6 +13,8 @@
 #include "game/rewards/widgets/side_widget.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/game_over/hud_manager.h"
+#include "game/shops/characters/hud_avatar_character.h"
+#include "game/shops/pets/hud_pet_shop.h"
 
 namespace vellora {
 namespace {
@@ -139,11 +139,13 @@ void HudWeeklyEven::OutHud(bool playEvent) {
     HudController::Instance->LoadHudEventPlaying(0);
     Tween::Scale(Owner(), kZoomedScale, kZoomIn).Ease(Ease::OutQuart);
   }
-  Tween::Fade(_group, 0, playEvent ? kZoomIn : kFadeOut).Ease(playEvent ? Ease::OutQuart : Ease::OutQuad).OnComplete([this] {
-    _button->SetClickable(false);
-    _isPlayEffect = false;
-    SetActive(false);
-  });
+  Tween::Fade(_group, 0, playEvent ? kZoomIn : kFadeOut)
+      .Ease(playEvent ? Ease::OutQuart : Ease::OutQuad)
+      .OnComplete([this] {
+        _button->SetClickable(false);
+        _isPlayEffect = false;
+        SetActive(false);
+      });
 }
 
 void HudWeeklyEven::OnButtonClick() {

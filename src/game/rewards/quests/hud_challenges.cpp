@@ -39,7 +39,8 @@ void HudChallenges::Bind(Binder& bind) {
 }
 
 void HudChallenges::Init(bool isPause, bool disTap) {
-  const bool stillLearning = !SaveGame::Data().IsTutorialComplete() || SegmentManager::_this->CurrentHintHighJumpPass <= 1;
+  const bool stillLearning =
+      !SaveGame::Data().IsTutorialComplete() || SegmentManager::_this->CurrentHintHighJumpPass <= 1;
   const bool showsControls = isPause && stillLearning;
   _rectTop->SetActive(!showsControls);
   _rectBottom->SetActive(!showsControls);

@@ -13,7 +13,8 @@ constexpr float kDropHeight = 200;
 constexpr float kLeadIn = 1, kRowGap = 0.1f, kRowMove = 0.5f, kHold = 5, kLeadOut = 2;
 
 void MoveRow(const QuestHud& row, bool down) {
-  Tween::LocalMoveY(row, row.CurrentLocalY + (down ? 0 : kDropHeight), kRowMove).Ease(down ? Ease::OutBack : Ease::InOutQuad);
+  Tween::LocalMoveY(row, row.CurrentLocalY + (down ? 0 : kDropHeight), kRowMove)
+      .Ease(down ? Ease::OutBack : Ease::InOutQuad);
   Tween::Fade(row.canvasGroup, down ? 1 : 0, kRowMove).Ease(Ease::Linear);
 }
 

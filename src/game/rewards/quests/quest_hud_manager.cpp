@@ -21,7 +21,9 @@ constexpr float kTickGap = 0.5f, kTickFade = 0.25f;
 constexpr float kSweepGap = 0.1f, kSweepPause = 0.5f, kSweepX = 667;
 
 const design::QuestRow& QuestOfRow(int index) {
-  return Design()._FileVellora_Challenges._Sheetquest_design[SaveGame::kQuestsPerGroup * SaveGame::Data().currentQuestGroup + index];
+  return Design()
+      ._FileVellora_Challenges
+      ._Sheetquest_design[SaveGame::kQuestsPerGroup * SaveGame::Data().currentQuestGroup + index];
 }
 
 float SavedProgress(const design::QuestRow& quest) {
@@ -53,7 +55,8 @@ void QuestHudManager::InitText(bool isPause) {
 void QuestHudManager::FillRow(int index, bool isPause) const {
   const QuestHud& row = *listQuestHud[index];
   const design::QuestRow& quest = QuestOfRow(index);
-  const float percent = isPause ? MainCharacter::_this->GetPercentComplete(index, Design().QuestKindOf(quest.quest_id), static_cast<float>(quest.value))
+  const float percent = isPause ? MainCharacter::_this->GetPercentComplete(index, Design().QuestKindOf(quest.quest_id),
+                                                                           static_cast<float>(quest.value))
                                 : SavedProgress(quest);
   State& state = SaveGame::Data().questState.at(index);
   if (!isPause && percent >= 100 && state == State::Doing) state = State::Complete;
@@ -108,13 +111,15 @@ Routine QuestHudManager::PlayQuestComplete() {
 
   Panel()._canvasGroupChallengeHud->SetInteractable(false);
   const bool lastGroup = IsLastGroup();
-  const bool groupDone = lastGroup ? SaveGame::_this->CompleteGroupQuest()
-                                   : std::ranges::count(statuses, State::Doing, &MainCharacter::varQuestStatus::state) == 0;
+  const bool groupDone = lastGroup
+                             ? SaveGame::_this->CompleteGroupQuest()
+                             : std::ranges::count(statuses, State::Doing, &MainCharacter::varQuestStatus::state) == 0;
   if (groupDone && !lastGroup) SaveGame::_this->ComplateAllQuest();
   Start(groupDone ? PlayEffectCompleteAll(delay) : ActiveWhenEffectComplete(delay));
 }
 
-Routine QuestHudManager::PlayEffectCompleteQuest(int index, float timeDelay, float timeIconAppear, float timeTextChangeColor) {
+Routine QuestHudManager::PlayEffectCompleteQuest(int index, float timeDelay, float timeIconAppear,
+                                                 float timeTextChangeColor) {
   co_await Seconds(timeDelay);
   const QuestHud& row = *listQuestHud.at(index);
   row.iconComplete->SetActive(true);

@@ -57,7 +57,8 @@ constexpr Counter kCounters[] = {
 double CountOf(enumTypeQuest kind) {
   const Save& save = SaveGame::Data();
   if (kind == score_03) return SaveGame::_this->GetCurrentQuest15MinScoreTotalScore();
-  if (kind == coinspent_02) return static_cast<double>(std::ranges::count_if(save.listCharacterShop, &SaveGame::CharacterShop::IsOwned));
+  if (kind == coinspent_02)
+    return static_cast<double>(std::ranges::count_if(save.listCharacterShop, &SaveGame::CharacterShop::IsOwned));
   const Counter* counter = std::ranges::find(kCounters, kind, &Counter::kind);
   if (counter == std::end(kCounters)) return 0;
   return std::visit([&](auto member) { return static_cast<double>(save.*member); }, counter->member);

@@ -94,7 +94,8 @@ void EffectFlyingCoin::AddFlyingCoin() {
 }
 
 bool EffectFlyingCoin::IsComplete() const {
-  return std::ranges::all_of(listModel, [](const ModelDetail& item) { return item._state == ModelDetail::State::Arrived; });
+  return std::ranges::all_of(listModel,
+                             [](const ModelDetail& item) { return item._state == ModelDetail::State::Arrived; });
 }
 
 Routine EffectFlyingCoin::Fly(std::size_t index) {

@@ -88,7 +88,8 @@ void HudOpenReward::Init(TypeOpenChest kind) {
   Start(_numChest > 0 ? AppearChest() : AppearWithoutChest());
 
   if (kind != TypeOpenChest::_Daily_Reward) TakeOverMenu();
-  if (kind == TypeOpenChest::_Free_Gift) Firebase_Analytics::Analytics_Gift_Tracking(++SaveGame::Data()._freeGift._countOpen);
+  if (kind == TypeOpenChest::_Free_Gift)
+    Firebase_Analytics::Analytics_Gift_Tracking(++SaveGame::Data()._freeGift._countOpen);
   FadeLight(true);
   Tween::Fade(HudController::Instance->_opacityScreen, 0, kPageFade);
 }

@@ -55,7 +55,8 @@ void HudOpenReward::DafultValue() {
   _btTapToContinue->SetClickable(false);
   _strTapContinue->SetActive(false);
   _strTapContinue->SetAlpha(0);
-  for (Ref<Object> part : {_parOpen, _roadChestOffer, _rewardCoin, _rewardRelic, _rewardCharacter, _rectButtonChar, _rewardShardChar, _rectVip}) {
+  for (Ref<Object> part : {_parOpen, _roadChestOffer, _rewardCoin, _rewardRelic, _rewardCharacter, _rectButtonChar,
+                           _rewardShardChar, _rectVip}) {
     part->SetActive(false);
   }
   _txtTreasure->SetActive(_typeOpenChest == TypeOpenChest::_Chest_In_Game);
@@ -89,7 +90,9 @@ Routine HudOpenReward::AppearChest() {
     OfferRoadChest();
   } else {
     _btOpen->SetActive(true);
-    Tween::Fade(&GroupOf(_btOpen->Owner()), 1, kButtonFade).Ease(Ease::OutQuart).OnComplete([this] { OfferButton(*_btOpen, !_playingEffect); });
+    Tween::Fade(&GroupOf(_btOpen->Owner()), 1, kButtonFade).Ease(Ease::OutQuart).OnComplete([this] {
+      OfferButton(*_btOpen, !_playingEffect);
+    });
   }
   _playingEffect = false;
 }
@@ -183,7 +186,8 @@ void HudOpenReward::OnButtonSkipReward() {
 void HudOpenReward::OnButtonContinueViewAds() {
   if (_playingEffect) return;
   // Counting whole taps keeps rounding from asking for a sixth.
-  const auto tapsLeft = std::exchange(_hasClickViewAds, false) ? 0 : std::lround(_coolDownOpenViewAds->Fill() * kTapsToSkip) - 1;
+  const auto tapsLeft =
+      std::exchange(_hasClickViewAds, false) ? 0 : std::lround(_coolDownOpenViewAds->Fill() * kTapsToSkip) - 1;
   _coolDownOpenViewAds->SetFill(static_cast<float>(tapsLeft) / kTapsToSkip);
   if (tapsLeft <= 0) SkipChest();
 }

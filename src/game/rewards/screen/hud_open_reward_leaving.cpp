@@ -69,7 +69,8 @@ void HudOpenReward::Leave(bool withReward) {
 Routine HudOpenReward::PlayLeaving() {
   FadeLight(false);
   const bool bigCoins = _typeReward == Reward::_BigCoin;
-  if (bigCoins || _typeReward == Reward::_Coin || _typeReward == Reward::_Vip || IsStars(_typeReward)) co_await Collect();
+  if (bigCoins || _typeReward == Reward::_Coin || _typeReward == Reward::_Vip || IsStars(_typeReward))
+    co_await Collect();
 
   const bool eventChestsFollow = bigCoins && PassedAnEventStretch();
   const bool goesOn = eventChestsFollow || _numChest > 0;
@@ -149,7 +150,8 @@ void HudOpenReward::SettleReason() const {
   auto& save = SaveGame::Data();
   switch (_typeOpenChest) {
     case Reason::_Free_Gift:
-      if (save._freeGift._state == SaveGame::FreeGift::Status::DONE && hud._hudFreeGift) hud._hudFreeGift->Owner().Destroy();
+      if (save._freeGift._state == SaveGame::FreeGift::Status::DONE && hud._hudFreeGift)
+        hud._hudFreeGift->Owner().Destroy();
       return;
     case Reason::_Character_LikeFB:
       if (hud._hudLikeFB) hud._hudLikeFB->OutHud();

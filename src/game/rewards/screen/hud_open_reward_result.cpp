@@ -121,7 +121,9 @@ void HudOpenReward::FillCurrencyResult() {
   _rewardCoin->SetActive(true);
   _txtTitle->SetText(look.title);
   if (_typeReward == _ChartoStar || _typeReward == _PettoStar) _txtTitle->SetFontSize(kConsolationTitleSize);
-  const float worth = look.item == Item::_coin ? _valueReward / kCoinsPerItem : look.item == Item::_star ? _valueReward : 1;
+  const float worth = look.item == Item::_coin   ? _valueReward / kCoinsPerItem
+                      : look.item == Item::_star ? _valueReward
+                                                 : 1;
   _effectFlying->Init(look.item, ItemCount(worth), HeapCentre(), HeapSize());
 }
 
@@ -138,7 +140,8 @@ void HudOpenReward::FillBigCoinResult() {
   const int count = static_cast<int>(_valueReward);
   const Object& layout = *_bigCoinLayouts.at(count >= 1 && count <= std::ssize(_bigCoinLayouts) ? count - 1 : 0);
   std::vector<Vec2> places;
-  for (const ui::Rect* place : layout.GetAllInChildren<ui::Rect>()) places.insert(places.begin(), place->ScreenPosition());
+  for (const ui::Rect* place : layout.GetAllInChildren<ui::Rect>())
+    places.insert(places.begin(), place->ScreenPosition());
   _effectFlying->Init(Item::_bigCoin, places);
 }
 
@@ -151,12 +154,13 @@ void HudOpenReward::FillUnlockResult() {
   _rectButtonChar->SetActive(offersToPlay);
   _btTapToContinue->SetActive(!offersToPlay);
 
-  if (_typeReward == _UnlockChar) _strCharName->SetText(Design()._FileVellora_Character._SheetCharacter[_indexChar].name);
+  if (_typeReward == _UnlockChar)
+    _strCharName->SetText(Design()._FileVellora_Character._SheetCharacter[_indexChar].name);
   if (_typeReward == _UnlockPet) _strCharName->SetText(Design()._FileVellora_Pets._SheetPets_des[_indexChar].name);
 }
 
 void HudOpenReward::FillShardPanel(int shards) const {
-  _imgShard->SetSprite(ShardManager::Instance->SetSpriteAvatar(_indexChar, 0));
+  _imgShard->SetSprite(ShardManager::instance->SetSpriteAvatar(_indexChar, 0));
   _strShardValue->SetText(FormatN0(shards));
   _strShardCharName->SetText(Design()._FileVellora_Character._SheetCharacter[_indexChar].name);
 }
@@ -209,8 +213,9 @@ void HudOpenReward::DoubleReward() {
   _effectFlying->AddDouble();
   CharacterSoundPlay::_this->PlaySoundScoreCouting();
   _playingEffect = true;
-  Tween::Value(_strValueReward, _valueReward, 2 * _valueReward, kDoubling, [this](float value) { UpdateDoubleReval(value); })
-      .OnComplete([this] { _playingEffect = false; });
+  Tween::Value(_strValueReward, _valueReward, 2 * _valueReward, kDoubling, [this](float value) {
+    UpdateDoubleReval(value);
+  }).OnComplete([this] { _playingEffect = false; });
   WithdrawDouble(kOfferWithdrawal);
   InviteToContinue(kCaptionFade);
 }

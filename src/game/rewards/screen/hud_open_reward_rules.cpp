@@ -1,6 +1,5 @@
 #include "game/rewards/screen/hud_open_reward.h"
 
-#include "game/shops/relics/relic_hud_object.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/ui/widgets.h"
@@ -19,6 +18,7 @@
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/preview/hud_character3d_model.h"
 #include "game/services/analytics/firebase_analytics.h"
+#include "game/shops/relics/relic_hud_object.h"
 
 namespace vellora {
 namespace {
@@ -58,10 +58,12 @@ void HudOpenReward::GetReward() {
       DrawDailyQuestChest();
       break;
     case TypeOpenChest::_Free_Gift:
-      Give(Currency(Design()._FileVellora_FreeGift._SheetTime[save._freeGift._count].reward_type), static_cast<int>(save._freeGift._value));
+      Give(Currency(Design()._FileVellora_FreeGift._SheetTime[save._freeGift._count].reward_type),
+           static_cast<int>(save._freeGift._value));
       break;
     case TypeOpenChest::_Character_LikeFB:
-      save.listCharacterShop.at(kLikeCharacter).IsOwned() ? Give(_Coin, kCoinsForOwnedLikeCharacter) : GiveCharacter(kLikeCharacter, 0);
+      save.listCharacterShop.at(kLikeCharacter).IsOwned() ? Give(_Coin, kCoinsForOwnedLikeCharacter)
+                                                          : GiveCharacter(kLikeCharacter, 0);
       break;
     case TypeOpenChest::_Character_LoginFB:
       GiveCharacter(kSignInCharacter, 0);
@@ -152,7 +154,8 @@ void HudOpenReward::DrawEventChest() {
   if (file._SheetParameter[_modeEvent].character_percent >= Random::Range(1, 100)) DrawJackpot();
   if (_typeReward != _None) return;
 
-  constexpr std::array kDraws{RewardDesign::GetIndexRewardSpecial_1, RewardDesign::GetIndexRewardSpecial_2, RewardDesign::GetIndexRewardSpecial_3};
+  constexpr std::array kDraws{RewardDesign::GetIndexRewardSpecial_1, RewardDesign::GetIndexRewardSpecial_2,
+                              RewardDesign::GetIndexRewardSpecial_3};
   const std::array sheets{&file._SheetReward1, &file._SheetReward2, &file._SheetReward3};
   _indexReward = kDraws.at(_modeEvent)();
   if (_indexReward < 0) return;
@@ -208,7 +211,8 @@ void HudOpenReward::DrawCalendarDay() {
 }
 
 void HudOpenReward::DrawRoadChest() {
-  constexpr std::array kDraws{RewardDesign::GetIndexChest_1, RewardDesign::GetIndexChest_2, RewardDesign::GetIndexChest_3};
+  constexpr std::array kDraws{RewardDesign::GetIndexChest_1, RewardDesign::GetIndexChest_2,
+                              RewardDesign::GetIndexChest_3};
   const auto& file = Design()._FileVellora_ChestInGame;
   const std::array sheets{&file._Sheetchest_0, &file._Sheetchest_1, &file._Sheetchest_2};
 
@@ -218,7 +222,8 @@ void HudOpenReward::DrawRoadChest() {
   _indexReward = kDraws[chestOfDay]();
   if (_indexReward < 0) return;
   const auto& row = (*sheets[chestOfDay])[_indexReward];
-  row.reward_id == kRoadJackpotId ? Give(_Coin, kRoadJackpotCoins) : Give(ChestContent(row.reward_id, _None), row.value);
+  row.reward_id == kRoadJackpotId ? Give(_Coin, kRoadJackpotCoins)
+                                  : Give(ChestContent(row.reward_id, _None), row.value);
 }
 
 void HudOpenReward::GetRewardWellcomeBonus() {
@@ -232,7 +237,8 @@ void HudOpenReward::GetRewardWellcomeBonus() {
 
   _indexReward = RewardDesign::GetIndexCharaterBonusBox();
   if (_indexReward < 0) return Give(_Coin, box.coin_no_character);
-  GiveCharacter(file._SheetBonus_Character[_indexReward].character_index, file._SheetBonus_Character[_indexReward].skin_index);
+  GiveCharacter(file._SheetBonus_Character[_indexReward].character_index,
+                file._SheetBonus_Character[_indexReward].skin_index);
 }
 
 void HudOpenReward::AddReward() {

@@ -83,7 +83,8 @@ bool HudFreeGift::Tick() {
     return false;
   }
   const bool hoursLeft = _timeCoolDown >= TimeSpan::FromHours(1);
-  _timeBack->SetText(hoursLeft ? ClockText(_timeCoolDown) : FormatText("{0:D2}:{1:D2}", _timeCoolDown.Minutes(), _timeCoolDown.Seconds()));
+  _timeBack->SetText(hoursLeft ? ClockText(_timeCoolDown)
+                               : FormatText("{0:D2}:{1:D2}", _timeCoolDown.Minutes(), _timeCoolDown.Seconds()));
   return true;
 }
 
@@ -98,10 +99,13 @@ void HudFreeGift::OnButtonOpen() {
   CharacterSoundPlay::_this->PlaySoundButton();
   _button->SetClickable(false);
   Firebase_Analytics::Analytics_video_ads_free_gift_click();
-  SaveGame::Data().isPremium ? CompleteViewAds() : HudController::Instance->ShowVideoAds(HudController::TypeAds::FreeGift);
+  SaveGame::Data().isPremium ? CompleteViewAds()
+                             : HudController::Instance->ShowVideoAds(HudController::TypeAds::FreeGift);
 }
 
-void HudFreeGift::CompleteViewAds() { HudController::Instance->LoadOpenReward(HudController::TypeOpenChest::_Free_Gift); }
+void HudFreeGift::CompleteViewAds() {
+  HudController::Instance->LoadOpenReward(HudController::TypeOpenChest::_Free_Gift);
+}
 void HudFreeGift::CancelViewAds() { _button->SetClickable(true); }
 
 }  // namespace vellora

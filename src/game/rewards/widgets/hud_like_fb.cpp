@@ -35,7 +35,8 @@ void HudLikeFB::OnButtonOpen() {
   HudController::Instance->InitDialog(Dialog::TypeDialog::LikeFB, "Like Vellora!",
                                       "Where all folks who play Vellora's having fun as a family!\n"
                                       "Where everyone can chat with us about everything relating to Vellora too.",
-                                      DialogInterface::BoxConfig::Large(kDescriptionSize), {}, false, true, "No", "Like Now!");
+                                      DialogInterface::BoxConfig::Large(kDescriptionSize), {}, false, true, "No",
+                                      "Like Now!");
 }
 
 }  // namespace vellora

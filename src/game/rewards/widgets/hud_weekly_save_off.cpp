@@ -1,6 +1,5 @@
 #include "game/rewards/widgets/hud_weekly_save_off.h"
 
-#include "game/shops/characters/hud_avatar_character.h"
 #include "engine/core/binder.h"
 #include "engine/core/clock.h"
 #include "engine/ui/widgets.h"
@@ -9,6 +8,7 @@
 #include "game/rewards/widgets/ends_in.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/menu/hud_main_menu.h"
+#include "game/shops/characters/hud_avatar_character.h"
 
 namespace vellora {
 
@@ -40,7 +40,8 @@ void HudWeeklySaveOff::GetTimeEnd() {
 
 bool HudWeeklySaveOff::Tick() {
   _timeSpan = _timeSpan - TimeSpan::FromSeconds(1);
-  if (SaveGame::Data()._weeklyEvent._state != SaveGame::WeeklyEvent::Status::NONE) _timeEnd->SetText(EndsToday(_timeSpan));
+  if (SaveGame::Data()._weeklyEvent._state != SaveGame::WeeklyEvent::Status::NONE)
+    _timeEnd->SetText(EndsToday(_timeSpan));
   if (_timeSpan > TimeSpan()) return true;
   Owner().Destroy();
   return false;

@@ -58,7 +58,9 @@ Tween SideWidget::Slide(float x, float alpha, float delay) const {
   return Tween::Fade(_box, alpha, kSlide).Ease(Ease::InOutQuad).Delay(delay).GameTime();
 }
 
-bool SideWidget::CanBePressed() const { return !_isPlayEffect && HudController::Instance->CheckDoneEffecctMainMenu(true); }
+bool SideWidget::CanBePressed() const {
+  return !_isPlayEffect && HudController::Instance->CheckDoneEffecctMainMenu(true);
+}
 
 void SideWidget::StartCountdown(std::function<bool()> tick) {
   StopCountdown();

@@ -16,7 +16,10 @@ constexpr float kDetailsHeight = 160.0f;
 std::string HierarchyTabController::Describe(const HierarchyEntry& entry) {
   std::string text = entry.HierarchyPath + "\n-- Attached Components --";
   if (entry.object) {
-    for (const auto& component : entry.object->Components()) text += "\n" + TypeName(typeid(*component));
+    for (const auto& owned : entry.object->Components()) {
+      const Component& component = *owned;
+      text += "\n" + TypeName(typeid(component));
+    }
   }
   return EncodeUtf8(DecodeUtf8(text).substr(0, MaxLength));
 }
