@@ -1,0 +1,82 @@
+// The programs as scripts outside the project see them.
+#include <sys/wait.h>
+
+#include <gmock/gmock.h>
+
+#include "app/folder_lock.h"
+#include "engine/io/files.h"
+#include "support/folders.h"
+
+namespace vellora {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Program : public ::testing::Test {
+ protected:
+  struct Outcome {
+    int exitCode;
+    std::string output, errors;
+  };
+
+  // A shell command, run in a scratch folder with no display and with the build folder on the path.
+  Outcome Run(const std::string& command) const {
+    const int status = std::system(
+        fmt::format(
+            "cd '{}'; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; export XDG_DATA_HOME=$PWD XDG_RUNTIME_DIR=$PWD "
+            "SDL_AUDIODRIVER=dummy PATH='{}':$PATH; ({}) >output 2>errors",
+            scratch.Path().string(), test::BuildFolder().string(), command)
+            .c_str());
+    return {WEXITSTATUS(status), Files::Read(scratch / "output"), Files::Read(scratch / "errors")};
+  }
+
+  test::TemporaryFolder scratch;
+};
+
+TEST_F(Program, WhatKeepsItFromStartingIsSaidInOneLine) {
+  const FolderLock otherGame(scratch / "taken");
+  const std::pair<const char*, const char*> cases[] = {
+      {"--fast", "unknown option \"--fast\""},
+      {"--size", "--size needs a value"},
+      {"--size 800", "is no window size"},
+      {"--data-dir /dev/null/save", "cannot use the folder /dev/null/save"},
+      {"--data-dir taken", "already running"},
+      {"--content-dir .", "content is not in"},
+      {"", "display"},
+  };
+  for (const auto& [options, message] : cases) {
+    const Outcome outcome = Run(std::string("timeout 60 vellora ") + options);
+    EXPECT_EQ(outcome.exitCode, 1) << options;
+    EXPECT_THAT(outcome.errors, HasSubstr(message));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+  }
+  EXPECT_THAT(Run("vellora --help").output, HasSubstr("--offline"));
+  EXPECT_THAT(Run("vellora --version").output, ::testing::StartsWith("Vellora 1."));
+}
+
+TEST_F(Program, OpensAResizableWindowAndQuitsNormallyOnSigterm) {
+  Files::Write(scratch / "desktop", R"(
+      vellora --size 640x360 & game=$!
+      window=$(timeout 120 xdotool search --sync --name '^Vellora$')
+      xdotool windowsize --sync "$window" 800 400 getwindowgeometry "$window"
+      while kill -0 $game && [ ! -f vellora/data.json ]; do sleep 0.2; done
+      sleep 1; rm vellora/data.json; kill -TERM $game; wait $game)");
+  const Outcome outcome = Run("xvfb-run -a bash desktop");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_THAT(outcome.output, HasSubstr("800x400"));
+  EXPECT_TRUE(Files::Exists(scratch / "vellora/data.json"));
+}
+
+TEST_F(Program, TheSameScriptGivesTheSameGameAndAFailureNamesItsLine) {
+  Files::Write(scratch / "script",
+               "boot\nuntil @accept\ntap @accept\nmonkey 40\nstate\nexpect \"Not on any screen\"\n");
+  const Outcome first = Run("playtest --data-dir a --seed 5 script"),
+                second = Run("playtest --data-dir b --seed 5 - <script");
+  EXPECT_THAT(first.output, HasSubstr("\"screens\":[\"_MAINMENU\""));
+  EXPECT_EQ(first.output, second.output);
+  EXPECT_EQ(first.exitCode, 1);
+  EXPECT_THAT(first.errors, HasSubstr("line 6: expect"));
+}
+
+}  // namespace
+}  // namespace vellora

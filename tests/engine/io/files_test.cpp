@@ -1,0 +1,61 @@
+#include "engine/io/files.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "engine/io/encoding.h"
+#include "engine/io/stored_settings.h"
+#include "support/engine_test.h"
+
+namespace vellora {
+namespace {
+
+using FilesTest = test::EngineTest;
+
+TEST_F(FilesTest, AWriteThatRunsOutOfRoomKeepsTheOldFile) {
+  const Files::Path file = Files::Persistent("/deep/save");
+  Files::Write(file, "old");
+
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  const rlimit full{16, room.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  EXPECT_THAT([&] { Files::Write(file, std::string(100, 'x')); },
+              ::testing::ThrowsMessage<FileError>(::testing::HasSubstr("deep/save")));
+  setrlimit(RLIMIT_FSIZE, &room);
+
+  EXPECT_EQ(Files::Read(file), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "deep"), {}), 1);
+}
+
+TEST_F(FilesTest, StoredSettingsOutlastTheGameAndSurviveADamagedFile) {
+  Files::Write(data / "preferences.json", "[1, ");
+  StoredSettings::SetInt("count", 3);
+  StoredSettings::Store();
+  StoredSettings::Reset();
+  EXPECT_EQ(StoredSettings::GetInt("count"), 3);
+  EXPECT_EQ(StoredSettings::GetString("count", "no text"), "no text");
+}
+
+TEST(Encoding, MatchesThePublishedVectorsAndRefusesDamage) {
+  EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(ToHex(Sha256("abc"), true), "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+  for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+    EXPECT_EQ(ToBase64(bytes), text);
+    EXPECT_EQ(FromBase64(text), bytes);
+  }
+  for (const char* text : {"Zg=", "Z===", "Zg=a", "Zm9*"})
+    EXPECT_THROW(FromBase64(text), std::invalid_argument) << text;
+
+  const std::string large(100'000, 'v'), packed = Gzip(large);
+  EXPECT_EQ(Gunzip(packed), large);
+  EXPECT_THROW(Gunzip(packed.substr(0, packed.size() - 1)), std::invalid_argument);
+  EXPECT_THROW(Gunzip(packed, large.size() - 1), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vellora
