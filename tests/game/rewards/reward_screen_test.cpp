@@ -1,0 +1,157 @@
+#include "engine/core/format.h"
+#include "game/foundation/design/game_design_param.h"
+#include "game/rewards/calendar/vip_day14.h"
+#include "game/rewards/screen/hud_open_reward.h"
+#include "game/run/runner/main_character.h"
+#include "game/screens/game_over/hud_manager.h"
+#include "rewards_test.h"
+
+namespace vellora {
+namespace {
+
+using Reason = HudController::TypeOpenChest;
+using Reward = HudOpenReward::TypeReward;
+
+class RewardScreen : public test::RewardsTest {
+ protected:
+  // There is no game over here for a chest to go on with.
+  static void Open(Reason reason) {
+    HudManager::_this->hadCheckShowRatingDialog = true;
+    Hud().LoadOpenReward(reason);
+  }
+  static HudOpenReward& Screen() { return *Hud()._hudOpenReward; }
+  static double Wealth() {
+    return Save().currentCoin + Save()._star + Save()._numTimeShift + Save()._numActiveCoin + Save()._numHeadStart + Save()._numDoubleScore;
+  }
+};
+
+TEST_F(RewardScreen, ARoadChestOpensForAVideoAndIsBookedOnceHoweverOftenItIsTapped) {
+  Begin(R"({"_chestCollectInDay": 5, "_numRunCollectChest": 3})");
+  const double before = Wealth();
+  Open(Reason::_Chest_In_Game);
+  Play("until @watch\ntap @watch\nuntil @closeAd\ntap @closeAd\nwait 8\nabsent \"You Got\"\ntap @watch\nuntil \"Tap to continue\"\nabsent Double");
+  const float amount = Screen()._valueReward;
+  EXPECT_TRUE(player->Sees(FormatN0(amount)));
+
+  while (Hud()._hudOpenReward) player->TapAt({667, 120});
+  EXPECT_EQ(Wealth() - before, amount);
+  EXPECT_EQ(Save()._chestCollectInDay, 3);
+  EXPECT_EQ(Save()._numRunCollectChest, 0);
+}
+
+TEST_F(RewardScreen, ARoadChestIsSkippedByItsRingItsButtonOrFiveTaps) {
+  Begin();
+  const double before = Wealth();
+  int skipped = 0;
+  for (const char* script : {"wait 5.1", "tap @skip\ntap @skip", "tap @skipArea\ntap @skipArea\ntap @skipArea\ntap @skipArea\ntap @skipArea"}) {
+    Open(Reason::_Chest_In_Game);
+    Play(std::string("until @watch\n") + script + "\nwait 0.7");
+    ASSERT_FALSE(Hud()._hudOpenReward) << script;
+    EXPECT_EQ(Save()._chestCollectInDay, ++skipped);
+    ReachIdleMenu();
+  }
+  EXPECT_EQ(Wealth(), before);
+}
+
+TEST_F(RewardScreen, TheLikeRewardIsACharacterOrElseCoinsThatAVideoDoubles) {
+  Begin();
+  Open(Reason::_Character_LikeFB);
+  Play("until \"Play Now\"\nwait 1\ntap \"Play Now\"\ntap Later");
+  ReachIdleMenu();
+  EXPECT_EQ(Save().currentCharacterChossing, 14);
+  EXPECT_EQ(Save()._stateLikeFB, 2);
+
+  const std::pair<const char*, double> choices[] = {
+      {"tap \"No thanks\"\nwait 4", 10000},
+      {"wait 6\nabsent Double\ntap @collect\nwait 4", 10000},
+      {"tap Double\nuntil @closeAd\ntap @closeAd\nwait 2\ntap Double\nuntil \"20,000\"\nwait 0.5\ntap @collect\nwait 4", 20000}};
+  for (const auto& [script, paid] : choices) {
+    const double before = Save().currentCoin;
+    Open(Reason::_Character_LikeFB);
+    player->State();
+    Play(std::string("until Double\nexpect \"10,000\"\nwait 0.5\n") + script);
+    EXPECT_EQ(Save().currentCoin - before, paid) << script;
+    EXPECT_EQ(std::ranges::count(player->Sounds(), "score"), paid / 1000) << "one for each coin that arrives";
+    EXPECT_TRUE(player->Sees(FormatN0(Save().currentCoin)));
+    ReachIdleMenu();
+  }
+}
+
+TEST_F(RewardScreen, AJackpotGivesTheEventsPrizeAndAPrizeThatDoesNotExistIsNone) {
+  Begin();
+  Open(Reason::_Special_Event);
+  const auto kindsDrawn = [](int character, int pet) {
+    Save()._specialEvent._eventFromRemote = true;
+    Save()._specialEventRemoteConfig = SaveGame::SpecialEventRemoteConfig{._charId = character, ._petId = pet};
+    std::set<Reward> kinds;
+    for (int i = 0; i < 60; ++i) {
+      Screen()._modeEvent = 2;
+      Screen().GetReward();
+      kinds.insert(Screen()._typeReward);
+    }
+    return kinds;
+  };
+  using ::testing::AnyOf, ::testing::Contains, ::testing::Not;
+  EXPECT_THAT(kindsDrawn(15, -1), Contains(Reward::_ShardChar));
+  EXPECT_THAT(kindsDrawn(-1, 4), Contains(Reward::_UnlockPet));
+  Save().listCharacterShop[15].currentShard = Design()._FileVellora_Character._SheetCharacter_shard[15].shard - 1;
+  EXPECT_THAT(kindsDrawn(15, -1), Contains(Reward::_UnlockChar));
+  for (const auto& [character, pet] : {std::pair{0, -1}, {-1, -1}, {999, -1}, {-1, 999}}) {
+    EXPECT_THAT(kindsDrawn(character, pet), Not(Contains(AnyOf(Reward::_ShardChar, Reward::_UnlockChar, Reward::_UnlockPet, Reward::_None))));
+  }
+}
+
+TEST_F(RewardScreen, AFinishedRelicIsShownWithWhatItDoes) {
+  Begin();
+  MainCharacter::_this->_indexRelicQuest = 0;
+  Save()._listRelic[0]._state = SaveGame::Relic::StateRelic::Relic_Complete;
+  Open(Reason::_Relic_Unlock);
+  Play("until \"You Unlocked\"");
+  const auto& relic = Design()._FileVellora_Relic._SheetRelics[0];
+  EXPECT_TRUE(player->Sees(FormatText(relic.desc, relic.multiply_score)));
+  Collect();
+}
+
+TEST_F(RewardScreen, TheDailyQuestsChestsOpenOneAfterAnother) {
+  Begin();
+  Save().dailyQuest.CurrentIndex = 4;
+  Save().dailyQuest.QuestState = SaveGame::enumQuestState::PreCompete;
+  const double before = Wealth();
+  double shown = 0;
+  Open(Reason::_Daily_Quest);
+  for (int chest = 0; chest < 3; ++chest) {
+    Play("until @open\nwait 0.5\ntap @open\nuntil \"Tap to continue\"\ntap @collect");
+    shown += Screen()._valueReward;
+  }
+  Play("wait 4");
+  EXPECT_FALSE(Hud()._hudOpenReward);
+  EXPECT_EQ(Wealth() - before, shown);
+  EXPECT_EQ(Save().dailyQuest.QuestState, SaveGame::enumQuestState::Complete);
+}
+
+TEST_F(RewardScreen, TheVipBackpackPaysADaysShareAndThenCountsDown) {
+  Begin();
+  Save()._dailyReward._stateVip14 = SaveGame::DailyReward::State::_ACTIVE;
+  Hud()._vip14->SetActive(true);
+  const GameDesignParam& tuning = *GameDesignParam::Instance;
+  const double before = Wealth();
+  Play("wait 0.1\ntap @backpack\nuntil \" Stars\"");
+  Collect();
+  EXPECT_EQ(Wealth() - before, tuning.vip_max_coin / tuning.vip_max_day + tuning.vip_max_star / tuning.vip_max_day);
+  EXPECT_EQ(Save()._dailyReward._dayVip, 2);
+  EXPECT_EQ(Save()._dailyReward._stateVip14, SaveGame::DailyReward::State::_COUNT_DOWN);
+}
+
+TEST_F(RewardScreen, TheWelcomeBonusGivesCoinsACharacterAndStars) {
+  Begin();
+  Open(Reason::_Buy_Shop);
+  Save().dailyBonus.InitBonus();
+  for (const Reward kind : {Reward::_Coin, Reward::_UnlockChar, Reward::_Star}) {
+    Screen().GetRewardWellcomeBonus();
+    EXPECT_EQ(Screen()._typeReward, kind);
+    ++Save().dailyBonus.dayBonus;
+  }
+}
+
+}  // namespace
+}  // namespace vellora

@@ -1,0 +1,45 @@
+// A fixture that starts on an idle main menu with a well-off player.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "game/foundation/design/game_design.h"
+#include "game/foundation/save/save_game.h"
+#include "game/screens/controller/hud_controller.h"
+#include "support/game_test.h"
+
+namespace vellora::test {
+
+class RewardsTest : public GameTest {
+ protected:
+  void Begin(const std::string& saveChanges = "{}") {
+    UseSave("rich", saveChanges);
+    Boot();
+    ReachIdleMenu();
+  }
+
+  // Closes whatever the menu brings up, until it has nothing more to show.
+  void ReachIdleMenu() {
+    for (int tries = 0, idleSeconds = 0; idleSeconds < 3; ++tries) {
+      ASSERT_LT(tries, 60) << player->State();
+      player->Wait(1);
+      const bool onMenu = Hud().GetLastScreenStatus() == HudController::ScreenStatus::_MAINMENU;
+      if (!onMenu) player->PressKey("Escape");
+      idleSeconds = onMenu && Hud().CheckDoneEffecctMainMenu(true) ? idleSeconds + 1 : 0;
+    }
+  }
+
+  // Taps the result away and waits for the reward screen to go.
+  void Collect() {
+    Play("until \"Tap to continue\"\ntap @collect");
+    ASSERT_TRUE(player->WaitFor([] { return !Hud()._hudOpenReward; }, 10));
+  }
+
+  // The player is away until `time`.
+  void ComeBackAt(DateTime time) { Play("focus off\nclock " + time.ToIso() + "\nfocus on\nwait 2"); }
+
+  static HudController& Hud() { return *HudController::Instance; }
+  static SaveGame::DataSaveDetailNew& Save() { return SaveGame::Data(); }
+};
+
+}  // namespace vellora::test
