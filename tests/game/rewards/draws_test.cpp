@@ -16,7 +16,8 @@ TEST_F(Draws, ChestsFollowTheWeightsOfTheirSheets) {
     for (int i = 0; i < kDraws; ++i) ++wins.at(draw());
     double total = 0;
     for (const auto& row : sheet) total += row.percent;
-    for (int row = 0; row < sheet.totalData; ++row) EXPECT_NEAR(1.0 * wins[row] / kDraws, sheet[row].percent / total, 0.015);
+    for (int row = 0; row < sheet.totalData; ++row)
+      EXPECT_NEAR(1.0 * wins[row] / kDraws, sheet[row].percent / total, 0.015);
   };
   check(RewardDesign::GetIndexChest_1, Design()._FileVellora_ChestInGame._Sheetchest_0);
   check(RewardDesign::GetIndexChest_2, Design()._FileVellora_ChestInGame._Sheetchest_1);

@@ -12,16 +12,20 @@ namespace {
 using Quests = test::RewardsTest;
 using State = SaveGame::enumQuestState;
 
-std::string TextOfRow(int row) { return QuestHudManager::RowText(Design()._FileVellora_Challenges._Sheetquest_design[row]); }
+std::string TextOfRow(int row) {
+  return QuestHudManager::RowText(Design()._FileVellora_Challenges._Sheetquest_design[row]);
+}
 
 TEST_F(Quests, RowsSayTheirGoalAndTheirProgress) {
   Begin(R"({"countPerfectLanding": 3})");
-  const std::pair<int, const char*> times[] = {{45, "45 seconds"}, {60, "1 minute"}, {119, "1 minute 59 seconds"}, {120, "2 minutes"}};
+  const std::pair<int, const char*> times[] = {
+      {45, "45 seconds"}, {60, "1 minute"}, {119, "1 minute 59 seconds"}, {120, "2 minutes"}};
   for (const auto& [seconds, text] : times) EXPECT_EQ(QuestHudManager::GetTimeString(seconds), text);
   EXPECT_THAT(QuestHudManager::RowText({.quest_id = "survice_01", .value = 90}, 99.9f),
               ::testing::AllOf(::testing::HasSubstr("1 minute 30 seconds"), ::testing::EndsWith(" (99%)")));
   for (const float percent : {0.5f, 100.0f}) {
-    EXPECT_THAT(QuestHudManager::RowText({.quest_id = "land_02", .value = 4}, percent), ::testing::Not(::testing::HasSubstr("%")));
+    EXPECT_THAT(QuestHudManager::RowText({.quest_id = "land_02", .value = 4}, percent),
+                ::testing::Not(::testing::HasSubstr("%")));
   }
   EXPECT_EQ(QuestHudManager::RowText({.quest_id = "LAND_02"}), "");
   EXPECT_EQ(QuestHudManager::GetPercentComplete(enumTypeQuest::land_02, 4), 75);
@@ -71,15 +75,17 @@ TEST_F(Quests, TheDailyLadderTurnsOverAtTwo) {
     double hoursLate;
     int nextDay, nextGroup, daysCounted;
   };
-  constexpr Case kCases[] = {{State::Complete, 1, 0, 1, 2, 0, 0},   {State::Complete, 4, 1, 1, 4, 2, 0}, {State::Complete, 4, 4, 1, 4, 4, 0},
-                             {State::Complete, 2, 0, 49, 1, 0, 2},  {State::PreCompete, 2, 0, 1, 1, 0, 1}, {State::None, 0, 0, 1, 0, 0, 1}};
+  constexpr Case kCases[] = {{State::Complete, 1, 0, 1, 2, 0, 0},   {State::Complete, 4, 1, 1, 4, 2, 0},
+                             {State::Complete, 4, 4, 1, 4, 4, 0},   {State::Complete, 2, 0, 49, 1, 0, 2},
+                             {State::PreCompete, 2, 0, 1, 1, 0, 1}, {State::None, 0, 0, 1, 0, 0, 1}};
   for (const Case& day : kCases) {
     Save().dailyQuest = {day.group, day.day, Clock::Now().AddHours(-day.hoursLate), day.state};
     Save().dayNewApp = 0;
     Save().currentRoadChestCollected = 3;
     Hud()._dailyQuest->ConfigValue();
     const SaveGame::DailyQuest& quest = Save().dailyQuest;
-    EXPECT_EQ(std::tie(quest.CurrentIndex, quest.CurrentGroup, Save().dayNewApp), std::tie(day.nextDay, day.nextGroup, day.daysCounted));
+    EXPECT_EQ(std::tie(quest.CurrentIndex, quest.CurrentGroup, Save().dayNewApp),
+              std::tie(day.nextDay, day.nextGroup, day.daysCounted));
     EXPECT_EQ(quest.TimeToReset, DateTime(2027, 1, 6, 14));
     EXPECT_EQ(Save().currentRoadChestCollected, 0);
   }

@@ -21,7 +21,8 @@ class RewardScreen : public test::RewardsTest {
   }
   static HudOpenReward& Screen() { return *Hud()._hudOpenReward; }
   static double Wealth() {
-    return Save().currentCoin + Save()._star + Save()._numTimeShift + Save()._numActiveCoin + Save()._numHeadStart + Save()._numDoubleScore;
+    return Save().currentCoin + Save()._star + Save()._numTimeShift + Save()._numActiveCoin + Save()._numHeadStart +
+           Save()._numDoubleScore;
   }
 };
 
@@ -29,7 +30,9 @@ TEST_F(RewardScreen, ARoadChestOpensForAVideoAndIsBookedOnceHoweverOftenItIsTapp
   Begin(R"({"_chestCollectInDay": 5, "_numRunCollectChest": 3})");
   const double before = Wealth();
   Open(Reason::_Chest_In_Game);
-  Play("until @watch\ntap @watch\nuntil @closeAd\ntap @closeAd\nwait 8\nabsent \"You Got\"\ntap @watch\nuntil \"Tap to continue\"\nabsent Double");
+  Play(
+      "until @watch\ntap @watch\nuntil @closeAd\ntap @closeAd\nwait 8\nabsent \"You Got\"\ntap @watch\nuntil \"Tap to "
+      "continue\"\nabsent Double");
   const float amount = Screen()._valueReward;
   EXPECT_TRUE(player->Sees(FormatN0(amount)));
 
@@ -43,7 +46,8 @@ TEST_F(RewardScreen, ARoadChestIsSkippedByItsRingItsButtonOrFiveTaps) {
   Begin();
   const double before = Wealth();
   int skipped = 0;
-  for (const char* script : {"wait 5.1", "tap @skip\ntap @skip", "tap @skipArea\ntap @skipArea\ntap @skipArea\ntap @skipArea\ntap @skipArea"}) {
+  for (const char* script : {"wait 5.1", "tap @skip\ntap @skip",
+                             "tap @skipArea\ntap @skipArea\ntap @skipArea\ntap @skipArea\ntap @skipArea"}) {
     Open(Reason::_Chest_In_Game);
     Play(std::string("until @watch\n") + script + "\nwait 0.7");
     ASSERT_FALSE(Hud()._hudOpenReward) << script;
@@ -64,7 +68,8 @@ TEST_F(RewardScreen, TheLikeRewardIsACharacterOrElseCoinsThatAVideoDoubles) {
   const std::pair<const char*, double> choices[] = {
       {"tap \"No thanks\"\nwait 4", 10000},
       {"wait 6\nabsent Double\ntap @collect\nwait 4", 10000},
-      {"tap Double\nuntil @closeAd\ntap @closeAd\nwait 2\ntap Double\nuntil \"20,000\"\nwait 0.5\ntap @collect\nwait 4", 20000}};
+      {"tap Double\nuntil @closeAd\ntap @closeAd\nwait 2\ntap Double\nuntil \"20,000\"\nwait 0.5\ntap @collect\nwait 4",
+       20000}};
   for (const auto& [script, paid] : choices) {
     const double before = Save().currentCoin;
     Open(Reason::_Character_LikeFB);
@@ -97,7 +102,8 @@ TEST_F(RewardScreen, AJackpotGivesTheEventsPrizeAndAPrizeThatDoesNotExistIsNone)
   Save().listCharacterShop[15].currentShard = Design()._FileVellora_Character._SheetCharacter_shard[15].shard - 1;
   EXPECT_THAT(kindsDrawn(15, -1), Contains(Reward::_UnlockChar));
   for (const auto& [character, pet] : {std::pair{0, -1}, {-1, -1}, {999, -1}, {-1, 999}}) {
-    EXPECT_THAT(kindsDrawn(character, pet), Not(Contains(AnyOf(Reward::_ShardChar, Reward::_UnlockChar, Reward::_UnlockPet, Reward::_None))));
+    EXPECT_THAT(kindsDrawn(character, pet),
+                Not(Contains(AnyOf(Reward::_ShardChar, Reward::_UnlockChar, Reward::_UnlockPet, Reward::_None))));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/templates.h"
+#include "engine/ui/group.h"
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/rewards/calendar/daily_reward_view.h"
 #include "game/rewards/daily/hud_daily_bonus.h"
@@ -16,7 +17,9 @@ TEST_F(Widgets, TheFreeGiftCountsDownAndPaysOnlyForAWholeVideo) {
   Begin();
   const auto& ladder = Design()._FileVellora_FreeGift._SheetTime;
   const double before = Save().currentCoin;
-  Play("until \"Playing Bonus\" 200\ntap @FreeGift\nuntil @closeAd\ntap @closeAd\nwait 2\nabsent \"You Got\"\ntap @FreeGift");
+  Play(
+      "until \"Playing Bonus\" 200\ntap @FreeGift\nuntil @closeAd\ntap @closeAd\nwait 2\nabsent \"You Got\"\ntap "
+      "@FreeGift");
   Collect();
   EXPECT_EQ(Save().currentCoin - before, ladder[0].value);
   ReachIdleMenu();
@@ -30,7 +33,8 @@ TEST_F(Widgets, TheFreeGiftCountsDownAndPaysOnlyForAWholeVideo) {
 
 TEST_F(Widgets, TheOfferAndTheSaleOpenWhatTheyShowAndAnEndedSaleGoes) {
   Begin();
-  const std::string character = Design()._FileVellora_Character._SheetCharacter[Save()._weeklyEvent.GetCharBonus()].name;
+  const std::string character =
+      Design()._FileVellora_Character._SheetCharacter[Save()._weeklyEvent.GetCharBonus()].name;
   Play("expect \"Ends in: 4 DAYS\"\ntap @HudWeeklySaveOff\nwait 2");
   EXPECT_EQ(Hud().GetLastScreenStatus(), HudController::ScreenStatus::_ZEZEZA);
   EXPECT_TRUE(player->Sees(character));
@@ -50,7 +54,9 @@ TEST_F(Widgets, TheEventGivesOneFreePlayThenCostsStarsIsFreeOnSundayAndClosedOnM
   Save()._specialEvent._numPlay = 1;
   Save()._specialEvent.SetNextPlayFree();
   GameManagerConrol::Instance->StartUpdateTimeRestSpecialEvent();
-  Play("tap @HudWeeklyEven\nuntil \"Free again in\"\nwait 2\nexpect 59\ntap @playEvent\nuntil \"Not enough\" 2\nwait 1\nkey Escape\nwait 1");
+  Play(
+      "tap @HudWeeklyEven\nuntil \"Free again in\"\nwait 2\nexpect 59\ntap @playEvent\nuntil \"Not enough\" 2\nwait "
+      "1\nkey Escape\nwait 1");
   Play("clock " + Clock::Now().AddHours(4).ToIso() + "\nuntil \"Play Free\" 3");
   ReachIdleMenu();
 
@@ -66,7 +72,9 @@ TEST_F(Widgets, TheEventGivesOneFreePlayThenCostsStarsIsFreeOnSundayAndClosedOnM
 TEST_F(Widgets, TheLikeInvitationLeavesOnceItsCharacterIsGiven) {
   Begin(R"({"_stateLikeFB": 1})");
   Hud().LoadLikeFB(true);
-  Play("wait 3\ntap @LikeFB\nuntil \"Like Now!\"\nwait 1\nkey Escape\nuntil Later\nwait 1\ntap Later\nwait 3\nabsent @LikeFB");
+  Play(
+      "wait 3\ntap @LikeFB\nuntil \"Like Now!\"\nwait 1\nkey Escape\nuntil Later\nwait 1\ntap Later\nwait 3\nabsent "
+      "@LikeFB");
   EXPECT_TRUE(Save().listCharacterShop[14].IsOwned());
   EXPECT_EQ(Save()._stateOrvaneAds, 1);
 }
