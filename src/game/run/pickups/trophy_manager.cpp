@@ -9,6 +9,7 @@
 #include "engine/core/templates.h"
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/design/game_design.h"
+#include "game/foundation/design/pet_skills.h"
 #include "game/run/pickups/coin_hit_character.h"
 #include "game/run/pickups/power_up_level.h"
 #include "game/run/pickups/trophy.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr float kChestReach = 1.8f;  // times a star's
 constexpr int kChestArmed = 1;
 constexpr int kChestPlaced = 2;
-constexpr int kStarBoosterSkill = 1;
 
 float StarReach() { return RowAtLevel(Design()._FileVellora_Shop._SheetStar_Magnet, PowerUpKind::Star_Magnet).value; }
 
@@ -33,11 +33,9 @@ int StarDoublingChance() {
   const int index = std::distance(pets.begin(), chosen);
   if (chosen == pets.end() || index >= design._SheetPets.totalData) return 0;
 
-  const auto& pet = design._SheetPets[index];
   int chance = 0;
-  for (const auto& [skill, level] : {std::pair{pet.skill_1, pet.skill_1_lvl}, std::pair{pet.skill_2, pet.skill_2_lvl},
-                                     std::pair{pet.skill_3, pet.skill_3_lvl}}) {
-    if (skill == kStarBoosterSkill) chance = design._SheetStar_Booster[level].value;
+  for (const PetSkill& skill : SkillsOfPet(index)) {
+    if (skill.kind == PetSkill::Stars) chance = skill.value;
   }
   return chance;
 }

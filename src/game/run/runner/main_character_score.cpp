@@ -3,6 +3,7 @@
 
 #include "engine/core/format.h"
 #include "game/foundation/design/game_design.h"
+#include "game/foundation/design/pet_skills.h"
 #include "game/foundation/design/pack/parser_extension.h"
 #include "game/foundation/save/save_game.h"
 #include "game/localisation/service/localized_helper.h"
@@ -26,7 +27,6 @@ constexpr float kFastSpeed = 26;
 constexpr float kFeatPaysFor = 10;
 constexpr float kTrickShotDelay = 1;
 constexpr double kRelicCoinScore = 10;
-constexpr int kCoinSkill = 0;
 constexpr const char* FormatTrickShotString = "<size=32>+</size><size=32>{0:n0}</size>\n{1}";
 
 bool Wears(save::Relic::typeRelic relic) { return SaveGame::_this->RelicIsActive(relic); }
@@ -50,12 +50,9 @@ float PetCoinBonus() {
   const std::vector<save::Pets>& pets = SaveGame::Data()._listPet;
   if (pet < 0 || pet >= std::ssize(pets) || pets[pet]._state != save::Pets::enumPetState::chossing) return 0;
 
-  const auto& sheets = Design()._FileVellora_Pets;
-  const design::PetRow& row = sheets._SheetPets[pet];
   float bonus = 0;
-  for (const auto& [skill, level] :
-       {std::pair{row.skill_1, row.skill_1_lvl}, {row.skill_2, row.skill_2_lvl}, {row.skill_3, row.skill_3_lvl}}) {
-    if (skill == kCoinSkill) bonus += sheets._SheetCoin_Booster[level].value;
+  for (const PetSkill& skill : SkillsOfPet(pet)) {
+    if (skill.kind == PetSkill::Coins) bonus += skill.value;
   }
   return bonus;
 }

@@ -9,6 +9,8 @@
 
 namespace vellora {
 
+struct PetSkill;
+
 class PetInterface : public Component {
  public:
   void LoadInfo(int pet, int slot, bool loadModel);
@@ -20,7 +22,7 @@ class PetInterface : public Component {
   void Bind(Binder& bind) override;
 
  private:
-  void ShowSkill(Object& slot, int kind, int level) const;
+  void ShowSkill(Object& slot, const PetSkill& skill) const;
 
   std::vector<Ref<Object>> _listSlot;
   std::vector<std::string> _skillIcons;  // by kind

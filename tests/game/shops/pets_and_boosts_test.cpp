@@ -1,0 +1,86 @@
+#include "game/foundation/design/game_design.h"
+#include "game/shops/boosts/single_use_interface.h"
+#include "game/shops/pets/hud_pet_shop.h"
+#include "shop_test.h"
+
+namespace vellora {
+namespace {
+
+using PetsTest = ShopTest;
+using BoostsTest = ShopTest;
+using PetState = SaveGame::Pets::enumPetState;
+
+constexpr int kBiscuit = 1, kBumble = 2, kWisp = 8;
+
+TEST_F(PetsTest, ABoughtPetIsSummonedInPlaceOfTheLast) {
+  Launch();
+  const auto& pets = Design()._FileVellora_Pets._SheetPets;
+  Tap({"@zezezasTab", "@felixTitle", "@Biscuit", "@buyPet"});
+  Hammer("@yes");
+  Tap({"@Bumble", "@buyPet", "@yes"});
+  ExpectSpent(0, pets[kBiscuit].star + pets[kBumble].star);
+  EXPECT_EQ(Save()._listPet[kBiscuit]._state, PetState::bough);
+  EXPECT_EQ(Save()._listPet[kBumble]._state, PetState::chossing);
+
+  Tap({"Unsummon"});
+  EXPECT_EQ(Save()._listPet[kBumble]._state, PetState::bough);
+  EXPECT_EQ(Save().indexPetChossing, kBumble);
+  Play("drag 200 400 500 400\n wait 1.5");
+  Tap({"Summon"});
+  EXPECT_EQ(Save().indexPetChossing, kBiscuit);
+}
+
+TEST_F(PetsTest, APrizePetGetsItsCellOnceItIsWon) {
+  Launch();
+  Tap({"@zezezasTab", "@felixTitle"});
+  EXPECT_FALSE(HudPetShop::Instance->Owner().Find("Wisp"));
+  SaveGame::_this->SetPetChoosing(kWisp);
+  Tap({"@boostTitle", "@felixTitle"});
+  EXPECT_EQ(HudPetShop::Instance->GetIndexPetByShop(), kWisp);
+  ExpectSeen({"@Wisp", "Unsummon"});
+}
+
+TEST_F(BoostsTest, FiveBoostsCostFourAndAShortPurseBuysNone) {
+  Launch();
+  const int price = Design()._FileVellora_Shop._SheetSingle_Use[5].coin_price;
+  const int held = Save()._numHeadStart;
+  Tap({"@zezezasTab", "@boostTitle", "@nextPage"});
+  // Of two cards' buttons a tap takes the later one, so the chest has to go.
+  HudCharacterShop::Instance->Owner().At("chestCard").SetActive(false);
+  Hammer("@buyOne");
+  Hammer("@yes");
+  Tap({"@buyFive"});
+  ExpectSeen({"Are you sure you want to buy 5 Head Start?"});
+  Tap({"@yes"});
+  ExpectSpent(0, 5 * price);
+  ExpectSeen({fmt::format("YOU HAVE: {}", held + 6)});
+
+  Save()._star = 4 * price - 1;
+  Tap({"@buyFive", "@yes"});
+  EXPECT_EQ(Save()._numHeadStart, held + 6);
+  EXPECT_EQ(Save()._star, 4 * price - 1);
+
+  HudCharacterShop::Instance->Owner().At("headStartCard").Require<SingleUseInterface>()._type = {};
+  Tap({"@buyOne"});
+  EXPECT_TRUE(HudController::Instance->_canTouchShop) << "a life stone opens no dialog";
+}
+
+TEST_F(BoostsTest, UpgradesAreBoughtLevelByLevelAndSurviveARestart) {
+  Launch();
+  Tap({"@upgradeTab", "@level2"});
+  EXPECT_FALSE(player->Sees("@dialog")) << "only the next level is for sale";
+
+  double total = 0;
+  for (int level = 1; level < 10; ++level) {
+    total += Design()._FileVellora_Shop._SheetStar_Magnet[level].coin_price;
+    Tap({"UPGRADE"});
+    Hammer("@yes");
+  }
+  ExpectSpent(total, 0);
+  player->Quit();
+  player.reset();
+  EXPECT_EQ(PlayInAnotherProcess("boot\n wait 8\n tap @upgradeTab\n until \"Complete\" 3"), 0);
+}
+
+}  // namespace
+}  // namespace vellora
