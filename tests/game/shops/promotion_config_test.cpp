@@ -30,7 +30,8 @@ class PromotionConfigTest : public test::EngineTest {
 
 TEST_F(PromotionConfigTest, TheFirstStartWritesTheFileAndEditsToItShow) {
   EXPECT_TRUE(fresh.starts_with(R"({"_strJsonDailyFlow":"{\"_dayStart\":\"5-Jun-2018\",\"_listPromo\":[\")"));
-  EXPECT_NE(fresh.find(R"({"_type":1,"_strJson":"{\"_type\":1,\"_isActive\":true,\"_name\":\"Double Head)"), fresh.npos);
+  EXPECT_NE(fresh.find(R"({"_type":1,"_strJson":"{\"_type\":1,\"_isActive\":true,\"_name\":\"Double Head)"),
+            fresh.npos);
   for (const std::string& name : catalogue._dailyFlow._listPromo) {
     EXPECT_EQ(catalogue.Pack(PromotionConfig::GetTypePromo(name))._name, name);
   }

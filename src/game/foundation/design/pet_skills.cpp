@@ -11,10 +11,14 @@ PetSkill SkillAt(int kind, int level) {
     return PetSkill{static_cast<PetSkill::Kind>(kind), level, static_cast<float>(sheet[level].value)};
   };
   switch (kind) {
-    case PetSkill::Coins: return read(sheets._SheetCoin_Booster);
-    case PetSkill::Stars: return read(sheets._SheetStar_Booster);
-    case PetSkill::Lure: return read(sheets._SheetLure_Master);
-    default: return {};
+    case PetSkill::Coins:
+      return read(sheets._SheetCoin_Booster);
+    case PetSkill::Stars:
+      return read(sheets._SheetStar_Booster);
+    case PetSkill::Lure:
+      return read(sheets._SheetLure_Master);
+    default:
+      return {};
   }
 }
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/format.h"
 #include "game/foundation/design/game_design.h"
-#include "game/foundation/design/pet_skills.h"
 #include "game/foundation/design/pack/parser_extension.h"
+#include "game/foundation/design/pet_skills.h"
 #include "game/foundation/save/save_game.h"
 #include "game/localisation/service/localized_helper.h"
 #include "game/run/character/effect_trick_shot.h"
