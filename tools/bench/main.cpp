@@ -7,14 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
-#include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "game/screens/loading/loading_control.h"
 #include "playtest/autopilot.h"
-#include "playtest/player.h"
+#include "playtest/scratch_game.h"
 
 namespace vellora {
 namespace {
@@ -22,7 +20,6 @@ namespace {
 constexpr int kLow = 0;
 constexpr int kHigh = 2;
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kMenuSettles = 1.5;
 
 // Each measure ends at its length of play or at its limit of real time, whichever comes first.
 constexpr double kSimulatedSeconds = 120;
@@ -54,41 +51,26 @@ struct Frames {
   FrameStatistics most;
 };
 
-// A returning player's game, in a folder of its own.
 class Trial {
  public:
-  Trial(PlayOptions options, int quality) {
-    options.game.dataDir = _folder;
-    options.game.servicesDir = _folder / "services";
-    Files::Write(_folder / "data.json",
-                 fmt::format(R"({{"version": 38, "passedGDPR": true, "StateTutorial": 9, "_isShadow": true,
-                                  "currentQualitySetting": {}}})",
-                             quality));
-    _player.emplace(options).Launch();
-  }
-
-  ~Trial() {
-    _player.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(_folder, ignored);
-  }
+  Trial(const PlayOptions& options, int quality) : _game(options, quality) {}
 
   Speeds MeasureSpeeds() {
     const double boot = MeasureBoot();
-    StartRun();
+    _game.StartRun();
     const Stopwatch watch;
     double played = 0;
     for (; played < kSimulatedSeconds && watch.Seconds() < kSimulationLimit && Autopilot::IsRunLive();
          played += kFrameSeconds) {
       _autopilot.Act();
-      _player->Frame();
+      _game->Frame();
     }
     return {played / watch.Seconds(), boot};
   }
 
   Frames MeasureFrames() {
-    _player->Boot();
-    StartRun();
+    _game->Boot();
+    _game.StartRun();
     for (int i = 0; i < kWarmUpFrames; ++i) Draw();
 
     std::vector<double> times;
@@ -98,7 +80,7 @@ class Trial {
          frame * kFrameSeconds < kDrawnSeconds && watch.Seconds() < kDrawingLimit && Autopilot::IsRunLive(); ++frame) {
       _autopilot.Act();
       const Stopwatch frameWatch;
-      _player->Frame();
+      _game->Frame();
       if (frame % kDrawEvery != 0) continue;
       Draw();
       times.push_back(frameWatch.Seconds() * 1000);
@@ -112,12 +94,12 @@ class Trial {
  private:
   // On a display at 60 frames a second, no frame takes less than a sixtieth.
   double MeasureBoot() {
-    _player->OffscreenDisplay();
+    _game->OffscreenDisplay();
     double seconds = _sinceLaunch.Seconds();
     for (bool shown = false; !shown || (LoadingControl::Instance && !LoadingControl::Instance->IsGone());) {
       if (seconds > kBootLimit) throw PlayFailure("the loading screen has not gone");
       const Stopwatch watch;
-      _player->Frame();
+      _game->Frame();
       Draw();
       seconds += std::max(watch.Seconds(), kFrameSeconds);
       shown |= LoadingControl::Instance != nullptr;
@@ -125,26 +107,13 @@ class Trial {
     return seconds;
   }
 
-  void StartRun() {
-    _player->Wait(kMenuSettles);
-    _player->Tap("@start");
-    if (!_player->WaitFor(Autopilot::IsRunLive)) throw PlayFailure("the run has not begun");
-  }
-
   void Draw() {
-    _player->OffscreenDisplay().Draw();
-    _player->OffscreenDisplay().Present();
-  }
-
-  static std::filesystem::path MakeFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "vellora-bench-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
+    _game->OffscreenDisplay().Draw();
+    _game->OffscreenDisplay().Present();
   }
 
   Stopwatch _sinceLaunch;
-  std::filesystem::path _folder = MakeFolder();
-  std::optional<Player> _player;
+  ScratchGame _game;
   Autopilot _autopilot;
 };
 
