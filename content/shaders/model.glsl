@@ -86,10 +86,13 @@ void main() {
   float thickness = far * uFog.a * uSurface.w;
   float clear = (1.0 - uVeil.x) / (1.0 + thickness * (0.35 + thickness * (1.0 + thickness)));
   // What is opaque cannot show what is behind it, so it fades into the air instead.
-  clear *= mix(1.0, base.a, uVeil.z);
+  float solid = mix(1.0, base.a, uVeil.z);
   base.a = max(base.a, uVeil.z);
+  // Mist is paler than the sea beneath it; fading towards the sea itself would turn warm rock grey.
+  vec3 mist = mix(Air(ray), uFog.rgb, 0.7 * Depth(ray) * solid);
+  clear *= solid;
   direct *= base.rgb * (1.0 - glow) * clear * base.a;
-  vec3 colour = (base.rgb * mix(ambient, vec3(1.0), glow) + rim) * clear + Air(ray) * (1.0 - clear) * uVeil.y;
+  vec3 colour = (base.rgb * mix(ambient, vec3(1.0), glow) + rim) * clear + mist * (1.0 - clear) * uVeil.y;
   vColour = vec4(colour * base.a + direct, base.a * uVeil.y);
 #endif
 

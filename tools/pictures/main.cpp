@@ -64,7 +64,9 @@ Bitmap MakeSheet(Player& player) {
     const float hour = SunFollow::_this->CurrentTime;
     std::erase_if(missing, [&](int cell) {
       const Moment& moment = kMoments[cell];
-      if (moment.falling != falling || std::abs(heldFor - wanted) > 0.2f || hour < moment.fromHour || hour > moment.toHour) return false;
+      if (moment.falling != falling || std::abs(heldFor - wanted) > 0.2f || hour < moment.fromHour ||
+          hour > moment.toHour)
+        return false;
       display.Draw();
       Paste(display.ReadBack(), sheet, cell);
       return true;

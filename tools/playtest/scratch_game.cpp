@@ -25,7 +25,8 @@ ScratchGame::ScratchGame(PlayOptions options, int quality) : _folder(MakeFolder(
   options.game.servicesDir = _folder / "services";
   Files::Write(_folder / "data.json",
                fmt::format(R"({{"version": 38, "passedGDPR": true, "StateTutorial": 9, "_isShadow": true,
-                                "currentQualitySetting": {}}})", quality));
+                                "currentQualitySetting": {}}})",
+                           quality));
   _player.emplace(options).Launch();
 }
 
