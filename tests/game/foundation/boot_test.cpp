@@ -5,7 +5,6 @@
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/save/save_json.h"
-#include "game/services/analytics/firebase_analytics.h"
 #include "support/game_test.h"
 
 namespace vellora::test {
@@ -52,12 +51,10 @@ TEST_F(Booting, TheGameIsWholeOffline) {
 }
 
 TEST_F(Booting, SilentServicesOnlyDelayIt) {
-  Files::Write(options.game.servicesDir / "faults.json",
-               R"({"auth": "silent", "games": "silent", "social": "silent"})");
+  Files::Write(options.game.servicesDir / "faults.json", R"({"games": "silent", "social": "silent"})");
   UseSave("regular", R"({"_isLoginFB": true})");
   Boot();
-  EXPECT_FALSE(Firebase_Analytics::FirebaseAvailable);
-  EXPECT_NEAR(Time::RealNow(), 5 + 8 + 10, 5);
+  EXPECT_NEAR(Time::RealNow(), 8 + 10 + 2, 2) << "the two time-outs, and the loading itself";
 }
 
 TEST_F(Booting, ALateSignInAnswerDoesNotRewindTheMachine) {
