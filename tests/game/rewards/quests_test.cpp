@@ -41,8 +41,7 @@ TEST_F(Quests, TheyDropInAtTheStartShowInAPauseAndRaiseTheLevelWhenAllAreDone) {
   Play("autopilot 45\nkey Escape\nuntil Challenges\nwait 1");
   for (int row = 0; row < 3; ++row) EXPECT_TRUE(player->Sees(TextOfRow(row)));
   Play("tap \"Tap to resume\"\nautopilot 30\nstumble");
-
-  for (int i = 0; i < 60 && !player->Sees("Challenges"); ++i) Play("wait 0.5\ntouch down 1 667 60\ntouch up 1 667 60");
+  PassGameOverUntil("Challenges");
   player->WaitUntilVisible(TextOfRow(3), 10);
   EXPECT_EQ(Save().currentQuestGroup, 1);
   EXPECT_GT(SaveGame::_this->GetCurrentMultiScore(), multiplier);

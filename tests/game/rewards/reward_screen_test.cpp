@@ -1,4 +1,5 @@
 #include "engine/core/format.h"
+#include "engine/core/templates.h"
 #include "game/foundation/design/game_design_param.h"
 #include "game/rewards/calendar/vip_day14.h"
 #include "game/rewards/screen/hud_open_reward.h"
@@ -68,7 +69,8 @@ TEST_F(RewardScreen, TheLikeRewardIsACharacterOrElseCoinsThatAVideoDoubles) {
   const std::pair<const char*, double> choices[] = {
       {"tap \"No thanks\"\nwait 4", 10000},
       {"wait 6\nabsent Double\ntap @collect\nwait 4", 10000},
-      {"tap Double\nuntil @closeAd\ntap @closeAd\nwait 2\ntap Double\nuntil \"20,000\"\nwait 0.5\ntap @collect\nwait 4",
+      {"tap Double\nuntil @closeAd\ntap @closeAd\nwait 2\ntap Double\nuntil \"Tap to continue\"\nwait 1.5\ntap "
+       "@collect\nwait 4",
        20000}};
   for (const auto& [script, paid] : choices) {
     const double before = Save().currentCoin;
@@ -138,6 +140,7 @@ TEST_F(RewardScreen, TheDailyQuestsChestsOpenOneAfterAnother) {
 TEST_F(RewardScreen, TheVipBackpackPaysADaysShareAndThenCountsDown) {
   Begin();
   Save()._dailyReward._stateVip14 = SaveGame::DailyReward::State::_ACTIVE;
+  Hud()._vip14 = Templates::Spawn<VipDay14>("Hud/VipDay14", &Hud().Owner());
   Hud()._vip14->SetActive(true);
   const GameDesignParam& tuning = *GameDesignParam::Instance;
   const double before = Wealth();

@@ -35,6 +35,17 @@ class RewardsTest : public GameTest {
     ASSERT_TRUE(player->WaitFor([] { return !Hud()._hudOpenReward; }, 10));
   }
 
+  // Declines the revive and takes whatever else comes.
+  void PassGameOverUntil(const std::string& target) {
+    for (int tries = 0; !player->Sees(target); ++tries) {
+      ASSERT_LT(tries, 120) << player->State();
+      for (const char* button : {"@skip", "@open", "@noThanks", "@collect", "@closeAd", "@friendOut"}) {
+        if (player->Sees(button)) player->Tap(button);
+      }
+      player->Wait(0.5);
+    }
+  }
+
   // The player is away until `time`.
   void ComeBackAt(DateTime time) { Play("focus off\nclock " + time.ToIso() + "\nfocus on\nwait 2"); }
 

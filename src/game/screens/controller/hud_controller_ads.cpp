@@ -78,7 +78,7 @@ Routine HudController::PlayShowVideoAds(TypeAds type) {
   const auto watched = std::make_shared<std::optional<bool>>();
   const auto report = [watched](bool toTheEnd) {
     *watched = toTheEnd;
-    AdsManagerController::Instance->SetCloseAds();
+    AdsManagerController::Instance->MarkAdsClosed();
   };
   const auto fail = [report] { report(false); };
   AdsManagerController::Instance->LoadVideoAds(

@@ -105,6 +105,10 @@ void AdsManagerController::SetCloseAds() {
   if (_admobController) _admobController->SetClose();
 }
 
+void AdsManagerController::MarkAdsClosed() {
+  if (_admobController) _admobController->_isCloseAds = true;
+}
+
 void AdsManagerController::ForceCloseAds() {
   if (_admobController) _admobController->ForceCloseRewardAds();
 }

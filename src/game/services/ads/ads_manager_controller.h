@@ -32,7 +32,10 @@ class AdsManagerController : public Component {
   void ShowRewardVideoAds(AdValidated onValidated, AdAction onFail);
 
   bool IsCloseAds() const;
+  // Forgets that an ad has closed, ahead of the next one.
   void SetCloseAds();
+  // Says that the request for an ad is over, whether or not one was shown.
+  void MarkAdsClosed();
   void ForceCloseAds();
   Ref<AdmobAdsController> GetAdsMob() const { return _admobController; }
 

@@ -1,0 +1,83 @@
+// A month in a player's life, by taps and the clock alone.
+#include "engine/core/clock.h"
+#include "game/rewards/screen/hud_open_reward.h"
+#include "game/run/runner/main_character.h"
+#include "rewards_test.h"
+
+namespace vellora {
+namespace {
+
+using Reward = HudOpenReward::TypeReward;
+
+class Month : public test::RewardsTest {
+ protected:
+  void ClaimCalendarDay(int index) {
+    const auto& day = Design()._FileVellora_30DayReward._SheetDay[index];
+    const double coins = Save().currentCoin, stars = Save()._star;
+    const int slowMotions = Save()._numTimeShift;
+    Play(fmt::format("expect \"Day {}\"\ntap @HudDailyRewardCollect\nuntil @claim\nwait 1\ntap @claim\nwait 3",
+                     index + 1));
+    const Reward kind = Hud()._hudOpenReward->_typeReward;
+    kind == Reward::_UnlockChar ? Play("tap Later") : Collect();
+    ReachIdleMenu();
+
+    EXPECT_EQ(Save().currentCoin - coins, day.type == 0 ? day.value : 0);
+    EXPECT_EQ(Save()._star - stars, day.type == 1 ? day.value : kind == Reward::_ChartoStar ? 5 : 0);
+    EXPECT_EQ(Save()._numTimeShift - slowMotions, day.type == 4 ? day.value : 0);
+    if (kind == Reward::_ShardChar) EXPECT_GE(Save().listCharacterShop[day.value].currentShard, day.shard);
+    if (day.type == 3) EXPECT_EQ(Save().indexPetChossing, day.value);
+  }
+
+  void TakeEveryGift() {
+    for (const auto& step : Design()._FileVellora_FreeGift._SheetTime) {
+      ComeBackAt(Clock::Now().AddMinutes(step.minutes));
+      ReachIdleMenu();
+      const double before = Save().currentCoin + Save()._star;
+      Play("tap \"Playing Bonus\"");
+      Collect();
+      ReachIdleMenu();
+      EXPECT_EQ(Save().currentCoin + Save()._star - before, step.value);
+    }
+    Play("absent @FreeGift");
+  }
+
+  void RunTheTreasureHunt() {
+    const double coins = Save().currentCoin;
+    Play(
+        "tap @HudWeeklyEven\nuntil \"Play Free\"\nwait 1.5\ntap @playEvent\nwait 3\nautopilot 900\nuntil \"Big Coins\" "
+        "20");
+    ASSERT_TRUE(MainCharacter::_this->_pasIn);
+    const double earned = Save().currentCoin - coins, bigCoins = Hud()._hudOpenReward->_valueReward;
+    Play("until \"Tap to continue\"\ntap @collect");
+    EXPECT_EQ(Save().currentCoin - coins, earned + 100 * bigCoins);
+
+    for (int mode = 0; mode < 3; ++mode) {
+      Play("until @open\nwait 0.5");
+      EXPECT_EQ(Hud()._hudOpenReward->_modeEvent, mode);
+      Play("tap @open\nuntil @resultStage\nwait 1.5");
+      player->Tap(player->Sees("@noThanks") ? "@noThanks" : "@collect");
+    }
+    Play("until \"Free again in\" 30\nwait 2");
+    ReachIdleMenu();
+  }
+};
+
+TEST_F(Month, TheWholeCalendarTheGiftsASaleWeekAndATreasureHunt) {
+  const DateTime first(2026, 12, 28, 15);
+  options.now = first;
+  Begin(R"({"_numHeadStart": 0})");
+  TakeEveryGift();
+
+  for (int day = 0; day < 28 && !HasFailure(); ++day) {
+    SCOPED_TRACE(fmt::format("day {}", day + 1));
+    if (day > 0) ComeBackAt(first.AddDays(day));
+    ReachIdleMenu();
+    if (day < 7) EXPECT_EQ(player->Sees("@HudWeeklySaveOff"), day < 6);
+    ClaimCalendarDay(day);
+    if (day == 2) RunTheTreasureHunt();
+  }
+  EXPECT_EQ(Save()._dailyReward._state, SaveGame::DailyReward::State::_COMPLETE);
+}
+
+}  // namespace
+}  // namespace vellora
