@@ -9,6 +9,7 @@ namespace vellora {
 namespace {
 
 constexpr float kLookAhead = 60;
+constexpr float kLateLeap = 7;  // a leap that is overdue can be made as far as the edge
 
 }  // namespace
 
@@ -40,7 +41,8 @@ std::vector<RoadReader::Cue> RoadReader::Ahead(Vec3 position, Vec3 heading) {
     for (const Waypoint& point : RouteOf(entry.Type)) {
       const Vec3 offset = Vec3(toWorld * Vec4(point.at, 1)) - position;
       const Vec3 itsHeading = toWorld * Vec4(point.heading, 0);
-      if (cues.empty() && glm::dot(offset, itsHeading) < 0) continue;
+      const float grace = point.kind == Cue::Kind::Leap ? kLateLeap : 0;
+      if (cues.empty() && glm::dot(offset, itsHeading) < -grace) continue;
       if (glm::dot(itsHeading, heading) < 0.9f) return cues;
 
       cues.push_back({point.kind, glm::dot(offset, heading), glm::dot(offset, right)});
