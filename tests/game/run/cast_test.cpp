@@ -83,7 +83,7 @@ TEST_F(Cast, EverySkinHasItsOwnModelWithEveryClipAndPicture) {
 TEST_F(Cast, EveryPetRelicAndRivalHasItsOwnModelAndPictures) {
   for (int pet = 0; pet < Design()._FileVellora_Pets._SheetPets.totalData; ++pet) {
     const Markup& row = Markup::Load("pets/pets").children.at(pet);
-    ExpectSprites({*row.Find("avatar"), fmt::format("avatars/round/pet_{}", pet)});
+    ExpectSprites({"avatars/" + *row.Find("avatar"), "avatars/round/" + *row.Find("avatar")});
     const ModelAsset& model = *Templates::Spawn<PetModel>(*row.Find("template"))._render->Asset();
     ExpectClips(model, {"idle", "run", "begin"});
     ExpectUnique(model);
