@@ -72,8 +72,8 @@ void QuadStream::Draw(const void* vertices, size_t quadCount) {
   CountDraw(quadCount * 2);
 }
 
-Surface::Surface(int width, int height, bool depth, int samples)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)), _hasDepth(depth), _samples(samples) {}
+Surface::Surface(int width, int height, SurfaceOptions options)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _options(options) {}
 
 GLuint Surface::Framebuffer() {
   if (_framebuffer) return _framebuffer.Id();
@@ -81,13 +81,13 @@ GLuint Surface::Framebuffer() {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   _framebuffer = Handle(Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
-  if (_samples > 0) {
-    _colour = MakeRenderbuffer(GL_RGBA8, GL_COLOR_ATTACHMENT0, _width, _height, _samples);
+  if (_options.samples > 0) {
+    _colour = MakeRenderbuffer(_options.format, GL_COLOR_ATTACHMENT0, _width, _height, _options.samples);
   } else {
-    _colour = MakeTexture(GL_RGBA8, _width, _height);
+    _colour = MakeTexture(_options.format, _width, _height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour.Id(), 0);
   }
-  if (_hasDepth) _depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, _width, _height, _samples);
+  if (_options.depth) _depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, _width, _height, _options.samples);
   constexpr GLfloat kNothing[4] = {};
   glClearBufferfv(GL_COLOR, 0, kNothing);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);

@@ -72,14 +72,19 @@ class QuadStream {
   Handle _indices;
 };
 
+struct SurfaceOptions {
+  bool depth = false;
+  int samples = 0;
+  GLenum format = GL_RGBA8;
+};
+
 // Something to draw into: a colour texture with an optional depth buffer, or a multisampled pair to resolve.
 class Surface {
  public:
-  Surface(int width, int height, bool depth = false, int samples = 0);
+  Surface(int width, int height, SurfaceOptions options = {});
 
   int Width() const { return _width; }
   int Height() const { return _height; }
-  int Samples() const { return _samples; }
 
   void DrawInto();
   void BindTexture(int unit = 0);
@@ -88,8 +93,7 @@ class Surface {
  private:
   int _width;
   int _height;
-  bool _hasDepth;
-  int _samples;
+  SurfaceOptions _options;
   Handle _framebuffer;
   Handle _colour;
   Handle _depth;

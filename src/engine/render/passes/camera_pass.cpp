@@ -24,6 +24,13 @@ void SetOpaqueState() {
   glDisable(GL_BLEND);
 }
 
+GLenum ScreenFormat() {
+  GLint alphaBits = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
 Bounds BoundsOf(const Billboard& billboard) {
   const Vec3 reach(std::max(billboard.size.x, billboard.size.y));
   return Bounds{-reach, reach}.Transformed(billboard.Owner().LocalToWorld());
@@ -48,27 +55,37 @@ void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options op
   const bool fillsTarget = camera.target || !(camera.studio || camera.overInterface);
   DrawTarget canvas = target;
   if (camera.target) {
-    canvas = TargetOf(Fit(_textureSamples, target.width, target.height, true, kSamples));
+    canvas = TargetOf(Fit(_textureSamples, target.width, target.height, {true, kSamples}));
   } else if (fillsTarget && options.smoothEdges) {
-    canvas = TargetOf(Fit(_screenSamples, target.width, target.height, true, kSamples));
+    canvas = TargetOf(Fit(_screenSamples, target.width, target.height, {true, kSamples, ScreenFormat()}));
   }
   canvas.Bind();
 
   const Colour clear = camera.studio ? Colour(0.0f) : WithAlpha(view.lighting.fogColour, 1.0f);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
-  glClear(GL_DEPTH_BUFFER_BIT | (fillsTarget ? GL_COLOR_BUFFER_BIT : 0));
+  const bool hasBackground = !fillsTarget || view.lighting.sky;
+  glClear(GL_DEPTH_BUFFER_BIT | (hasBackground ? 0 : GL_COLOR_BUFFER_BIT));
   DrawScene(view);
 
   if (camera.target) {
     canvas.CopyTo(target);
   } else if (canvas.framebuffer != target.framebuffer) {
-    // Samples resolve only into their own format, which the window may not have.
-    const DrawTarget resolved = TargetOf(Fit(_screenResolved, target.width, target.height));
-    canvas.CopyTo(resolved);
-    resolved.CopyTo(target);
+    ResolveOntoScreen(canvas, target);
   }
   target.Bind();
   SetOverlayState();
+}
+
+// Samples resolve only into their own format. A window with an unusual one costs a second copy.
+void CameraPass::ResolveOntoScreen(const DrawTarget& samples, const DrawTarget& screen) {
+  if (!_screenResolved) {
+    glGetError();
+    samples.CopyTo(screen);
+    if (glGetError() == GL_NO_ERROR) return;
+  }
+  const DrawTarget resolved = TargetOf(Fit(_screenResolved, screen.width, screen.height, {.format = ScreenFormat()}));
+  samples.CopyTo(resolved);
+  resolved.CopyTo(screen);
 }
 
 void CameraPass::DrawScene(const View& view) {

@@ -25,6 +25,7 @@ class CameraPass {
   void Draw(const Camera& camera, const DrawTarget& target, Options options);
 
  private:
+  void ResolveOntoScreen(const DrawTarget& samples, const DrawTarget& screen);
   void DrawScene(const View& view);
   static void DrawCelestial(const View& view);
   static void DrawQuads(const View& view);

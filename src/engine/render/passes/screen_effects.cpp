@@ -24,9 +24,9 @@ void DrawTarget::CopyTo(const DrawTarget& other) const {
                     width == other.width ? GL_NEAREST : GL_LINEAR);
 }
 
-gl::Surface& Fit(std::unique_ptr<gl::Surface>& surface, int width, int height, bool depth, int samples) {
-  if (!surface || surface->Width() != width || surface->Height() != height || surface->Samples() != samples) {
-    surface = std::make_unique<gl::Surface>(width, height, depth, samples);
+gl::Surface& Fit(std::unique_ptr<gl::Surface>& surface, int width, int height, gl::SurfaceOptions options) {
+  if (!surface || surface->Width() != width || surface->Height() != height) {
+    surface = std::make_unique<gl::Surface>(width, height, options);
   }
   return *surface;
 }

@@ -22,7 +22,7 @@ struct DrawTarget {
 inline DrawTarget TargetOf(gl::Surface& surface) { return {surface.Framebuffer(), surface.Width(), surface.Height()}; }
 
 // Keeps `surface` if it already has that size, and else makes it anew.
-gl::Surface& Fit(std::unique_ptr<gl::Surface>& surface, int width, int height, bool depth = false, int samples = 0);
+gl::Surface& Fit(std::unique_ptr<gl::Surface>& surface, int width, int height, gl::SurfaceOptions options = {});
 
 // Each of these expects the state of the overlay, and leaves the target bound.
 class ScreenEffects {
