@@ -21,7 +21,7 @@ vec3 Air(vec3 direction) {
   // Blue arrives first and red lingers, which keeps a warm horizon from passing through grey.
   vec3 rise = 1.0 - vec3(left2 * left, left4, left4 * left2);
   vec3 colour = mix(mix(uFog.rgb, uZenith, rise), uDepths, Depth(direction));
-  colour += (0.4 * left4 * (1.0 - left4)) * uFog.rgb;
+  colour += (0.28 * left4 * (1.0 - left4)) * uFog.rgb;
   float near = max(dot(direction, uGlowDirection), 0.0);
   near *= near;
   near *= near;

@@ -98,7 +98,8 @@ void main() {
 
 #ifdef SHADOWED
   vShadow = (uToShadow * vec4(world, 1.0)).xyz;
-  vDirect = direct + 0.12 * clear * vColour.rgb;
+  // A shadow takes most green and least blue, which leaves it violet, not grey.
+  vDirect = 0.45 * direct + vec3(0.14, 0.24, 0.04) * clear * vColour.rgb;
 #endif
 }
 #endif

@@ -87,7 +87,8 @@ GLuint Surface::Framebuffer() {
     _colour = MakeTexture(_options.format, _width, _height);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour.Id(), 0);
   }
-  if (_options.depth) _depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, _width, _height, _options.samples);
+  if (_options.depth)
+    _depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, _width, _height, _options.samples);
   constexpr GLfloat kNothing[4] = {};
   glClearBufferfv(GL_COLOR, 0, kNothing);
   glBindFramebuffer(GL_FRAMEBUFFER, previous);

@@ -79,6 +79,7 @@ void SkyBody::Place(const Vec3& anchor, const Vec3& up, float share, bool takesP
 
 void SkyBody::Shine(float seconds) {
   const bool shown = IsShown();
+  _body->colour.a = Presence();
   _halo->colour.a = shown ? HaloFactor() * _haloBaseAlpha : 0.0f;
   const float multiplier = shown ? InverseLerp(_minHeight, _fullGlowHeight, _height) * _glowBaseAlpha : 0.0f;
   for (EffectGL& pulse : _pulses) AdvancePulse(pulse, seconds * Time::kReferenceFrameRate, multiplier);

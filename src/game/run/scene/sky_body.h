@@ -42,7 +42,7 @@ class SkyBody : public Component {
   float HaloFactor() const;
   void AdvancePulse(EffectGL& pulse, float frames, float multiplier) const;
 
-  Ref<Object> _body;
+  Ref<Billboard> _body;
   Ref<Object> _glowAnchor;
   Ref<Billboard> _glow;
   Ref<Billboard> _halo;

@@ -34,7 +34,7 @@ constexpr float kTurnTolerance = 0.1f;
 constexpr float kTurnsToScreenEnd = 1.5f;
 
 // How much of the sky around a body takes its colour.
-constexpr float kSunSkyGlow = 0.6f;
+constexpr float kSunSkyGlow = 0.42f;
 constexpr float kMoonSkyGlow = 0.22f;
 
 float SunShare(float hour) {

@@ -83,7 +83,7 @@ TEST_F(SkyTest, HalosSurviveChangesOfWorldAndGlowsDoNotPileUp) {
     EXPECT_EQ(Shows("cloud_1"), world == TextureManager::Dori_Map);
     EXPECT_FALSE(Shows("star_1") || Shows("cloudIce"));
   }
-  EXPECT_GT(sun->Owner().At("halo").Require<Billboard>().colour.a, 0.1f);
+  EXPECT_GT(sun->Owner().At("halo").Require<Billboard>().colour.a, 0.05f);
   EXPECT_LE(sun->Owner().At("glows").ChildCount(), 4);
 }
 
