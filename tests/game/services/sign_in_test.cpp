@@ -4,6 +4,7 @@
 #include "game/run/runner/main_character.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/services/cloud/firebase_data.h"
+#include "game/services/cloud/firebase_storage.h"
 #include "game/services/services_test.h"
 #include "game/services/social/social_controller.h"
 #include "platform/local/database.h"
@@ -87,6 +88,15 @@ TEST_F(CloudSync, ASecondProfileTakesTheFurtherProgressAndNeverOverwritesIt) {
   EXPECT_EQ(SaveGame::Data().currentCoin, 4321);
   EXPECT_EQ(StoredSave()["currentCoin"], 4321);
   EXPECT_EQ(CloudSave()["ActionPlay"], 500);
+}
+
+TEST_F(CloudSync, AStartThatFindsANewerCopyAdoptsItAndLoadsAgain) {
+  SignInEarlier("Ann", {{"ActionPlay", 500}, {"currentCoin", 4321}});
+  UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
+  Boot();
+  EXPECT_TRUE(GameManagerConrol::LoadComplete);
+  EXPECT_EQ(SaveGame::Data().currentCoin, 4321);
+  EXPECT_EQ(Firebase_Storage::Instance->resultSyn, SaveGame::SynResult::NotSupport);
 }
 
 TEST_F(CloudSync, AnUnreadableCloudCopyIsNeitherAdoptedNorReplaced) {
