@@ -39,6 +39,11 @@ TEST_F(Widgets, TheOfferAndTheSaleOpenWhatTheyShowAndAnEndedSaleGoes) {
   EXPECT_EQ(Hud().GetLastScreenStatus(), HudController::ScreenStatus::_ZEZEZA);
   EXPECT_TRUE(player->Sees(character));
   ReachIdleMenu();
+  // Offers begin after a run.
+  Play("tap @start\nuntil \"Select Boosts\"\nwait 1\ntap Run\nautopilot 5\nstumble");
+  PassGameOverUntil("Continue");
+  Play("wait 3\ntap Continue\nwait 8");
+  ReachIdleMenu();
   Play("tap \"End in\"\nuntil \"Not available\" 3");
   ReachIdleMenu();
 
