@@ -67,6 +67,13 @@ TEST_F(Program, OpensAResizableWindowAndQuitsNormallyOnSigterm) {
   EXPECT_TRUE(Files::Exists(scratch / "vellora/data.json"));
 }
 
+TEST_F(Program, AnInstalledGameFindsItsContent) {
+  const Outcome outcome = Run(fmt::format("cmake --install '{}' --prefix usr && cd / && $OLDPWD/usr/bin/vellora",
+                                          test::BuildFolder().string()));
+  EXPECT_THAT(outcome.errors, HasSubstr("display")) << "it should get as far as the window";
+  EXPECT_TRUE(Files::Exists(scratch / "usr/share/applications/vellora.desktop"));
+}
+
 TEST_F(Program, TheSameScriptGivesTheSameGameAndAFailureNamesItsLine) {
   Files::Write(scratch / "script",
                "boot\nuntil @accept\ntap @accept\nmonkey 40\nstate\nexpect \"Not on any screen\"\n");

@@ -44,7 +44,8 @@ class Month : public test::RewardsTest {
   void RunTheTreasureHunt() {
     const double coins = Save().currentCoin;
     Play("tap @HudWeeklyEven\nuntil \"Play Free\"\nwait 1.5\ntap @playEvent\nwait 3\nautopilot 900\nwait 5");
-    for (int revives = 0; revives < 3 && player->Sees("@reviveVideo"); ++revives) Play("tap @reviveVideo\nwait 8\nautopilot 900\nwait 5");
+    for (int revives = 0; revives < 3 && player->Sees("@reviveVideo"); ++revives)
+      Play("tap @reviveVideo\nwait 8\nautopilot 900\nwait 5");
     Play("until \"Big Coins\" 20");
     ASSERT_TRUE(MainCharacter::_this->_pasIn);
     const double earned = Save().currentCoin - coins, bigCoins = Hud()._hudOpenReward->_valueReward;
