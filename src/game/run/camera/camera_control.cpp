@@ -26,6 +26,7 @@ constexpr float kExtraFar = 100;
 constexpr float kLeadDistance = 10;
 constexpr float kLeadTime = 1;
 constexpr float kCatchUpGrowth = 0.45f;
+constexpr float kZoomOutTime = 3;
 
 constexpr float kCrashDamping = 1.5f;
 constexpr float kPlungeFactor = 4;
@@ -80,6 +81,7 @@ void CameraControl::Bind(Binder& bind) {
   bind.Field("timeRockMonkey", timeRockMonkey);
   bind.Field("TimeStartEffectAutoRotate", TimeStartEffectAutoRotate);
   bind.Field("AngleOfRotate", AngleOfRotate);
+  bind.Field("menuFieldOfView", _menuFieldOfView);
   bind.Field("time1", _time1);
   bind.Field("time2", _time2);
   bind.Field("endpost", _endpost);
@@ -91,12 +93,15 @@ void CameraControl::Init() {
   _offset = Owner().Position() - _mainChar->Owner().Position();
   _baseAngleX = -GetAngleXOfTwoTransform(Owner(), *_lookatTarget);
   _cameraBaseFar = _camera->farClip;
+  _runFieldOfView = _camera->fieldOfView;
   ReSpawn();
   _isInited = true;
 }
 
 void CameraControl::ReSpawn() {
   StopAllRoutines();
+  Tween::KillAll(this);
+  _camera->fieldOfView = _menuFieldOfView;
   _baseDistance = _currentDistance = _currentTime = 0;
   _currentAngleX = _baseAngleX;
   _vectorMove = Vec3(0);
@@ -121,10 +126,12 @@ void CameraControl::BeginRotate() {
 void CameraControl::StartFollow() {
   _cameraState = cameraStateFollow;
   _cameraSubState = Step::Begin;
+  ZoomTo(_runFieldOfView, kZoomOutTime);
 }
 
 void CameraControl::SetRevive() {
   ReSpawn();
+  _camera->fieldOfView = _runFieldOfView;
   SetCameraNormal();
 }
 
@@ -168,6 +175,11 @@ void CameraControl::PlaceOnOrbit() {
   Owner().SetPosition(
       RotatePointAroundPoint(_startEffectBasePosition, _mainChar->Owner().Position(), {0, _effectBeginAngleY, 0}));
   LookAtTarget();
+}
+
+void CameraControl::ZoomTo(float fieldOfView, float seconds) {
+  const auto zoom = [this](float degrees) { _camera->fieldOfView = degrees; };
+  Tween::Value(this, _camera->fieldOfView, fieldOfView, seconds, zoom).Ease(Ease::InOutSine);
 }
 
 void CameraControl::LookAtTarget() { Owner().LookAt(_lookatTarget->Position()); }

@@ -124,6 +124,7 @@ class CameraControl : public Component {
   void MoveBy(Vec3 shift);
   Routine Shake(float duration, float strength, std::optional<Crash> afterwards);
   void LookAtTarget();
+  void ZoomTo(float fieldOfView, float seconds);
 
   void BeginFlight(enumCameraState state, Step step, float speed);
   void PrepareReturn(Step step, float speed);
@@ -156,6 +157,9 @@ class CameraControl : public Component {
   float TimeStartEffectAutoRotate = 30;
   float AngleOfRotate = 90;
   float SpeedGoTo = 15;
+  // The menu looks from afar, through a longer lens than the run's.
+  float _menuFieldOfView = 60;
+  float _runFieldOfView = 60;
   float _time1 = 0, _time2 = 0, _endpost = 0;  // the head-start flight
 
   bool _isInited = false;

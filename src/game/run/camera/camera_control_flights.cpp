@@ -174,6 +174,7 @@ void CameraControl::SwingOut() {
 
 void CameraControl::Settle() {
   _cameraSubState = Step::Waiting;
+  ZoomTo(_menuFieldOfView, kSettleTime);
   Tween::Move(this, _varEffectDie.targetEnd, kSettleTime).Ease(Ease::OutSine);
   TurnTo(FromEuler(_varEffectDie.EulTarget), kSettleTime, Ease::OutSine, [this] {
     _cameraSubState = Step::Landed;

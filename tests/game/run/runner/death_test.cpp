@@ -27,7 +27,7 @@ TEST_P(EachCause, EndsTheRunAndTheCameraFliesHome) {
   EXPECT_TRUE(Runner()._currentCharacterModel->_ragdoll->IsLoose());
   EXPECT_GT(Save().totalDistanceRun, 0);
 
-  Play("until @home\nwait 2\ntap @home");
+  Play("until @continue\nwait 2\ntap @continue");
   Await([] { return CameraControl::_this->_isDone; });
   EXPECT_FALSE(Runner().IsDie());
   EXPECT_FALSE(Runner()._currentCharacterModel->_ragdoll->IsLoose());
