@@ -82,13 +82,16 @@ void MainCharacter::MoveStraight(float step) {
 void MainCharacter::SteerInAir(float step) {
   const Vec3 right = Owner().Right();
   const float drift = glm::dot(_rigidbody->Velocity(), right);
+  float push = 0;
   if (const float side = SteeringSide(); side != 0) {
     float& force = side < 0 ? _currentAccelerationSpeedOnAirLeft : _currentAccelerationSpeedOnAirRight;
-    _rigidbody->AddForce(right * side * force * step * (drift * side < 0 ? kBrakingBoost : 1));
+    push = side * force * step * (drift * side < 0 ? kBrakingBoost : 1);
     force *= 1 + AccelerationSpeedOnAirForControlType3 * step;
   }
+  // The limit covers this step's push too: after a few seconds that alone would be far beyond it.
   const float limit = IsLongJump() ? _currentAccelerationSpeedOnAirMax : AccelerationSpeedOnAirMaxShortJump;
-  _rigidbody->SetVelocity(_rigidbody->Velocity() + right * (std::clamp(drift, -limit, limit) - drift));
+  const float steered = std::clamp(drift + push * step / _rigidbody->mass, -limit, limit);
+  _rigidbody->SetVelocity(_rigidbody->Velocity() + right * (steered - drift));
 }
 
 void MainCharacter::MoveOnCurve(float step) {
