@@ -24,6 +24,7 @@
 namespace vellora {
 namespace {
 
+constexpr const char* kModelFolder = "CharactersModel/";
 const Vec3 kFeet{0, -1, 0};  // from the body's centre
 constexpr int kRockCharacter = 14;
 constexpr int kParticleQuality = 3;  // the sand and the dust show above this level
@@ -54,12 +55,14 @@ Ref<CharacterModel> MainCharacter::GetCharacterModel(int index, int skin, Object
     if (skin == 0) skin = _debugSkin - 1;
   }
   const bool overridden = _debugChar != -1 && _debugSkin != -1;
-  std::string path = "CharactersModel/" + (overridden ? ModelName(index + 1, skin) : GetNameModel(index, skin));
-  if (!Templates::Exists(path)) {
-    Log::Warning("There is no {}; the first character stands in", path);
-    path = "CharactersModel/" + GetNameModel(0, 0);
+  std::string name = overridden ? ModelName(index + 1, skin) : GetNameModel(index, skin);
+  if (!Templates::Exists(kModelFolder + name)) {
+    Log::Warning("There is no character {}; the first one stands in", name);
+    name = GetNameModel(0, 0);
   }
-  return Templates::Spawn<CharacterModel>(path, parent);
+  CharacterModel& model = Templates::Spawn<CharacterModel>(kModelFolder + name, parent);
+  model.Owner().SetName(name);
+  return model;
 }
 
 void MainCharacter::InitModel(int index, int skin) {

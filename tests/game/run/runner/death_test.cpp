@@ -27,8 +27,8 @@ TEST_P(EachCause, EndsTheRunAndTheCameraFliesHome) {
   EXPECT_TRUE(Runner()._currentCharacterModel->_ragdoll->IsLoose());
   EXPECT_GT(Save().totalDistanceRun, 0);
 
-  Play("until @continue\nwait 2\ntap @continue");
-  Await([] { return CameraControl::_this->_isDone; });
+  // So short a run has neither a revive nor a result.
+  Await([] { return CameraControl::_this->_isDone; }, 30);
   EXPECT_FALSE(Runner().IsDie());
   EXPECT_FALSE(Runner()._currentCharacterModel->_ragdoll->IsLoose());
   EXPECT_LT(glm::distance(CameraControl::_this->Owner().Position(), menuView), 0.5);
