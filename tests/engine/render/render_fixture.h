@@ -30,11 +30,11 @@ class RenderTest : public EngineTest {
         <Effect name="trail" loop="true"><Emitter rate="20" life="1" size="0.1"/></Effect>
       </Effects>)");
     std::filesystem::copy(ContentFolder() / "shaders", content / "shaders");
-    EXPECT_EQ(shapes::BakeChanged(data / "sources", content.Path()), std::vector<std::string>{});
-    Assets::SetFolder(content.Path());
+    EXPECT_EQ(shapes::BakeChanged(data / "sources", content), std::vector<std::string>{});
+    Assets::SetFolder(content);
   }
 
-  TemporaryFolder content;
+  const std::filesystem::path content = data / "content";
 };
 
 }  // namespace vellora::test
