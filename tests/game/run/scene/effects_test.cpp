@@ -27,8 +27,10 @@ class EffectsTest : public GameTest {
   }
 
   void BootAs(int character) {
-    UseSave("regular", fmt::format(R"({{"currentCharacterChossing": {}}})", character));
+    UseSave("regular");
     Boot();
+    MainCharacter::_this->InitModel(character, 0);
+    player->Wait(1);
   }
 
   static int CountActive(const Object& root, std::string_view name) {
