@@ -104,7 +104,7 @@ TEST_F(CloudSync, AnUnreadableCloudCopyIsNeitherAdoptedNorReplaced) {
   platform::Database database(options.game.servicesDir / "services.db");
   database.Run("UPDATE objects SET content = 'null'");
   Stage().Launch();
-  Play("until @start 90");
+  ASSERT_TRUE(player->WaitFor([] { return GameManagerConrol::LoadComplete; }, 90));
   EXPECT_EQ(SaveGame::Data().currentCoin, 4321);
   EXPECT_EQ(database.Value("SELECT content FROM objects"), "null");
 }
