@@ -1,4 +1,3 @@
-#include "engine/core/templates.h"
 #include "engine/io/files.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/game_design_param.h"
@@ -9,6 +8,7 @@
 #include "game/services/game_services/ios_game_center.h"
 #include "game/services/services_test.h"
 #include "game/shops/promotions/promotion_config.h"
+#include "platform/local/local_game_service.h"
 
 namespace vellora::test {
 namespace {
@@ -24,6 +24,15 @@ int FirstAchievementOf(const std::string& kind) {
   const auto& sheet = Design()._FileVellora_Challenges._Sheetachievements;
   return static_cast<int>(std::ranges::find_if(sheet, [&](const auto& row) { return row.quest_ios_type == kind; }) -
                           sheet.begin());
+}
+
+TEST_F(Achievements, GameOverReportsTheScoreAndTheProgress) {
+  BootRegular();
+  Play("wait 2\ntap @start\nautopilot 12\nstumble\nwait 2");
+  const auto& service = dynamic_cast<platform::LocalGameService&>(platform::Services::Get().Games());
+  ASSERT_GT(SaveGame::Data().highScore, 0);
+  EXPECT_EQ(service.Leaderboard("high_score").at(0).score, std::floor(SaveGame::Data().highScore));
+  EXPECT_GT(service.Achievements().at(FirstAchievementOf("score_01")).percent, 0);
 }
 
 TEST_F(Achievements, PlayTimeCountsInHoursAndProgressNeverFalls) {

@@ -2,7 +2,6 @@
 #include "engine/io/links.h"
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/run/runner/main_character.h"
-#include "game/screens/controller/hud_controller.h"
 #include "game/services/cloud/firebase_data.h"
 #include "game/services/cloud/firebase_storage.h"
 #include "game/services/services_test.h"
@@ -109,7 +108,7 @@ TEST_F(CloudSync, AnUnreadableCloudCopyIsNeitherAdoptedNorReplaced) {
   EXPECT_EQ(database.Value("SELECT content FROM objects"), "null");
 }
 
-struct Outage : ServicesTest, testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+struct Outage : ServicesTest, testing::WithParamInterface<std::tuple<std::string, std::string>> {};
 
 // The cloud holds more progress than the device, so any upload would be a loss.
 TEST_P(Outage, TheGameStillPlaysAndNoSaveIsLost) {
@@ -119,9 +118,7 @@ TEST_P(Outage, TheGameStillPlaysAndNoSaveIsLost) {
                platform::Json{{std::get<0>(GetParam()), std::get<1>(GetParam())}}.dump());
   Stage().Launch();
   ASSERT_TRUE(player->WaitFor([] { return GameManagerConrol::LoadComplete; }, 90));
-  Play("wait 16");
-  HudController::Instance->StartGameClick();
-  Play("wait 4");
+  Play("wait 16\ntap @start\nautopilot 8");
 
   EXPECT_GT(MainCharacter::_this->_currentDistance, 0);
   EXPECT_GE(SaveGame::Data().ActionPlay, 100u);
