@@ -119,5 +119,17 @@ TEST_F(Ads, ANativeConfirmationIsYesOnlyByItsYesButton) {
   }
 }
 
+using AfterARun = ServicesTest;
+
+TEST_F(AfterARun, APopUpAdThatIsDueComesBeforeTheResult) {
+  UseRemoteSettings(R"({"android_time_show_ads": 5})");
+  BootRegular(R"({"isNewUserApr2017": true})");
+  Play("wait 2\ntap @start\nautopilot 6");
+  FinishRunUpTo("Restart");  // No ad has been loaded yet.
+  Play("wait 2\ntap @restart\nautopilot 8");
+  FinishRunUpTo("@closeAd");
+  Play("wait 1\nabsent \"Restart\"\nabsent \"Watch to the end\"\ntap @closeAd\nuntil \"Restart\" 5");
+}
+
 }  // namespace
 }  // namespace vellora::test

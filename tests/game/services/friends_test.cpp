@@ -60,8 +60,16 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
   BootRegular(R"({"_isTopFriend": true})");
   Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
        SignInAs("Bob") + "wait 3");
+  Play("expect \"You Unlocked\"\ntap \"Later\"\nwait 3");
+  EXPECT_EQ(SaveGame::Data()._stateRewardLogin, 2);
+
+  Play("tap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 2");
   player->Shot("/tmp/shots/services/f1.png");
   EXPECT_THAT(Cards(), testing::ElementsAre("1 Annabella... 60", "2 Bob 0"));
+  Play("tap @tournamentTab\nwait 1.5\nexpect \"No tournament\"\nkey Escape\nwait 1.5\nexpect \"Annabella\"");
+
+  Play("tap @runTab\nwait 2\ntap @start\nautopilot 15");
+  EXPECT_TRUE(Entry("user-1")._passChallenge);
 }
 
 TEST_F(Friends, TheMenuStripInvitesASignedOutPlayer) {

@@ -28,7 +28,8 @@ int FirstAchievementOf(const std::string& kind) {
 
 TEST_F(Achievements, GameOverReportsTheScoreAndTheProgress) {
   BootRegular();
-  Play("wait 2\ntap @start\nautopilot 12\nstumble\nwait 2");
+  Play("wait 2\ntap @start\nautopilot 12");
+  FinishRunUpTo("Restart");
   const auto& service = dynamic_cast<platform::LocalGameService&>(platform::Services::Get().Games());
   ASSERT_GT(SaveGame::Data().highScore, 0);
   EXPECT_EQ(service.Leaderboard("high_score").at(0).score, std::floor(SaveGame::Data().highScore));

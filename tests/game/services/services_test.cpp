@@ -27,6 +27,17 @@ void ServicesTest::BootRegular(const std::string& saveChanges) {
   Boot();
 }
 
+void ServicesTest::FinishRunUpTo(const std::string& target) {
+  Play("stumble");
+  for (int second = 0; second < 40 && !player->Sees(target); ++second) {
+    for (const char* button : {"@skip", "@resume", "Later"}) {
+      if (player->Sees(button)) player->Tap(button);
+    }
+    player->WaitFor([&] { return player->Sees(target); }, 1);
+  }
+  player->WaitUntilVisible(target, 1);
+}
+
 void ServicesTest::UseSettings(const Json& settings) const {
   Files::Write(options.game.dataDir / "settings.json", settings.dump());
 }

@@ -24,6 +24,8 @@ class ServicesTest : public GameTest {
   // An earlier start of the present profile, in which a regular player signs in from the consent screen.
   void SignInEarlier(const std::string& name, platform::Json saveChanges = platform::Json::object());
   void BootRegular(const std::string& saveChanges = "{}");
+  // Ends the run, and declines or dismisses whatever comes before the target.
+  void FinishRunUpTo(const std::string& target);
   void UseSettings(const platform::Json& settings) const;
   static void SetFault(platform::Service service, platform::Fault fault);
 
