@@ -64,7 +64,6 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
   EXPECT_EQ(SaveGame::Data()._stateRewardLogin, 2);
 
   Play("tap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 2");
-  player->Shot("/tmp/shots/services/f1.png");
   EXPECT_THAT(Cards(), testing::ElementsAre("1 Annabella... 60", "2 Bob 0"));
   Play("tap @tournamentTab\nwait 1.5\nexpect \"No tournament\"\nkey Escape\nwait 1.5\nexpect \"Annabella\"");
 

@@ -21,6 +21,7 @@ constexpr float kNotchedScale = 0.9f;
 void HudFriendList::Bind(Binder& bind) {
   bind.Child("scroll", _scrollRect);
   bind.Child("cards", _content);
+  bind.Child("vacancies", _vacancies);
   bind.RequiredField("card", _friendItem);
 }
 
@@ -33,6 +34,7 @@ void HudFriendList::Init(const std::vector<UserInfo>& users) {
   }
   _scrollRect->SetOffset(0.0f);
   _scrollRect->SetEnabled(_listFriend.size() > kCardsInView);
+  _vacancies->SetActive(_listFriend.size() < kCardsInView);
 }
 
 void HudFriendList::AddFriend(const UserInfo& user) {

@@ -28,6 +28,7 @@ class HudFriendList : public Component {
  private:
   Ref<ui::ScrollView> _scrollRect;
   Ref<Object> _content;
+  Ref<Object> _vacancies;  // Empty places behind the cards, for a list that does not fill the view.
   std::string _friendItem;
   int countRank = 1;
 };
