@@ -123,7 +123,7 @@ using AfterARun = ServicesTest;
 
 TEST_F(AfterARun, APopUpAdThatIsDueComesBeforeTheResult) {
   UseRemoteSettings(R"({"android_time_show_ads": 5})");
-  BootRegular(R"({"isNewUserApr2017": true})");
+  BootRegular(R"({"isNewUserApr2017": true, "_dailyReward": {"_state": 1, "_nextTime": "2027-01-07T14:00:00"}})");
   Play("wait 2\ntap @start\nautopilot 6");
   FinishRunUpTo("Restart");  // No ad has been loaded yet.
   Play("wait 0.6\ntap @restart\nautopilot 8");

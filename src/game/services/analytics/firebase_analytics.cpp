@@ -8,10 +8,13 @@
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "game/foundation/design/game_design.h"
+#include "game/services/analytics/analytics_names.h"
 #include "platform/services.h"
 
 namespace vellora {
 namespace {
+
+using N = AnalyticsNames;
 
 // An event with the one parameter that it carries.
 struct Topic {
@@ -21,38 +24,38 @@ struct Topic {
   void operator()(const std::string& value) const { Firebase_Analytics::FirebaseLogEvent(event, parameter, value); }
 };
 
-constexpr Topic kInitState{"State_Game_Init", "State"};
-constexpr Topic kTutorialStep{"Step_Tutorial", "Step"};
-constexpr Topic kSegmentDie{"Tutorial_Segment_Die", "Segment"};
-constexpr Topic kRoadDie{"Tutorial_Road_Die", "Road"};
-constexpr Topic kHunt{"new_event_log", "info_log"};
-constexpr Topic kRuns{"world_run_numbers", "Log_Event"};
-constexpr Topic kSocial{"New_Facebook_Log", "State"};
-constexpr Topic kCloudAuth{"New_Firebase_Log", "Firebase_Auth"};
-constexpr Topic kCloudOwnRecord{"New_Firebase_Log", "Firebase_Data_Get_Me"};
-constexpr Topic kCloudFriends{"New_Firebase_Log", "Firebase_Data_Get_Friend"};
-constexpr Topic kCloudStorage{"New_Firebase_Log", "Firebase_Storage"};
-constexpr Topic kFreeGiftAd{"video_ads_free_gift", "status"};
-constexpr Topic kReviveWorld{"revive_world", "status"};
-constexpr Topic kReviveEvent{"revive_event", "status"};
-constexpr Topic kDoubleAd{"video_ads_double_event", "status"};
-constexpr Topic kOffer{"special_offer", "status"};
-constexpr Topic kOfferBought{"special_offer", "buy_in_times_play"};
-constexpr Topic kRating{"game_rating", "Star"};
-constexpr Topic kReview{"game_rating", "Review"};
-constexpr Topic kSpendCoins{"Spend_Currency", "Coin"};
-constexpr Topic kSpendStars{"Spend_Currency", "Star"};
-constexpr Topic kAdsNormal{"Ads_Performance", "Normal_Mode"};
-constexpr Topic kAdsEvent{"Ads_Performance", "Event_Mode"};
-constexpr Topic kAdsChest{"Ads_Performance", "Chest_In_Game"};
-constexpr Topic kPlayEvent{"Play_Performance", "Event_Mode"};
-constexpr Topic kPlayNormal{"Play_Performance", "Normal_Mode"};
-constexpr Topic kSpeedEvent{"Running_State", "Event_Mode"};
-constexpr Topic kSpeedNormal{"Running_State", "Mode_Basic_Normal"};
-constexpr Topic kSpeedHard{"Running_State", "Mode_Basic_Hard"};
-constexpr Topic kSpeedInsane{"Running_State", "Mode_Basic_Insane"};
-constexpr Topic kCoins{"coin_tracking", "coins"};
-constexpr Topic kGifts{"gift_tracking", "free_gift"};
+constexpr Topic kInitState{N::Init_Game_State, N::State};
+constexpr Topic kTutorialStep{N::Tutorial_State, N::Step};
+constexpr Topic kSegmentDie{N::Tutorial_Segment_Die, N::Segment};
+constexpr Topic kRoadDie{N::Tutorial_Road_Die, N::Road};
+constexpr Topic kHunt{N::new_event_log, N::new_event_log_info};
+constexpr Topic kRuns{N::world_run_numbers, N::world_run_number_event};
+constexpr Topic kSocial{N::Facebook, N::State};
+constexpr Topic kCloudAuth{N::Firebase_Log, "Firebase_Auth"};
+constexpr Topic kCloudOwnRecord{N::Firebase_Log, "Firebase_Data_Get_Me"};
+constexpr Topic kCloudFriends{N::Firebase_Log, "Firebase_Data_Get_Friend"};
+constexpr Topic kCloudStorage{N::Firebase_Log, "Firebase_Storage"};
+constexpr Topic kFreeGiftAd{N::video_ads_free_gift, N::status};
+constexpr Topic kReviveWorld{N::revive_world, N::status};
+constexpr Topic kReviveEvent{N::revive_Event, N::status};
+constexpr Topic kDoubleAd{N::video_ads_double_event, N::status};
+constexpr Topic kOffer{N::special_offer, N::status};
+constexpr Topic kOfferBought{N::special_offer, "buy_in_times_play"};
+constexpr Topic kRating{N::Rating, "Star"};
+constexpr Topic kReview{N::Rating, "Review"};
+constexpr Topic kSpendCoins{N::spend_currency, N::coin};
+constexpr Topic kSpendStars{N::spend_currency, N::star};
+constexpr Topic kAdsNormal{N::ads_performance, N::Normal_Mode};
+constexpr Topic kAdsEvent{N::ads_performance, N::Event_Mode};
+constexpr Topic kAdsChest{N::ads_performance, N::Chest_In_Game};
+constexpr Topic kPlayEvent{N::Play_Performance, N::Event_Mode};
+constexpr Topic kPlayNormal{N::Play_Performance, N::Normal_Mode};
+constexpr Topic kSpeedEvent{N::Running_State, N::Event_Mode};
+constexpr Topic kSpeedNormal{N::Running_State, "Mode_Basic_Normal"};
+constexpr Topic kSpeedHard{N::Running_State, "Mode_Basic_Hard"};
+constexpr Topic kSpeedInsane{N::Running_State, "Mode_Basic_Insane"};
+constexpr Topic kCoins{N::Coin_Tracking, "coins"};
+constexpr Topic kGifts{N::Gift_Tracking, "free_gift"};
 constexpr Topic kBoosts{"Boosts_Performance", "Used"};
 constexpr Topic kUnlockHard{"Unlock_Hard_Mode", "Day"};
 
@@ -95,34 +98,34 @@ void Firebase_Analytics::Analytics_Tutorial_Step(int step) { kTutorialStep(std::
 void Firebase_Analytics::Analytics_Tutorial_Segment_Die(const std::string& segment) { kSegmentDie(segment); }
 void Firebase_Analytics::Analytics_Tutorial_Road_Die(const std::string& road) { kRoadDie(road); }
 
-void Firebase_Analytics::Analytics_free_start() { kHunt("free_start"); }
-void Firebase_Analytics::Analytics_star_start() { kHunt("star_start"); }
-void Firebase_Analytics::Analytics_chest_1() { kHunt("chest_1"); }
-void Firebase_Analytics::Analytics_chest_2() { kHunt("chest_2"); }
-void Firebase_Analytics::Analytics_chest_3() { kHunt("chest_3"); }
-void Firebase_Analytics::Analytics_revive_1() { kHunt("revive_1"); }
-void Firebase_Analytics::Analytics_revive_2() { kHunt("revive_2"); }
-void Firebase_Analytics::Analytics_revive_3() { kHunt("revive_3"); }
-void Firebase_Analytics::Analytics_normal_price() { kHunt("normal_price"); }
-void Firebase_Analytics::Analytics_jackpot_price() { kHunt("jackpot_price"); }
-void Firebase_Analytics::Analytics_run_finish() { kHunt("run_finish"); }
+void Firebase_Analytics::Analytics_free_start() { kHunt(N::free_start); }
+void Firebase_Analytics::Analytics_star_start() { kHunt(N::star_start); }
+void Firebase_Analytics::Analytics_chest_1() { kHunt(N::chest_1); }
+void Firebase_Analytics::Analytics_chest_2() { kHunt(N::chest_2); }
+void Firebase_Analytics::Analytics_chest_3() { kHunt(N::chest_3); }
+void Firebase_Analytics::Analytics_revive_1() { kHunt(N::revive_1); }
+void Firebase_Analytics::Analytics_revive_2() { kHunt(N::revive_2); }
+void Firebase_Analytics::Analytics_revive_3() { kHunt(N::revive_3); }
+void Firebase_Analytics::Analytics_normal_price() { kHunt(N::normal_price); }
+void Firebase_Analytics::Analytics_jackpot_price() { kHunt(N::jackpot_price); }
+void Firebase_Analytics::Analytics_run_finish() { kHunt(N::run_finish); }
 
-void Firebase_Analytics::Analytics_Normal_Run() { kRuns("normal_run"); }
-void Firebase_Analytics::Analytics_Normal_Run_Retry() { kRuns("normal_run_retry"); }
-void Firebase_Analytics::Analytics_Normal_Run_Complete() { kRuns("normal_run_complete"); }
-void Firebase_Analytics::Analytics_Hard_Run() { kRuns("hard_run"); }
-void Firebase_Analytics::Analytics_Hard_Run_Retry() { kRuns("hard_run_retry"); }
-void Firebase_Analytics::Analytics_Hard_Run_Complete() { kRuns("hard_run_complete"); }
-void Firebase_Analytics::Analytics_Insane_Run() { kRuns("insane_run"); }
-void Firebase_Analytics::Analytics_Insane_Run_Retry() { kRuns("insane_run_retry"); }
-void Firebase_Analytics::Analytics_Insane_Run_Complete() { kRuns("insane_run_complete"); }
-void Firebase_Analytics::Analytics_1rd_Renive() { kRuns("1st_revive"); }
-void Firebase_Analytics::Analytics_2rd_Renive() { kRuns("2nd_revive"); }
-void Firebase_Analytics::Analytics_3rd_Revive() { kRuns("3rd_revive"); }
-void Firebase_Analytics::Analytics_Star_Collected() { kRuns("star_collected"); }
-void Firebase_Analytics::Analytics_Magnet_Collected() { kRuns("magnet_collected"); }
-void Firebase_Analytics::Analytics_Slow_Mo_Triggered() { kRuns("slow_mo_triggered"); }
-void Firebase_Analytics::Analytics_Video_Recorded() { kRuns("video_recorded"); }
+void Firebase_Analytics::Analytics_Normal_Run() { kRuns(N::normal_run); }
+void Firebase_Analytics::Analytics_Normal_Run_Retry() { kRuns(N::normal_run_retry); }
+void Firebase_Analytics::Analytics_Normal_Run_Complete() { kRuns(N::normal_run_complete); }
+void Firebase_Analytics::Analytics_Hard_Run() { kRuns(N::hard_run); }
+void Firebase_Analytics::Analytics_Hard_Run_Retry() { kRuns(N::hard_run_retry); }
+void Firebase_Analytics::Analytics_Hard_Run_Complete() { kRuns(N::hard_run_complete); }
+void Firebase_Analytics::Analytics_Insane_Run() { kRuns(N::insane_run); }
+void Firebase_Analytics::Analytics_Insane_Run_Retry() { kRuns(N::insane_run_retry); }
+void Firebase_Analytics::Analytics_Insane_Run_Complete() { kRuns(N::insane_run_complete); }
+void Firebase_Analytics::Analytics_1rd_Renive() { kRuns(N::_1st_revive); }
+void Firebase_Analytics::Analytics_2rd_Renive() { kRuns(N::_2nd_revive); }
+void Firebase_Analytics::Analytics_3rd_Revive() { kRuns(N::_3rd_revive); }
+void Firebase_Analytics::Analytics_Star_Collected() { kRuns(N::star_collected); }
+void Firebase_Analytics::Analytics_Magnet_Collected() { kRuns(N::magnet_collected); }
+void Firebase_Analytics::Analytics_Slow_Mo_Triggered() { kRuns(N::slow_mo_triggered); }
+void Firebase_Analytics::Analytics_Video_Recorded() { kRuns(N::video_recorded); }
 void Firebase_Analytics::Analytics_Play_Performance_Event(bool paidWithStars) {
   kPlayEvent(paidWithStars ? "Play By Star" : "Play Free");
 }
@@ -168,7 +171,7 @@ void Firebase_Analytics::Analytics_special_offer_init() { kOffer("init"); }
 void Firebase_Analytics::Analytics_special_offer_click() { kOffer("click"); }
 void Firebase_Analytics::Analytics_special_offer_buy_in_times_run(int plays) { kOfferBought(FormatN0(plays)); }
 void Firebase_Analytics::Analytics_Promotion_Performance(int promotion, const std::string& answer) {
-  FirebaseLogEvent("Promotion_Performance", NameIn(kPromotions, promotion), answer);
+  FirebaseLogEvent(N::Promotion_Performance, NameIn(kPromotions, promotion), answer);
 }
 void Firebase_Analytics::Analytics_Gift_Tracking(int giftsOpened) { kGifts(FormatN0(giftsOpened)); }
 void Firebase_Analytics::Analytics_game_ratingit(int stars) { kRating(std::to_string(stars)); }
