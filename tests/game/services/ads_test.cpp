@@ -126,7 +126,7 @@ TEST_F(AfterARun, APopUpAdThatIsDueComesBeforeTheResult) {
   BootRegular(R"({"isNewUserApr2017": true, "_dailyReward": {"_state": 1, "_nextTime": "2027-01-07T14:00:00"}})");
   Play("wait 2\ntap @start\nautopilot 6");
   FinishRunUpTo("Restart");  // No ad has been loaded yet.
-  Play("wait 0.6\ntap @restart\nautopilot 8");
+  Play("wait 10\ntap @start\nautopilot 8");
   FinishRunUpTo("@closeAd");
   Play("wait 1\nabsent \"Restart\"\nabsent \"Watch to the end\"\ntap @closeAd\nuntil \"Restart\" 5");
 }

@@ -30,7 +30,7 @@ TEST_F(Achievements, GameOverReportsTheScoreAndTheProgress) {
   BootRegular();
   Play("wait 2\ntap @start\nautopilot 12");
   FinishRunUpTo("Restart");
-  Play("wait 0.6\ntap @restart\nwait 2");
+  Play("wait 5");
   const auto& service = dynamic_cast<platform::LocalGameService&>(platform::Services::Get().Games());
   ASSERT_GT(SaveGame::Data().highScore, 0);
   EXPECT_EQ(service.Leaderboard("high_score").at(0).score, std::floor(SaveGame::Data().highScore));

@@ -114,7 +114,8 @@ struct Outage : ServicesTest, testing::WithParamInterface<std::tuple<std::string
 TEST_P(Outage, TheGameStillPlaysAndNoSaveIsLost) {
   SignInEarlier("Ann", {{"ActionPlay", 500}});
   platform::Database(options.game.servicesDir / "services.db")
-      .Run("UPDATE objects SET content = json_patch(CAST(content AS TEXT), ?)", {R"({"passedGDPR": true, "_stateRewardLogin": 2})"});
+      .Run("UPDATE objects SET content = json_patch(CAST(content AS TEXT), ?)",
+           {R"({"passedGDPR": true, "_stateRewardLogin": 2})"});
   UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
   Files::Write(options.game.servicesDir / "faults.json",
                platform::Json{{std::get<0>(GetParam()), std::get<1>(GetParam())}}.dump());
