@@ -6,7 +6,6 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/run/runner/main_character.h"
-#include "game/run/tutorial/auto_play_action.h"
 #include "game/screens/controller/hud_controller.h"
 
 namespace vellora {
@@ -16,6 +15,11 @@ namespace {
 constexpr float kBottomBand = 150;
 // A press on the other half within this time is a jump.
 constexpr float kJumpWindow = 0.2f;
+
+bool IsInterrupted() {
+  const HudController& hud = *HudController::Instance;
+  return hud._isPauseGame || hud.IsDialogShown() || !MainCharacter::_this->_isCanControl;
+}
 
 bool IsDown(int finger) {
   return std::ranges::any_of(Input::Touches(), [finger](const Touch& touch) { return touch.id == finger; });
@@ -32,7 +36,7 @@ void TouchControl::Respawn() {
 }
 
 void TouchControl::UpdateTouch() {
-  if (!IsCanTouch || HudController::Instance->IsDialogShown()) return;
+  if (!IsCanTouch || IsInterrupted()) return;
   CatchUp();
   for (const Touch& touch : Input::Touches()) {
     const bool presses = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Stationary;
@@ -46,15 +50,10 @@ void TouchControl::UpdateTouch() {
     _touchState = JumpWindow::Closed;
 }
 
-// A finger may lift unseen, under a dialog, or unheeded, in a pause. The runner must not steer on without it.
+// A finger may have lifted while the run was interrupted. The runner must not steer on without it.
 void TouchControl::CatchUp() {
   if (HoldsLeft() && !IsDown(LastFingerLeftId)) ReleaseLeft();
   if (HoldsRight() && !IsDown(LastFingerRightId)) ReleaseRight();
-
-  MainCharacter& runner = *MainCharacter::_this;
-  if (AutoPlayAction::_this->IsPlayingRecord()) return;
-  if (runner._isMoveLeft && !HoldsLeft()) runner.TouchLeftEnd();
-  if (runner.IsMoveRight && !HoldsRight()) runner.TouchRightEnd();
 }
 
 void TouchControl::OnPointerDown(const Touch& touch) {

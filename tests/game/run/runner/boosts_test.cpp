@@ -68,7 +68,7 @@ TEST_F(Boosts, SlowMotionKeepsTheJumpsShapeAndAlwaysGivesTheFullSpeedBack) {
   Await([] { return !Runner()._isSlowMotion; });
   Play("key Escape\nwait 2");
   EXPECT_EQ(Time::Scale(), 0);
-  Play("key Escape");
+  Play("tap @resume");
   Await([] { return Time::Scale() > 0; });
   EXPECT_EQ(Time::Scale(), 1);
 }
