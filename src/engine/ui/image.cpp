@@ -54,6 +54,7 @@ void Image::Bind(Binder& bind) {
     if (!name.empty() && !HasSprite(name)) bind.Fail("there is no picture \"" + name + '"');
     SetSprite(name);
   } else if (tinted && !shape.Visible()) {
+    _flat = true;
     shape.background = shape.backgroundTo = kWhite;
   }
 
@@ -96,9 +97,20 @@ void Image::SetSprite(const std::string& name) {
 }
 
 void Image::SetSprite(const Sprite* sprite) {
+  DropFlatShape();
   _sprite = sprite;
   _spriteName = sprite ? sprite->Name() : "";
   _texture.reset();
+}
+
+void Image::SetTexture(std::shared_ptr<RenderTexture> texture) {
+  DropFlatShape();
+  _texture = std::move(texture);
+}
+
+// A colour given alone was then the tint of a picture still to come.
+void Image::DropFlatShape() {
+  if (std::exchange(_flat, false)) shape.background = shape.backgroundTo = Colour(0);
 }
 
 bool Image::SetPictureData(const std::string& bytes) {

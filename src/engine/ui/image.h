@@ -37,7 +37,7 @@ class Image : public Graphic {
   // Shows the bytes of a picture file, such as a download. False, changing nothing, when they are not one.
   bool SetPictureData(const std::string& bytes);
   // Shown in place of the picture until it is cleared or a sprite is set.
-  void SetTexture(std::shared_ptr<RenderTexture> texture) { _texture = std::move(texture); }
+  void SetTexture(std::shared_ptr<RenderTexture> texture);
 
   Vec2 NativeSize() const;
   void SetNativeSize();
@@ -50,6 +50,7 @@ class Image : public Graphic {
 
  private:
   void BindShape(Binder& bind);
+  void DropFlatShape();
   void PaintShape(Painter& painter, Box box) const;
   void PaintPicture(Painter& painter, Box box) const;
   bool FillsRadially() const;
@@ -62,6 +63,7 @@ class Image : public Graphic {
   float _slice = 0;
   float _fill = 1;
   bool _grey = false;
+  bool _flat = false;  // the shape stands in for a picture
 };
 
 }  // namespace vellora::ui
