@@ -4,6 +4,7 @@
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/shops/collection/tab_loaders.h"
 #include "game/shops/promotions/hud_promos.h"
+#include "game/shops/promotions/promotion_config.h"
 #include "game/shops/relics/notify_relic.h"
 #include "game/shops/relics/relic_effect_strip.h"
 #include "shop_test.h"
