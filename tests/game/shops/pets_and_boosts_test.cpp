@@ -79,7 +79,7 @@ TEST_F(BoostsTest, UpgradesAreBoughtLevelByLevelAndSurviveARestart) {
   ExpectSpent(total, 0);
   player->Quit();
   player.reset();
-  EXPECT_EQ(PlayInAnotherProcess("boot\n wait 8\n tap @upgradeTab\n until \"Complete\" 3"), 0);
+  EXPECT_EQ(PlayInAnotherProcess("boot\n wait 8\n key Escape\n wait 8\n tap @upgradeTab\n until \"Complete\" 3"), 0);
 }
 
 }  // namespace

@@ -14,14 +14,20 @@ class ShopTest : public test::GameTest {
 
   static SaveGame::DataSaveDetailNew& Save() { return SaveGame::Data(); }
 
-  // Any dialog that greets the player is turned down first.
+  // Whatever greets the player is closed first.
   void Launch() {
     UseSave("rich");
     Boot();
-    ASSERT_TRUE(player->WaitFor([this] {
-      if (player->Sees("@dialog")) Play("wait 1\n key Escape\n wait 1");
-      return HudController::Instance->CheckDoneEffecctMainMenu(true);
-    }));
+    const HudController& hud = *HudController::Instance;
+    for (int second = 0; second < 60; ++second) {
+      player->Wait(1);
+      if (hud.Screens().size() > 1) {
+        Back();
+      } else if (hud.CheckDoneEffecctMainMenu(true)) {
+        return;
+      }
+    }
+    FAIL() << "the menu never came to rest: " << player->State();
   }
 
   // Taps each target in turn, and lets what it starts come to rest.

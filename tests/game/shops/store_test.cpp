@@ -57,6 +57,7 @@ TEST_F(StoreTest, ThePagesThatNothingOpensStillWork) {
   Launch();
   Object& layer = HudController::Instance->_opacityScreen->Owner();
   Object& oldShop = Templates::Spawn("Hud/HudShop", &layer);
+  player->Frame();
   Tap({"Store"});
   ExpectSeen({"Not available"});
   EXPECT_FALSE(player->Sees("@boostPage"));

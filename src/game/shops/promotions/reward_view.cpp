@@ -43,8 +43,10 @@ const Sprite* RewardView::SpriteOf(int kind) {
 void RewardView::Bind(Binder& bind) {
   bind.OptionalChild("icon", icon);
   bind.OptionalChild("amount", amount);
-  bind.OptionalChild("label", _label);
-  bind.OptionalChild("uses", _uses);
+  bind.OptionalChild("explanation", _explanation);
+  if (!_explanation) return;
+  bind.Child("label", _label);
+  bind.Child("uses", _uses);
   bind.Field("breaksLine", _breaksLine);
 }
 
@@ -52,10 +54,11 @@ void RewardView::Show(PromotionConfig::Reward reward) {
   const bool explained = IsKnown(reward.kind) && !IsCurrency(reward.kind);
   if (icon) icon->SetSprite(SpriteOf(reward.kind));
   if (amount) amount->SetText(FormatN0(reward.amount));
-  if (_label) _label->SetText(explained ? KindOf(reward.kind).label : "");
-  if (!_uses) return;
-  const auto& items = Design()._FilePromotion._SheetItem_list;
-  _uses->SetText(explained ? FormatText(items[reward.kind].Uses, _breaksLine ? "\n" : " ") : "");
+  if (!_explanation) return;
+  _explanation->SetActive(explained);
+  if (!explained) return;
+  _label->SetText(KindOf(reward.kind).label);
+  _uses->SetText(FormatText(Design()._FilePromotion._SheetItem_list[reward.kind].Uses, _breaksLine ? "\n" : " "));
 }
 
 }  // namespace vellora

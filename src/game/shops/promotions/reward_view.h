@@ -1,4 +1,4 @@
-// Shows one reward of a promotion pack in whichever of the children "icon", "amount", "label" and "uses" it has.
+// Shows one reward of a promotion pack in whichever of the children "icon", "amount" and "explanation" it has.
 #pragma once
 
 #include "game/screens/common/widgets_fwd.h"
@@ -25,6 +25,7 @@ class RewardView : public Component {
   void Bind(Binder& bind) override;
 
  private:
+  Ref<Object> _explanation;
   Ref<ui::Text> _label, _uses;
   bool _breaksLine = false;
 };
