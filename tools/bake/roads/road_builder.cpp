@@ -141,8 +141,10 @@ void RoadBuilder::Gap(const Statement& step) {
   _route.Hop(step, middle, {-Width() / 2 + std::max(shift, 0.0f), Width() / 2 + std::min(shift, 0.0f)});
   if (step.HasWord("coins")) CoinArc(middle.Aside(shift / 2));
 
+  _tile.Marking("gap_lip", _cursor, Width());
   Advance(length);
   _cursor = _cursor.Moved(shift, -step.Number("drop", 0), 0);
+  _tile.Marking("gap_lip", _cursor.Facing(180), Width());
   _solidFrom = _cursor.distance;
 }
 
@@ -171,7 +173,7 @@ void RoadBuilder::MarkTakeOff(const Statement& step) {
   if (_cursor.distance - _solidFrom < kLaunchLength) step.Fail("a leap needs a clear run-up");
   _tile.Zone("highJumpObstacle", _cursor.Moved(0, 1, 0.5f - kLaunchLength / 2), {Width() + 4, 4, kLaunchLength + 1});
   _tile.Zone("endMarkerForceCam", _cursor.Moved(0, 5, 2), {Width() + 30, 24, 2});
-  _tile.LaunchStrip(_cursor, Width());
+  _tile.Marking("launch_strip", _cursor, Width());
   _tile.Hint(_cursor.Ahead(-kHintBeforeEdge));
   if (!_result.firstPrompt) _result.firstPrompt = _cursor.distance - kHintBeforeEdge;
   CatchFalls();

@@ -142,11 +142,12 @@ void TileWriter::SandFall(const Spot& top) {
 
 void TileWriter::Stage(const std::string& decor) { _props.Add("Use").Set("template", "decor/" + decor); }
 
-void TileWriter::LaunchStrip(const Spot& edge, float width) {
-  Place(_props, "launch", edge.OnGround())
+void TileWriter::Marking(const std::string& model, const Spot& edge, float width) {
+  Place(_props, "marking", edge.OnGround())
       .Set("scale", Vec3(width, 1, 1))
-      .Add("Use")
-      .Set("template", "road/launch_strip");
+      .Set("component", "Model")
+      .Set("model", "road/" + model)
+      .Set("material", "road/marking");
 }
 
 void TileWriter::Hint(const Spot& at) { Place(_zones, "hint", at).Set("component", "HighJumpHint"); }

@@ -28,7 +28,8 @@ class TileWriter {
   void Decor(const std::string& model, const Spot& at, float scale);
   void SandFall(const Spot& top);
   void Stage(const std::string& decor);
-  void LaunchStrip(const Spot& edge, float width);
+  // Paint on the ground, stretched to its width.
+  void Marking(const std::string& model, const Spot& edge, float width);
   void Hint(const Spot& at);
   void Coins(std::span<const Vec3> places, float radius, bool golden);
   void Pickup(const std::string& item, const Spot& at);

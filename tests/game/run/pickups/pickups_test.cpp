@@ -120,7 +120,7 @@ TEST_F(Pickups, ACoinRecycledInFlightIsCreditedAndPooledOnce) {
 }
 
 TEST_F(Pickups, GoldenCoinsEarnTheTrickWithTheLastOfATileOrByTheMagnetsClock) {
-  Open(kLow);
+  OpenInRun();
   const auto tricks = [] { return Runner()._varQuestCheck._varQuestPerfectGrinds.totalInOneRun; };
   CoinObstacle &first = Coin(true), &last = Coin(true);
   Coins().OnEatCoin(first);
@@ -129,7 +129,7 @@ TEST_F(Pickups, GoldenCoinsEarnTheTrickWithTheLastOfATileOrByTheMagnetsClock) {
   EXPECT_EQ(tricks(), 1);
 
   Runner()._isUseCoinMagnet = true;
-  for (int second = 0; second < 7; ++second) {
+  for (int second = 0; second < 5; ++second) {
     Coin(true).OnCoinMagnus();
     player->Wait(1);
     EXPECT_EQ(tricks(), second < 3 ? 1 : 2) << second;

@@ -1,5 +1,11 @@
 // The autopilot plays everything that a player can meet.
+#include <malloc.h>
+
+#include <deque>
+
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/run/road/texture_manager.h"
 #include "road_test.h"
 
@@ -87,6 +93,40 @@ TEST_P(EventRoad, CanBePlayedToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Qualities, EventRoad, ::testing::Values(0, 2));
 
+class AutopilotAtFrameRate : public RoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutopilotAtFrameRate, FinishesTheTutorialFromANewSave) {
+  options.frameRate = GetParam();
+  Boot().Tap("@accept");
+  player->WaitUntilVisible("@start");
+  player->Wait(1);
+  StartRun();
+  EXPECT_FALSE(pilot.Play(*player, 90));
+  ASSERT_TRUE(SaveGame::Data().IsTutorialComplete()) << Whereabouts();
+  EXPECT_FALSE(Runner().IsDie());
+}
+
+TEST_P(AutopilotAtFrameRate, KeepsToAHumanPace) {
+  options.frameRate = GetParam();
+  Open(kLow, R"("_typeMapPlay": 1)");
+  StartRun();
+
+  std::deque<double> changes;
+  std::size_t busiestSecond = 0;
+  const bool isAlive = pilot.Play(*player, 300, [&] {
+    for (const Touch& touch : Input::Touches()) {
+      if (touch.phase != TouchPhase::Stationary) changes.push_back(Time::RealNow());
+    }
+    std::erase_if(changes, [](double time) { return time < Time::RealNow() - 0.999; });
+    busiestSecond = std::max(busiestSecond, changes.size());
+    return false;
+  });
+  EXPECT_TRUE(isAlive) << Whereabouts();
+  EXPECT_LE(busiestSecond, Thumbs::kChangesPerSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, AutopilotAtFrameRate, ::testing::Values(30, 60, 144));
+
 struct Outing {
   const char* name;
   WorldMap world;
@@ -104,18 +144,24 @@ TEST_P(TenMinutes, CanBeSurvivedWithoutObjectsPilingUp) {
   ASSERT_EQ(TextureManager::Instance->_useMap, outing.world);
   StartRun();
 
-  // The count swings with the tiles that happen to be out, so the peaks are compared.
+  // The load swings with the tiles that happen to be out, and grows while new roads are met, so peaks are compared.
+  struct Load {
+    int objects = 0;
+    std::size_t bytes = 0;
+  };
   const auto peakOver = [&](double seconds) {
-    int peak = 0;
+    Load peak;
     const bool isAlive = pilot.Play(*player, seconds, [&] {
-      peak = std::max(peak, Object::Count());
+      peak.objects = std::max(peak.objects, Object::Count());
+      if (Time::Frame() % 600 == 0) peak.bytes = std::max(peak.bytes, mallinfo2().uordblks);
       return false;
     });
     EXPECT_TRUE(isAlive) << Whereabouts();
     return peak;
   };
-  const int firstHalf = peakOver(300);
-  EXPECT_LT(peakOver(300), firstHalf + 350);
+  const Load early = peakOver(300), late = peakOver(300);
+  EXPECT_LT(late.objects, early.objects + 350);
+  EXPECT_LT(late.bytes, early.bytes + 6'000'000);
   EXPECT_EQ(Runner()._currentSpeedMove, 32);
   EXPECT_LE(TileCount(), 8);
 }
