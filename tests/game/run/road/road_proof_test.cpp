@@ -93,21 +93,38 @@ TEST_P(EventRoad, CanBePlayedToItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Qualities, EventRoad, ::testing::Values(0, 2));
 
-class AutopilotAtFrameRate : public RoadTest, public ::testing::WithParamInterface<int> {};
+class OnADisplay : public RoadTest, public ::testing::WithParamInterface<int> {
+ protected:
+  OnADisplay() { options.frameRate = GetParam(); }
 
-TEST_P(AutopilotAtFrameRate, FinishesTheTutorialFromANewSave) {
-  options.frameRate = GetParam();
-  Boot().Tap("@accept");
-  player->WaitUntilVisible("@start");
-  player->Wait(1);
-  StartRun();
+  void StartTutorial() {
+    Boot().Wait(1.5);
+    Play("tap @accept\nwait 2");
+    StartRun();
+  }
+};
+
+TEST_P(OnADisplay, TheAutopilotFinishesTheTutorialFromANewSave) {
+  StartTutorial();
   EXPECT_FALSE(pilot.Play(*player, 90));
-  ASSERT_TRUE(SaveGame::Data().IsTutorialComplete()) << Whereabouts();
+  EXPECT_TRUE(SaveGame::Data().IsTutorialComplete()) << Whereabouts();
+  EXPECT_FALSE(Runner().IsDie());
+  EXPECT_GT(Runner()._startCollect, 0);
+}
+
+TEST_P(OnADisplay, NoFumblingCanFailTheTutorial) {
+  StartTutorial();
+  RandomStream whim(GetParam());
+  const char* const keys[] = {"Left", "Right", "Space"};
+  while (Autopilot::IsRunLive() && Time::RealNow() < 900) {
+    Input::FeedKey(keys[whim.Range(0, 3)], whim.Value() < 0.5f);
+    player->Wait(whim.Range(0.01f, 0.5f));
+  }
+  EXPECT_TRUE(SaveGame::Data().IsTutorialComplete()) << Whereabouts();
   EXPECT_FALSE(Runner().IsDie());
 }
 
-TEST_P(AutopilotAtFrameRate, KeepsToAHumanPace) {
-  options.frameRate = GetParam();
+TEST_P(OnADisplay, TheAutopilotKeepsToAHumanPace) {
   Open(kLow, R"("_typeMapPlay": 1)");
   StartRun();
 
@@ -125,7 +142,7 @@ TEST_P(AutopilotAtFrameRate, KeepsToAHumanPace) {
   EXPECT_LE(busiestSecond, Thumbs::kChangesPerSecond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, AutopilotAtFrameRate, ::testing::Values(30, 60, 144));
+INSTANTIATE_TEST_SUITE_P(FrameRates, OnADisplay, ::testing::Values(20, 30, 60, 144));
 
 struct Outing {
   const char* name;
