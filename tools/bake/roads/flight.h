@@ -38,10 +38,9 @@ inline float SteeredDistance(const SegmentMotion& motion, float seconds) {
   constexpr float kForceGrowth = 2;
   float force = motion.AccelerationSpeedOnAir, speed = 0, distance = 0;
   for (int step = 0; step < std::lround(seconds / kPhysicsStep); ++step) {
-    speed = std::fmin(speed, motion.AccelerationSpeedOnAirMax) + force * kPhysicsStep * kPhysicsStep;
-    distance += std::fmin(speed, motion.AccelerationSpeedOnAirMax) * kPhysicsStep;
+    speed = std::fmin(speed + force * kPhysicsStep * kPhysicsStep, motion.AccelerationSpeedOnAirMax);
+    distance += speed * kPhysicsStep;
     force *= 1 + kForceGrowth * kPhysicsStep;
-    if (speed > motion.AccelerationSpeedOnAirMax) force = 0;
   }
   return distance;
 }

@@ -1,5 +1,6 @@
 #include "game/run/road/segment_manager.h"
 
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
@@ -120,6 +121,7 @@ void SegmentManager::SetRoadCached(int lowQualityDefault, int lowQualityLimit) {
   const bool high = IsHighQuality();
   oldCached = high ? kHighQualityTiles
                    : RemoteSettings::GetInt(RemoteConfigConstant::road_cached_low_quality, lowQualityDefault);
+  oldCached = std::max(oldCached, 1);  // with fewer, the road would end under the runner
   CachedRoadSpawn = oldCached;
   _limitDestroy = high ? kHighQualityLimit : lowQualityLimit;
 }
