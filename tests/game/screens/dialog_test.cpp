@@ -1,0 +1,118 @@
+#include "screens_test.h"
+
+#include <stdexcept>
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/io/nrbf.h"
+#include "engine/ui/widgets.h"
+#include "game/foundation/design/game_design.h"
+#include "game/run/camera/camera_control.h"
+#include "game/screens/dialog/dialog.h"
+
+namespace vellora::test {
+namespace {
+
+using DialogTest = ScreensTest;
+
+int PriceOfHeadStart() { return Design()._FileVellora_Shop._SheetSingle_Use[5].coin_price; }
+
+TEST_F(DialogTest, QuitQuestionOpenedOverItselfStillGivesTimeBack) {
+  BootToMenu();
+  Time::SetScale(0.5f);
+  Hud().AskToQuit();
+  Hud().AskToQuit();
+  player->Wait(1);
+  EXPECT_EQ(Time::Scale(), 0);
+  Press("@no");
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU});
+  EXPECT_FALSE(CameraControl::_this->_isBlurCamera);
+}
+
+TEST_F(DialogTest, BoostsAreBoughtByHoldingAnArrowAndThenArmed) {
+  BootToMenu(R"({"_numHeadStart": 0, "_star": 100000.0})");
+  Press("@start");
+  Press("@headStart");
+  Press("@yes");
+  ASSERT_TRUE(Sees("Buy Boosts"));
+
+  const Vec2 more = Hud()._dialog->Owner().At("more").Require<ui::Rect>().ScreenPosition();
+  Input::FeedFinger(1, TouchPhase::Began, more);
+  player->Wait(3);
+  Input::FeedFinger(1, TouchPhase::Ended, more);
+  player->Wait(0.1);
+  player->Tap("@fewer");
+  Press("@buyBoosts");
+  EXPECT_EQ(Save()._numHeadStart, 99);
+  EXPECT_EQ(Save()._star, 100000 - 99 * PriceOfHeadStart());
+
+  Press("@headStart");
+  Press("@run");
+  player->Wait(0.5);
+  EXPECT_EQ(Save()._numHeadStart, 98);
+  EXPECT_EQ(Save()._countRun, 13);
+}
+
+TEST_F(DialogTest, GivingUpOnBuyingBoostsLeadsBackToTheSelection) {
+  BootToMenu(R"({"_numHeadStart": 0, "_star": 0.0})");
+  Press("@start");
+  const std::vector<std::string> errands[] = {{"@no"}, {"@yes", "@close"}, {"@yes", "@buyBoosts", "@yes"}};
+  for (const auto& taps : errands) {
+    Press("@headStart");
+    for (const std::string& target : taps) Press(target);
+    EXPECT_TRUE(Sees("Select Boosts")) << taps.size();
+  }
+  Press("@close");
+  EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU});
+  EXPECT_EQ(Save()._numHeadStart, 0);
+}
+
+TEST_F(DialogTest, RatingGoesThroughItsStages) {
+  BootToMenu(R"({"RatingState": 3})");
+  Hud().AskForRating();
+  player->Wait(1);
+  EXPECT_FALSE(Sees("@close"));
+  Press("@star2");
+  ASSERT_TRUE(Sees("WRITE A REVIEW"));
+  Play("tap @review\ntype \"too windy\"");
+  Press("Later");
+  EXPECT_EQ(Save().RatingState, 0);
+
+  Hud().AskForRating();
+  player->Wait(1);
+  EXPECT_EQ(Hud()._dialog->Owner().At("review").Require<ui::TextInput>().GetText(), "");
+  Press("@star4");
+  EXPECT_TRUE(Sees("Thanks for your feedback."));
+  Play("key Escape\nwait 1");
+  EXPECT_FALSE(Hud().IsDialogShown());
+  EXPECT_EQ(Save().RatingState, -1);
+}
+
+TEST_F(DialogTest, ASecondYesPaysNothingMore) {
+  BootToMenu();
+  Hud().InitDialog(Dialog::TypeDialog::Unlock_World, "Unlock", "", {}, 1);
+  player->Wait(1);
+  Hud()._dialog->OnButtonYes();
+  Hud()._dialog->OnButtonYes();
+  EXPECT_TRUE(Save()._listWorld[1]._unlock);
+  EXPECT_EQ(Save()._star, 1000 - Design()._FileVellora_World._SheetWorld[1].star);
+}
+
+TEST_F(DialogTest, EveryTypeOpensAndCloses) {
+  using Type = Dialog::TypeDialog;
+  BootToMenu();
+  for (int value = 0; value <= static_cast<int>(Type::Single_Use_X5); ++value) {
+    // Closing the like page leads on to a reward.
+    if (Type{value} == Type::LikeFB) continue;
+    Hud().InitDialog(Type{value}, "Title", "Text", {}, 4);
+    Play("wait 0.7\nkey Escape\nwait 0.7");
+    EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU}) << value;
+    EXPECT_EQ(Time::Scale(), 1) << value;
+  }
+  EXPECT_THROW(Hud()._dialog->BuyBoost(1, 4), std::logic_error);
+}
+
+}  // namespace
+}  // namespace vellora::test

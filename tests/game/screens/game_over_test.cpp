@@ -1,0 +1,138 @@
+#include "screens_test.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "game/run/runner/main_character.h"
+#include "game/screens/banners/effect_instant_game.h"
+#include "game/screens/game_over/hud_manager.h"
+#include "game/screens/game_over/hud_result.h"
+#include "game/services/friends/local_friend_list.h"
+
+namespace vellora::test {
+namespace {
+
+class GameOverTest : public ScreensTest {
+ protected:
+  static MainCharacter& Runner() { return *MainCharacter::_this; }
+
+  // Ends the run that is under way, `distance` metres in.
+  void DieAt(double distance) {
+    player->Wait(2);
+    Runner()._currentDistance = distance;
+    Runner().OnDie(MainCharacter::MissThePlatform);
+    player->WaitUntilVisible("@deathMessage", 2);
+    player->Wait(0.6);
+    player->Tap("@deathPanel");
+  }
+
+  void ReachOffer() {
+    DieAt(500);
+    player->WaitUntilVisible("Keep running?", 1);
+  }
+
+  double SecondsUntil(const std::string& target) {
+    const double from = Time::RealNow();
+    player->WaitUntilVisible(target, 10);
+    return Time::RealNow() - from;
+  }
+
+  static int ShardsHeld() {
+    int total = 0;
+    for (const auto& character : Save().listCharacterShop) total += character.currentShard;
+    return total;
+  }
+};
+
+TEST_F(GameOverTest, TheRingDrainsByItselfFasterWhenTappedAndFastestWhenHeld) {
+  BootToMenu();
+  StartRun();
+  const struct {
+    const char* input;
+    double seconds;
+  } cases[] = {{"", 5}, {"touch down 1 60 400\ntouch up 1 60 400", 4.25}, {"touch down 1 60 400", 1.77}};
+  for (const auto& [input, seconds] : cases) {
+    ReachOffer();
+    Play(input);
+    EXPECT_NEAR(SecondsUntil("@skip"), seconds, 0.2) << input;
+    Play("touch up 1 60 400\nwait 0.3");
+    const double stars = Save()._star;
+    const int price = HudManager::_this->getStarRevive();
+    Press("@reviveStars");
+    EXPECT_EQ(Save()._star, stars - price);
+    EXPECT_FALSE(Runner().IsDie());
+  }
+}
+
+TEST_F(GameOverTest, TooFewStarsDuringTheRingStillLeavesAWayOut) {
+  BootToMenu(R"({"_star": 0.0})");
+  StartRun();
+  Runner()._reviveTimes = 40;
+  ReachOffer();
+  EXPECT_EQ(HudManager::_this->getStarRevive(), 30);
+  EXPECT_FALSE(Sees("@reviveVideo"));
+  player->Wait(0.6);
+  Press("@reviveStars");
+  Press("@no");
+  Press("@skip");
+  player->WaitUntilVisible("@finalScore", 5);
+}
+
+TEST_F(GameOverTest, AWatchedVideoRevivesAfterACountdown) {
+  BootToMenu();
+  StartRun();
+  ReachOffer();
+  player->Wait(0.6);
+  player->Tap("@reviveVideo");
+  Play("until \"ready!\" 15\nwait 1.2");
+  EXPECT_FALSE(Runner().IsDie());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GameOverTest, AShortRunGoesToTheResultWhichCreditsShardsAndClosesOnce) {
+  BootToMenu();
+  StartRun();
+  Runner()._currentShard = 2;
+  DieAt(99);
+  player->WaitUntilVisible("@continue", 8);
+  EXPECT_GE(ShardsHeld(), 6);
+  player->Wait(0.3);
+  player->Tap("@continue");
+  Hud()._hudResult->OnButtonRestart();
+  player->WaitUntilVisible("@titleLogo", 10);
+  EXPECT_FALSE(Sees("Select Boosts"));
+  EXPECT_EQ(Save()._countPlay, 13);
+}
+
+TEST_F(GameOverTest, TheSeventhGameOverInARowSkipsTheResultButNotItsLoot) {
+  BootToMenu();
+  StartRun();
+  Runner()._numRestarNow = 6;
+  Runner()._currentShard = 1;
+  DieAt(10);
+  EXPECT_TRUE(player->WaitFor([&] { return Hud()._hudResult || Sees("@titleLogo"); }, 15));
+  EXPECT_FALSE(Hud()._hudResult);
+  EXPECT_GE(ShardsHeld(), 5);
+
+  // Nor does the return hold up the quest checks of the next run.
+  Hud().StartGameClick(true);
+  EXPECT_FALSE(HudManager::_this->IsEffectDoing);
+}
+
+TEST_F(GameOverTest, PassingARealFriendShowsBothCards) {
+  BootToMenu();
+  LocalFriendList::Instance->AddFriend(UserInfo("friend-id", "7", "Marigold", "", "", 3000));
+  StartRun();
+  Runner()._currentScore = 3001;
+  EffectInstantGame::Instance->UpdateCheckFriendChallenge();
+  DieAt(10);
+  player->WaitUntilVisible("You passed a friend!", 2);
+  player->Wait(0.6);
+  EXPECT_TRUE(Sees("Marigold"));
+  player->Tap("@out");
+  player->WaitUntilVisible("NEW HIGH SCORE!", 5);
+  EXPECT_FALSE(Hud()._hudFriendChallenge);
+}
+
+}  // namespace
+}  // namespace vellora::test

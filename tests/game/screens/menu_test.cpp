@@ -1,0 +1,134 @@
+#include "screens_test.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/light.h"
+#include "game/foundation/save/save_game.h"
+#include "game/run/camera/camera_control.h"
+#include "game/run/runner/main_character.h"
+#include "game/screens/controller/hud_controller.h"
+#include "game/screens/game_over/hud_manager.h"
+#include "game/screens/loading/loading_mini.h"
+#include "game/screens/preview/hud_character3d_model.h"
+
+namespace vellora::test {
+namespace {
+
+using MenuTest = ScreensTest;
+using Popup = HudController::TypeAppear;
+
+TEST_F(MenuTest, PopUpsComeOneAtATimeAndASecondApart) {
+  BootToMenu(R"({"isShowAskNotify": false})");
+  Hud().ShowAppear(Popup::Dialog_Login);
+  Hud().ShowAppear(Popup::Dialog_Unlock_Mode);
+  Hud().ShowAppear(Popup::Dialog_Ask_Notify, true);
+  EXPECT_EQ(Hud()._listAppear, (std::vector{Popup::Dialog_Ask_Notify, Popup::Dialog_Unlock_Mode, Popup::Dialog_Login}));
+
+  for (const char* title : {"Notification!", "AWESOME!", "Join your Friends!"}) {
+    player->WaitUntilVisible(title, 1);
+    player->Wait(3);
+    ASSERT_TRUE(Sees(title));
+    Play("key Escape\nwait 1.2");
+    EXPECT_FALSE(Hud().IsDialogShown()) << title;
+  }
+  EXPECT_TRUE(Save().isShowAskNotify);
+  EXPECT_FALSE(CameraControl::_this->_isBlurCamera);
+  Press("@runTab");
+  EXPECT_TRUE(Sees("Select Boosts"));
+}
+
+TEST_F(MenuTest, APetEventOffersNoCharacter) {
+  BootToMenu();
+  Save()._specialEventRemoteConfig.emplace()._charId = -1;
+  EXPECT_FALSE(Hud().ShouldOfferCharacter());
+}
+
+TEST_F(MenuTest, ARefusedInterstitialLeavesNoActionBehind) {
+  BootToMenu();
+  Save().isPremium = true;
+  Hud().ActionWhenShowAdsComplete = [](bool) {};
+  EXPECT_FALSE(Hud().ShowAdsPopup());
+  EXPECT_FALSE(Hud().ActionWhenShowAdsComplete);
+}
+
+TEST_F(MenuTest, TheBusyOverlayRemembersAnEarlyHide) {
+  BootToMenu();
+  LoadingMini::Instance->SetInLoading();
+  LoadingMini::Instance->SetOutLoading();
+  player->Wait(0.2);
+  EXPECT_TRUE(Sees("@busy"));
+  player->Wait(0.6);
+  EXPECT_FALSE(Sees("@busy"));
+}
+
+TEST_F(MenuTest, SettingsFlipAndAreStored) {
+  UseSave("settled", R"({"_typeCurrentUnlock": 1, "currentQualitySetting": 0})");
+  ASSERT_EQ(PlayInAnotherProcess("boot\nwait 1.5\ntap @settingTab\nwait 1.2\ntap @music\ntap @shadow\ntap @difficulty\n"
+                                 "tap @quality\nwait 1.5\nexpect \"HIGH\"\nexpect \"Hard\"\n"),
+            0);
+  Boot();
+  EXPECT_FALSE(Save().isMusicOn);
+  EXPECT_FALSE(Save()._isShadow);
+  EXPECT_TRUE(Save().isSoundOn);
+  EXPECT_EQ(Save().currentQualitySetting, 2);
+  EXPECT_EQ(Save()._typeCurrentPlay, SaveGame::TypeDifficult::Hard);
+}
+
+TEST_F(MenuTest, ThePickerStartsARunInAnUnlockedMode) {
+  BootToMenu(R"({"_typeCurrentUnlock": 1})");
+  Save()._autoHeadStart = 1;
+  Press("@normalMode");
+  EXPECT_TRUE(Sees("Head Start can't be used"));
+  Press("@yes");
+  Press("@insaneMode");
+  EXPECT_TRUE(Sees("points in Hard Mode"));
+  Press("@yes");
+  Press("@hardMode");
+  EXPECT_EQ(Save()._typeCurrentPlay, SaveGame::TypeDifficult::Hard);
+  EXPECT_TRUE(Hud().HasScreen(Status::_PLAYGAME));
+}
+
+TEST_F(MenuTest, TheIceWorldIsBoughtAndEntered) {
+  BootToMenu();
+  Press("@zezezasTab");
+  Press("World");
+  EXPECT_TRUE(Sees("GO NOW!"));
+  Play("drag 900 420 400 420\nwait 1");
+  Press("@enterWorld");
+  Press("@yes");
+  Press("GO NOW!");
+  player->WaitUntilVisible("Tap to run", 8);
+  EXPECT_EQ(SaveGame::_this->GetCurrentWorldPlay(), 2);
+  EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU});
+  EXPECT_FALSE(Sees("@normalMode"));
+}
+
+TEST_F(MenuTest, ThePreviewShowsOneTurningModel) {
+  BootToMenu();
+  HudCharacter3dModel& preview = *HudCharacter3dModel::_this;
+  preview.InitModel(3, 0);
+  preview.InitPetModel(1);
+  const Quat before = preview.ModelObject->LocalRotation();
+  player->Wait(1);
+  EXPECT_EQ(preview.ModelObject->ChildCount(), 1);
+  EXPECT_NE(preview.ModelObject->LocalRotation(), before);
+  EXPECT_FALSE(MainCharacter::_this->MainLight->IsEnabled());
+  preview.OffLight();
+  player->Wait(0.6);
+  EXPECT_TRUE(MainCharacter::_this->MainLight->IsEnabled());
+}
+
+TEST_F(MenuTest, AdoptingTheCloudCopyKeepsWhatThisDeviceHasAsked) {
+  BootToMenu(R"({"isShowAskNotify": false})");
+  auto& cloud = SaveGame::_this->_serverData = Save();
+  cloud.currentCoin = 777;
+  cloud.isShowAskNotify = true;
+  HudManager::_this->ReloadFormIClound();
+  player->Wait(5);
+  EXPECT_EQ(Save().currentCoin, 777);
+  EXPECT_FALSE(Save().isShowAskNotify);
+  EXPECT_TRUE(Sees("Tap to run"));
+}
+
+}  // namespace
+}  // namespace vellora::test

@@ -1,0 +1,136 @@
+#include "screens_test.h"
+
+#include <utility>
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "game/run/runner/main_character.h"
+#include "game/screens/banners/effect_instant_game.h"
+#include "game/screens/hud/main_top_hud.h"
+#include "game/services/friends/local_friend_list.h"
+
+namespace vellora::test {
+namespace {
+
+using RunHudTest = ScreensTest;
+using Chase = MainTopHud::StateHighScore;
+
+TEST_F(RunHudTest, TheHighScoreIsShownThenBlinksThenFalls) {
+  BootToMenu(R"({"highScore": 100000.0})");
+  MainTopHud& top = *MainTopHud::Instance;
+  top.StartGame();
+  const std::pair<double, Chase> steps[] = {{49'999, Chase::HS_OFF},     {50'000, Chase::HS_SHOW},
+                                            {80'001, Chase::HS_80_PER},  {100'000, Chase::HS_80_PER},
+                                            {100'001, Chase::HS_NOW}};
+  for (const auto& [score, state] : steps) {
+    MainCharacter::_this->_currentScore = score;
+    player->Wait(0.7);
+    EXPECT_EQ(top.stateHighScore, state) << score;
+    EXPECT_EQ(Sees("@highScore"), state != Chase::HS_OFF) << score;
+  }
+  EXPECT_TRUE(Sees("100,001"));
+  EXPECT_TRUE(Sees("New Highscore!"));
+}
+
+TEST_F(RunHudTest, LootFliesInAndOnlyALargerMultiplierReplacesTheOneShown) {
+  BootToMenu();
+  MainTopHud& top = *MainTopHud::Instance;
+  MainCharacter::_this->_currentShard = 37;
+  top.StartCollectShard({0, 0, 0});
+  top.StartCollectChest({0, 0, 0});
+  top.ShowMullCoin(2, false);
+  top.ShowMullCoin(2.5f, true);
+  top.ShowMullCoin(2, false);
+  player->Wait(0.5);
+  EXPECT_TRUE(Sees("x 2.5"));
+  EXPECT_TRUE(Sees("@flyingChest"));
+  player->Wait(1.5);
+  EXPECT_FALSE(Sees("x 2.5"));
+  EXPECT_TRUE(Sees("@restingChest"));
+  EXPECT_TRUE(Sees("37"));
+}
+
+TEST_F(RunHudTest, NoticesTakeTurnsAndDyingOnOneDoesNotBlockTheNext) {
+  BootToMenu();
+  EffectInstantGame& banners = *EffectInstantGame::Instance;
+  banners.AddQuestComplete("first");
+  banners.AddRelicUnlock("second");
+  player->Wait(2.4);
+  EXPECT_TRUE(Sees("first"));
+  EXPECT_FALSE(Sees("second"));
+  player->Wait(1.2);
+  EXPECT_FALSE(Sees("first"));
+  EXPECT_TRUE(Sees("second"));
+
+  banners.SetEndGame();
+  banners.AddNotify("third");
+  player->Wait(0.6);
+  EXPECT_TRUE(Sees("third"));
+}
+
+TEST_F(RunHudTest, TheRivalBannerCountsDownAndGivesWayToANewMode) {
+  BootToMenu();
+  auto& friends = LocalFriendList::Instance->_saveDetail._listFriend;
+  friends = {{"a", "", "Top", "", "", 9000}, {"b", "", "Second", "", "", 7000}, {"c", "", "Third", "", "", 5000}};
+  EffectInstantGame& banners = *EffectInstantGame::Instance;
+  banners.AddFriendChallenge(true);
+  // The last step passes the second entry, whose face stays while the top one is chased.
+  const struct {
+    double score;
+    const char *name, *gap;
+  } steps[] = {{1500, "Third", "3,500"}, {5100, "Second", "1,900"}, {7200, "Second", "1,800"}};
+  for (const auto& [score, name, gap] : steps) {
+    MainCharacter::_this->_currentScore = score;
+    banners.UpdateCheckFriendChallenge();
+    player->Wait(1.2);
+    EXPECT_TRUE(Sees(name) && Sees(gap)) << score;
+  }
+
+  banners.AddUnlockMode(1);
+  player->Wait(1);
+  EXPECT_TRUE(Sees("HARD MODE"));
+  EXPECT_FALSE(Sees("Second"));
+  player->WaitUntilVisible("Second", 3);
+}
+
+TEST_F(RunHudTest, TheEventMarkerReachesTheChestsOneCallAtATime) {
+  BootToMenu();
+  const MainCharacter& runner = *MainCharacter::_this;
+  EffectInstantGame& banners = *EffectInstantGame::Instance;
+  banners.AddSpecialEvent(100, true);
+  const auto advanceTo = [&](int road) {
+    banners.UpdateSpecialEvent(road);
+    player->Wait(4.2);
+  };
+  advanceTo(95);
+  EXPECT_FALSE(runner._pasNo);
+  advanceTo(96);
+  EXPECT_TRUE(runner._pasNo);
+  EXPECT_FALSE(runner._pasHa);
+  EXPECT_EQ(runner._numBigCoin, 1);
+  advanceTo(97);
+  EXPECT_TRUE(runner._pasHa);
+  banners.SetEndEvent();
+  EXPECT_TRUE(runner._pasIn);
+}
+
+TEST_F(RunHudTest, BoostButtonsSpendAndAPauseKeepsSlowMotion) {
+  BootToMenu(R"({"_numActiveCoin": 1})");
+  StartRun();
+  player->Wait(2);
+  Hud().AppearActiveCoin();
+  player->Wait(0.6);
+  player->Tap("@magnet");
+  EXPECT_EQ(Save()._numActiveCoin, 0);
+  EXPECT_TRUE(MainCharacter::_this->IsUseCoinMagnet());
+
+  Time::SetScale(0.25f);
+  Hud().OnButtonPauseClick();
+  Play("wait 1\ntap \"Tap to\"\nuntil \"ready!\" 5");
+  EXPECT_EQ(Time::Scale(), 0);
+  player->Wait(1.1);
+  EXPECT_EQ(Time::Scale(), 0.25f);
+}
+
+}  // namespace
+}  // namespace vellora::test
