@@ -25,6 +25,7 @@ class NoDeadEndTest : public ScreensTest, public ::testing::WithParamInterface<i
       const auto button = std::ranges::find(buttons, name, &ui::ReachableButton::name);
       if (button != buttons.end()) return player->TapAt(button->point);
     }
+    if (Sees("Jump at the mark!")) return player->PressKey("Space");
     const Status top = Hud().GetLastScreenStatus();
     const bool mustBeTapped = Hud()._hudOpenReward || Hud().isGameOver || Hud()._isPauseGame;
     if (mustBeTapped && !buttons.empty()) {
@@ -45,7 +46,7 @@ TEST_P(NoDeadEndTest, RandomPlayAlwaysLeavesAWayBackToTheMenu) {
       StepBack(attempt);
       player->Wait(0.9);
     }
-    ASSERT_TRUE(MenuIsReady()) << "round " << round << ": " << player->State();
+    ASSERT_TRUE(MenuIsReady()) << "round " << round << ": " << player->State().substr(0, 400) << ' ' << int(Hud()._currentTypeAppear) << Hud()._listAppear.size() << Hud()._isPlayGame;
     ASSERT_EQ(Time::Scale(), 1);
   }
 }

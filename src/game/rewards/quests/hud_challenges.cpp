@@ -31,6 +31,7 @@ void HudChallenges::Bind(Binder& bind) {
   bind.Child("badge", ChallengeHudCanvasGroupIcon);
   bind.Child("prize", ChallengeHudCanvasGroupText);
   bind.Child("resume", ChallengeHudButtonTapToContinue);
+  bind.Child("continueCaption", _continueCaption);
   bind.Child("resumeCaption", _txtTapToResume);
   bind.Child("top", _rectTop);
   bind.Child("bottom", _rectBottom);
@@ -52,6 +53,11 @@ void HudChallenges::Init(bool isPause, bool disTap) {
   QuestHudManagerChallenge->InitText(isPause);
   SaveGame::_this->ConfigCurrentMultiScore();
   ShowLevel(QuestHudManager::AreAllDone());
+}
+
+// After a run, the cue waits until the ticks have been shown and a tap counts.
+void HudChallenges::OnFrame() {
+  _continueCaption->SetActive(!_txtTapToResume->IsActiveSelf() && _canvasGroupChallengeHud->Interactable());
 }
 
 void HudChallenges::ShowLevel(bool beyondLast) const {

@@ -18,6 +18,7 @@ class HudChallenges : public BaseHUDScreen {
   void ShowLevel(bool beyondLast) const;
 
   void Bind(Binder& bind) override;
+  void OnFrame() override;
   void OnCreated() override { Instance = this; }
 
   Ref<QuestHudManager> QuestHudManagerChallenge;
@@ -29,7 +30,7 @@ class HudChallenges : public BaseHUDScreen {
   Routine SlideOut(bool isPause);
 
   Ref<ui::Text> ChallengeHudScoreMulti, ChallengeHudGroupQuestLevel;
-  Ref<Object> _rectTop, _rectBottom, _rectTutorial;
+  Ref<Object> _rectTop, _rectBottom, _rectTutorial, _continueCaption;
 };
 
 }  // namespace vellora

@@ -19,17 +19,17 @@ void PlaceAtY(Target object, float y) { object->SetLocalY(y); }
 
 Tween FadeTo(Target object, float alpha, float seconds) { return Tween::Fade(&GroupOf(object), alpha, seconds); }
 
-void FadeIn(Target object, float seconds, std::function<void()> done) {
+Tween FadeIn(Target object, float seconds, std::function<void()> done) {
   Tween::KillAll(object);
   object->SetActive(true);
   SetAlpha(object, 0);
   const Tween fade = FadeTo(object, 1, seconds);
-  if (done) fade.OnComplete(std::move(done));
+  return done ? fade.OnComplete(std::move(done)) : fade;
 }
 
-void FadeOut(Target object, float seconds, std::function<void()> done) {
+Tween FadeOut(Target object, float seconds, std::function<void()> done) {
   Tween::KillAll(object);
-  FadeTo(object, 0, seconds).OnComplete([faded = &*object, done = std::move(done)] {
+  return FadeTo(object, 0, seconds).OnComplete([faded = &*object, done = std::move(done)] {
     faded->SetActive(false);
     if (done) done();
   });

@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/date_time.h"
+#include "engine/core/tween.h"
 #include "game/foundation/design/promotion.h"
 #include "game/screens/common/widgets_fwd.h"
 #include "game/screens/dialog/dialog.h"
@@ -394,7 +395,8 @@ class HudController : public Component {
   Region _rectTopLeft, _rectTopRight, _rectTopCenter, _bottomHud, _midHud;
   Ref<Object> _mainLeftHud, _mainRightHud;
   bool _isActiveLeftRight = true;
-  bool _isPlayEffectMove = false;
+  // Handles rather than a flag, since a page may cut its own slide short.
+  Tween _pageIn, _pageOut;
   float _topLeftRight_X = 0.0f;
   Ref<Object> _ingameHud;
   Ref<ui::Button> testAds;

@@ -48,17 +48,18 @@ void HudController::OnButtonAndroidBackKey() {
     case ScreenStatus::_DIALOG:
       return BackFromDialog();
     case ScreenStatus::_GAME_SERVICE:
-      if (_hudGameService) _hudGameService->OnButtonTapOut();
+      if (_hudGameService) return _hudGameService->OnButtonTapOut();
       break;
     case ScreenStatus::_SCREEN_EVENT:
-      if (_hudEventPlaying) _hudEventPlaying->OnButtonOut();
+      if (_hudEventPlaying) return _hudEventPlaying->OnButtonOut();
       break;
     case ScreenStatus::_VIEW_DAILY_REWARD:
-      if (_hudDailyInfo) _hudDailyInfo->OnButtonExit();
+      if (_hudDailyInfo) return _hudDailyInfo->OnButtonExit();
       break;
     default:
       break;
   }
+  // A page takes its own status off when it has closed, and may refuse to close while it is still coming in.
   RemoveScreen(top);
 }
 

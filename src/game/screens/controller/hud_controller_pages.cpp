@@ -85,18 +85,13 @@ void HudController::OutHud() {
 }
 
 void HudController::PlayInHud(TypeMove typeMove, Object& page) {
-  _isPlayEffectMove = true;
-  FadeIn(page, kSlow, [this] { _isPlayEffectMove = false; });
+  _pageIn = FadeIn(page, kSlow);
   PlaceAtX(page, -TravelOf(typeMove));
   Tween::LocalMoveX(page, 0, kQuick).Ease(Ease::OutQuart);
 }
 
 void HudController::PlayOutHud(TypeMove typeMove, Object& page) {
-  _isPlayEffectMove = true;
-  FadeOut(page, kQuick, [this, &page] {
-    _isPlayEffectMove = false;
-    page.Require<BaseHUDScreen>().InitOut();
-  });
+  _pageOut = FadeOut(page, kQuick, [&page] { page.Require<BaseHUDScreen>().InitOut(); });
   Tween::LocalMoveX(page, TravelOf(typeMove), kSlow).Ease(Ease::OutQuart);
 }
 
@@ -135,6 +130,7 @@ void HudController::LoadChallenges(bool instanceComplete, bool isPause) {
 }
 
 void HudController::LoadHudGameService() {
+  if (!CheckDoneEffecctMainMenu(true) || GetLastScreenStatus() != ScreenStatus::_MAINMENU) return;
   if (GoogleService::_this->IsAuthenticated()) {
     SetScreenStatus(ScreenStatus::_GAME_SERVICE);
     Summon(_hudGameService, "Hud/HudGameService", _opacityScreen).InitIn();
@@ -156,6 +152,7 @@ void HudController::LoadHudEventPlaying(float delay) {
 
 Routine HudController::PlayLoadHudEventPlaying(float delay) {
   co_await RealSeconds(delay);
+  SetScreenStatus(ScreenStatus::_SCREEN_EVENT);
   Summon(_hudEventPlaying, "Hud/EventPlaying", _fadeInOut).Owner().MoveToLast();
 }
 

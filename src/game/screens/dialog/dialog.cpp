@@ -70,6 +70,7 @@ void Dialog::Bind(Binder& bind) {
   bind.Child("characterOfferPanel", _dialogOfferBuyCharacter);
   bind.Child("starArea", _rectRateStar);
   bind.Child("reviewArea", _rectReview);
+  bind.Child("thanksHeart", _thanksHeart);
   bind.Child("review", _inputReview);
   bind.Child("ratingStars", _btClick);
   bind.Children("ratingStars", _stars);

@@ -147,7 +147,7 @@ class Dialog : public Component {
   int _boostType = 0;
   float lastTimeScale = 1.0f;
 
-  Ref<Object> _rectRateStar, _rectReview;
+  Ref<Object> _rectRateStar, _rectReview, _thanksHeart;
   Ref<ui::TextInput> _inputReview;
   Ref<ui::Button> _btClick;
   std::vector<Ref<ui::Image>> _stars;

@@ -30,6 +30,7 @@ constexpr float kQuestionY = 40, kThanksY = -30;
 void Dialog::StartRating() {
   _numStar = 0;
   _inputReview->SetText("");
+  _thanksHeart->SetActive(false);
   ShowStars(0);
   ChangeRattingStage(RattingState::STAR);
 }
@@ -100,6 +101,7 @@ void Dialog::ThankforRate() {
   FadeOut(_btClick, kStageSeconds, [this, thanks] {
     if (_rattingState != RattingState::THANKS) return;
     _btOut->SetActive(true);
+    FadeIn(_thanksHeart, kStageSeconds);
     if (!thanks) return;
     thanks->SetText("Thanks for your feedback.");
     PlaceAt(thanks, 0, kThanksY);
