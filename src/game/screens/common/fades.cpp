@@ -19,17 +19,17 @@ void PlaceAtY(Target object, float y) { object->SetLocalY(y); }
 
 Tween FadeTo(Target object, float alpha, float seconds) { return Tween::Fade(&GroupOf(object), alpha, seconds); }
 
-Tween FadeIn(Target object, float seconds, std::function<void()> done) {
+void FadeIn(Target object, float seconds, std::function<void()> done) {
   Tween::KillAll(object);
   object->SetActive(true);
   SetAlpha(object, 0);
   const Tween fade = FadeTo(object, 1, seconds);
-  return done ? fade.OnComplete(std::move(done)) : fade;
+  if (done) fade.OnComplete(std::move(done));
 }
 
-Tween FadeOut(Target object, float seconds, std::function<void()> done) {
+void FadeOut(Target object, float seconds, std::function<void()> done) {
   Tween::KillAll(object);
-  return FadeTo(object, 0, seconds).OnComplete([faded = &*object, done = std::move(done)] {
+  FadeTo(object, 0, seconds).OnComplete([faded = &*object, done = std::move(done)] {
     faded->SetActive(false);
     if (done) done();
   });

@@ -20,9 +20,9 @@ Tween FadeTo(Target object, float alpha, float seconds);
 // The rest replace whatever tweens the object was playing.
 
 // Activates the object at alpha 0 and fades it in.
-Tween FadeIn(Target object, float seconds, std::function<void()> done = {});
+void FadeIn(Target object, float seconds, std::function<void()> done = {});
 // Fades the object out from where it is, then deactivates it.
-Tween FadeOut(Target object, float seconds, std::function<void()> done = {});
+void FadeOut(Target object, float seconds, std::function<void()> done = {});
 
 // Activates a panel at (0, 0), fully visible.
 void ShowAtRest(Target panel);

@@ -85,13 +85,19 @@ void HudController::OutHud() {
 }
 
 void HudController::PlayInHud(TypeMove typeMove, Object& page) {
-  _pageIn = FadeIn(page, kSlow);
+  Tween::KillAll(page);
+  SetAlpha(page, 0);
+  _pageIn = FadeTo(page, 1, kSlow);
   PlaceAtX(page, -TravelOf(typeMove));
   Tween::LocalMoveX(page, 0, kQuick).Ease(Ease::OutQuart);
 }
 
 void HudController::PlayOutHud(TypeMove typeMove, Object& page) {
-  _pageOut = FadeOut(page, kQuick, [&page] { page.Require<BaseHUDScreen>().InitOut(); });
+  Tween::KillAll(page);
+  _pageOut = FadeTo(page, 0, kQuick).OnComplete([&page] {
+    page.Require<BaseHUDScreen>().InitOut();
+    page.SetActive(false);
+  });
   Tween::LocalMoveX(page, TravelOf(typeMove), kSlow).Ease(Ease::OutQuart);
 }
 

@@ -102,7 +102,10 @@ void LoadingControl::PlaceLogo(ui::Image& logo, const LogoTrans& place) const {
 void LoadingControl::UpdateTip() {
   const auto& tips = Design()._FileVellora_Overall._SheetTip;
   _strTip->SetText(tips[Random::Range(0, tips.totalData)].text);
-  FadeIn(_tipBox, kTipFade);
+  // Most of the fade comes early, since the whole load may be over before it ends.
+  _tipBox->SetActive(true);
+  SetAlpha(_tipBox, 0);
+  FadeTo(_tipBox, 1, kTipFade).Ease(Ease::OutExpo);
 }
 
 void LoadingControl::AddStatePercent(int target, bool update) {
