@@ -1,7 +1,7 @@
 #include "screens_test.h"
 
-#include <stdexcept>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"

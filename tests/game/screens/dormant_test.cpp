@@ -1,5 +1,13 @@
 #include "screens_test.h"
 
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/render/renderer.h"
+#include "game/foundation/save/save_game.h"
+#include "game/screens/banners/effect_instant_game.h"
+#include "game/screens/game_over/hud_manager.h"
+
 namespace vellora::test {
 namespace {
 

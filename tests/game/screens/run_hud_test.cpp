@@ -1,7 +1,7 @@
 #include "screens_test.h"
 
-#include <utility>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "game/run/runner/main_character.h"
@@ -19,8 +19,10 @@ TEST_F(RunHudTest, TheHighScoreIsShownThenBlinksThenFalls) {
   BootToMenu(R"({"highScore": 100000.0})");
   MainTopHud& top = *MainTopHud::Instance;
   top.StartGame();
-  const std::pair<double, Chase> steps[] = {{49'999, Chase::HS_OFF},     {50'000, Chase::HS_SHOW},
-                                            {80'001, Chase::HS_80_PER},  {100'000, Chase::HS_80_PER},
+  const std::pair<double, Chase> steps[] = {{49'999, Chase::HS_OFF},
+                                            {50'000, Chase::HS_SHOW},
+                                            {80'001, Chase::HS_80_PER},
+                                            {100'000, Chase::HS_80_PER},
                                             {100'001, Chase::HS_NOW}};
   for (const auto& [score, state] : steps) {
     MainCharacter::_this->_currentScore = score;

@@ -151,7 +151,8 @@ void HudController::SetIn_Bottom_Left_Right() {
 void HudController::CanStartGame(bool show) { _btStartGame->SetActive(show); }
 
 bool HudController::CheckDoneEffecctMainMenu(bool checkTouch) const {
-  if ((checkTouch && !_listAppear.empty()) || _isPlayAppear || _pageIn.IsPlaying() || _pageOut.IsPlaying()) return false;
+  if ((checkTouch && !_listAppear.empty()) || _isPlayAppear || _pageIn.IsPlaying() || _pageOut.IsPlaying())
+    return false;
   for (const Region* region : {&_rectTopLeft, &_rectTopRight, &_rectTopCenter, &_bottomHud, &_midHud}) {
     if (region->isPlayEffect) return false;
   }
