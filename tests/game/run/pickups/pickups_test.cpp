@@ -1,3 +1,5 @@
+#include <set>
+
 #include "../road/road_test.h"
 #include "engine/core/markup.h"
 #include "engine/core/templates.h"
@@ -105,6 +107,17 @@ TEST_F(Pickups, TheChanceRuleNeedsAnArmedRunOrTheTileOfTheLastFall) {
   EXPECT_FALSE(Offer(TypeItem::_Chest));
   Runner()._roadChestDie = "Somewhere";
   EXPECT_TRUE(Offer(TypeItem::_Chest));
+}
+
+TEST_F(Pickups, AnArmedRunTurnsAStarsPlaceIntoAChestOrElseKeepsTheStar) {
+  OpenInRun();
+  for (const bool chestIsDue : {false, true}) {
+    HudController::Instance->_isActiveChest = 1;
+    Manager().shouldSpawnChest = chestIsDue;
+    RoadModel::Spawn(*RoadTemplate::Find("Promenade_20")).Init(false, 0, kTile, kTile, 0, Vec3(0));
+    EXPECT_EQ(Manager().ListTrophy.back()->_items._typeItem, chestIsDue ? TypeItem::_Chest : TypeItem::_Star_);
+    EXPECT_EQ(Manager().HasChestRoadDie("Promenade_20"), chestIsDue);
+  }
 }
 
 TEST_F(Pickups, ACoinRecycledInFlightIsCreditedAndPooledOnce) {
