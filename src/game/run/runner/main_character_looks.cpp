@@ -29,7 +29,7 @@ const Vec3 kFeet{0, -1, 0};  // from the body's centre
 constexpr int kRockCharacter = 14;
 constexpr int kParticleQuality = 3;  // the sand and the dust show above this level
 constexpr float kShadowReach = 40;
-constexpr float kShadowLift = 0.04f;
+constexpr float kShadowLift = 0.08f;  // clear of the markings on the road
 
 int ModelNumber(int character) { return Design()._FileVellora_Character._SheetCharacter[character].Index_In_game; }
 
