@@ -28,9 +28,11 @@ namespace {
 
 using save::TypeDifficult;
 
-// How a crash throws the ragdoll back, in the runner's own axes.
-const Vec3 kCrashBounce{0, 4, -3};
-const Vec3 kCrashSpin{-5, 1, 0};
+// A crash trips the ragdoll up and over, so that it tumbles on ahead of the drifting camera when it can.
+constexpr float kCrashCarry = 0.8f;
+constexpr float kCrashLift = 6;
+// In the runner's own axes.
+const Vec3 kCrashSpin{9, 1, 0};
 const Vec3 kFallSpin{3, 1.5f, 0.5f};
 
 void SetSkyFollowing(bool following) {
@@ -95,12 +97,13 @@ void MainCharacter::Collapse() {
   ModelAnimator().SetEnabled(false);
   _rigidbody->usesGravity = false;
   const Quat heading = Owner().Rotation();
+  const Vec3 onward = Owner().Forward() * _currentSpeedMove;
   Ragdoll& ragdoll = *_currentCharacterModel->_ragdoll;
   if (IsCrash(LastTypeDie)) {
     _rigidbody->Halt();
-    ragdoll.Loosen(heading * kCrashBounce, heading * kCrashSpin);
+    ragdoll.Loosen(onward * kCrashCarry + kUp * kCrashLift, heading * kCrashSpin);
   } else {
-    ragdoll.Loosen(_rigidbody->Velocity() + Owner().Forward() * _currentSpeedMove, heading * kFallSpin);
+    ragdoll.Loosen(_rigidbody->Velocity() + onward, heading * kFallSpin);
   }
 }
 
