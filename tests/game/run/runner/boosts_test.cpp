@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "game/foundation/design/game_design.h"
 #include "game/run/input/touch_control.h"
 #include "game/run/pickups/coin_pool.h"
@@ -71,6 +72,25 @@ TEST_F(Boosts, SlowMotionKeepsTheJumpsShapeAndAlwaysGivesTheFullSpeedBack) {
   Play("tap @resume");
   Await([] { return Time::Scale() > 0; });
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Boosts, ObstaclesCanBePassedForFiveSecondsOnceARun) {
+  BootWith(R"({"currentQualitySetting": 2})");
+  StartRun();
+  MoveToPlain();
+  const auto solidObstacles = [] {
+    return std::ranges::count_if(
+        SegmentManager::_this->Owner().GetAllInChildren<Collider>(),
+        [](const Collider* collider) { return collider->IsRunning() && collider->Owner().Tag() == "Obstacle"; });
+  };
+  const auto solid = solidObstacles();
+  ASSERT_GT(solid, 0);
+  Runner().StarPassObstacle();
+  player->Wait(4.9);
+  EXPECT_EQ(solidObstacles(), 0);
+  player->Wait(0.2);
+  Runner().StarPassObstacle();
+  EXPECT_EQ(solidObstacles(), solid);
 }
 
 TEST_F(Boosts, TheMagnetDrawsCoinsAndNothingElseUntilItRunsOut) {

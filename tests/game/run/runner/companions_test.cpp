@@ -49,6 +49,33 @@ TEST_F(Companions, ASwappedCharacterStartsItsRunLikeAnyOther) {
   EXPECT_GT(Position().z, 8) << "the start animation carries the runner";
 }
 
+TEST_F(Companions, TheCamerasSpareMovesHandTheViewBack) {
+  StartOnPlain();
+  CameraControl& camera = *CameraControl::_this;
+  const auto lag = [&] { return Position().z - camera.Owner().Position().z; };
+  const float followLag = lag();
+
+  camera.SetHitObstacle();
+  player->Wait(0.25);
+  EXPECT_GT(lag(), followLag + 3);
+  player->Wait(0.15);
+  EXPECT_NEAR(lag(), followLag, 0.05);
+
+  camera.SetStartHead();
+  EXPECT_EQ(Runner()._currentSpeedMove, 0);
+  player->Wait(0.1);
+  EXPECT_EQ(camera.GetCameraState(), CameraControl::cameraStateNormal);
+  EXPECT_EQ(Runner()._currentSpeedMove, 20);
+
+  const Vec3 before = camera.Owner().Forward();
+  camera.SmoothLook(camera.Owner().Position() + kRight, 60);
+  EXPECT_NEAR(Angle(before, camera.Owner().Forward()), 1, 0.1);
+
+  camera.StartEffectDieEvent();
+  EXPECT_EQ(camera.GetCameraState(), CameraControl::cameraStateBegin);
+  EXPECT_EQ(Position(), Vec3(0));
+}
+
 TEST_F(Companions, TracksRotateAndFadeAndEachSwitchSilencesItsPart) {
   StartOnPlain();
   SoundBackGroundManager& music = *SoundBackGroundManager::_this;

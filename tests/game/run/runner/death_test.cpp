@@ -5,6 +5,7 @@
 #include "game/run/character/character_model.h"
 #include "game/run/runner/runner_test.h"
 #include "game/run/sound/character_sound_play.h"
+#include "game/screens/controller/hud_controller.h"
 
 namespace vellora::test {
 namespace {
@@ -40,6 +41,32 @@ TEST_P(EachCause, EndsTheRunAndTheCameraFliesHome) {
 INSTANTIATE_TEST_SUITE_P(Death, EachCause,
                          ::testing::Values(Cause::HitObstacleWhenLongJump, Cause::MissThePlatform,
                                            Cause::HitObstacleWhenShortJump, Cause::HitObstacleWhenRun));
+
+TEST_F(RunEnd, TheEventRoadRemembersWhatWasPassedAndEndsWithTheCameraPullingAway) {
+  BootWith();
+  player->Wait(1);
+  HudController::Instance->StartEvent(0);
+  Await([] { return Runner()._varStartEffect.StartState == MainCharacter::varStartEffect::kRunning; });
+  for (int second = 0; second < 20 && Save()._segementEventPass._listSegment.empty(); ++second) Play("autopilot 1");
+  ASSERT_EQ(Runner().CurrentRoad.value()._indexSpawn_1, 2);
+  const auto& passed = Save()._segementEventPass._listSegment;
+  ASSERT_EQ(passed.size(), 1u);
+  EXPECT_EQ(passed[0]._roadIndex, std::vector{Runner().CurrentRoad->_indexInSegment})
+      << "the opening road is no candidate";
+
+  MoveToPlain();
+  Ahead("EndSpecial", 1);
+  player->Wait(1.9);
+  EXPECT_FALSE(Runner().IsDie());
+  EXPECT_FALSE(CameraControl::_this->IsValidForPauseHud());
+  player->Wait(0.3);
+  EXPECT_TRUE(Runner().IsDie());
+  EXPECT_EQ(Runner().LastTypeDie, Cause::EndSpecialEvent);
+
+  // As after six restarts, when the flight begins with the jungle still in place.
+  CameraControl::_this->StartEffectDie();
+  Await([] { return CameraControl::_this->_isDone; });
+}
 
 TEST_F(RunEnd, ARunnerThatStandsStillIsFoundStuck) {
   StartOnPlain();

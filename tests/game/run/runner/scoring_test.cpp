@@ -99,6 +99,22 @@ TEST_F(Scoring, ARunThatOpensANewQuestGroupTracksThatGroup) {
   EXPECT_EQ(Save().countPerfectJump, 0);
 }
 
+TEST_F(Scoring, EachNewRoadUnlocksOneAreaAndTheFirstBringsHard) {
+  StartOnPlain();
+  const auto& areas = Design()._FileVellora_Overall._SheetDori_Area;
+  const std::vector<bool>& unlocked = Save()._listWorld.at(0)._unlockArea;
+  Runner().CurrentRoad = {._indexArea = areas[1].Segment_ID};
+  for (const int count : {1, 2, 2}) {
+    Runner().CheckUnlockArea();
+    EXPECT_EQ(std::ranges::count(unlocked, true), count);
+    EXPECT_EQ(Save()._typeCurrentPlay, save::TypeDifficult::Hard);
+  }
+  EXPECT_FALSE(Save()._listWorld.at(1)._unlock);
+  Runner().CurrentRoad->_indexArea = areas[areas.totalData - 1].Segment_ID;
+  Runner().CheckUnlockArea();
+  EXPECT_TRUE(Save()._listWorld.at(1)._unlock);
+}
+
 TEST_F(Scoring, OnlyItsOwnKindOfFeatUnlocksTheCharactersRelic) {
   StartOnPlain();
   Relic& relic = Save()._listRelic.at(Runner()._indexRelicQuest);
