@@ -50,8 +50,10 @@ class Player {
   void Drag(Vec2 from, Vec2 to);
   void PressKey(const std::string& name);
   void SetFocus(bool focused);
-  // Random taps, swipes, keys and waits; it never confirms quitting.
+  // Random taps, swipes, keys and waits; it never confirms quitting. Fails on currency that is negative or unearned.
   void Monkey(int actions);
+  // Shows that there is no dead end: from wherever the game is, blunders on until a new run is under way.
+  void FindNewRun();
 
   // One line of JSON. Reading it forgets the sounds heard so far.
   std::string State();
@@ -67,6 +69,7 @@ class Player {
  private:
   std::optional<Vec2> Locate(const std::string& target) const;
   void MonkeyAction();
+  void DeclineToQuit();
   Vec2 RandomPoint();
 
   // The display goes last, since the game's objects hold textures.

@@ -1,26 +1,59 @@
+#include "engine/input/input.h"
 #include "engine/ui/interface.h"
+#include "game/run/runner/main_character.h"
+#include "game/run/tutorial/tutorial_control.h"
+#include "game/screens/controller/hud_controller.h"
+#include "playtest/autopilot.h"
+#include "playtest/ledger.h"
 #include "playtest/player.h"
 
 namespace vellora {
 namespace {
 
 constexpr const char* kQuitQuestion = "Do you want to quit this game?";
-constexpr const char* kKeys[] = {"Escape", "Left", "Right", "Space"};
+constexpr const char* kKeys[] = {"Escape", "Escape", "Left", "Right", "Space", "Return"};
+constexpr const char* kWords[] = {"ann", "a long password", "'\"<\u00e9>"};
 constexpr float kLongestWait = 1.5f;
+
+constexpr int kMostActionsToARun = 1500;
+constexpr double kSecondsOfARun = 8;
+constexpr double kDistanceOfARun = 20;
+
+bool IsRunning() { return Autopilot::IsRunLive() && !HudController::Instance->_isPauseGame; }
 
 }  // namespace
 
 void Player::Monkey(int actions) {
   for (int i = 0; i < actions; ++i) {
-    if (Sees(kQuitQuestion)) {
-      // Only "No" may be pressed, and only once it has come to rest.
-      Wait(1);
-      if (Sees(kQuitQuestion)) Tap("No");
-      Wait(1);
-    } else {
-      MonkeyAction();
-    }
+    const Ledger before;
+    Sees(kQuitQuestion) ? DeclineToQuit() : MonkeyAction();
+    Ledger().Audit(before);
   }
+}
+
+void Player::FindNewRun() {
+  bool oldRunIsOver = false;
+  for (int i = 0; i < kMostActionsToARun; ++i) {
+    oldRunIsOver |= !Autopilot::IsRunLive();
+    if (IsRunning()) {
+      const double from = MainCharacter::_this->_currentDistance;
+      Autopilot().Play(*this, kSecondsOfARun);
+      const bool hasMoved = MainCharacter::_this->_currentDistance > from + kDistanceOfARun;
+      // A run that was revived has moved too, but did not start from nothing.
+      if (oldRunIsOver && from < kDistanceOfARun && hasMoved) return;
+      if (hasMoved && TutorialControl::_this->IsTutorial) continue;
+      if (hasMoved && IsRunning()) Autopilot().Stumble(*this);
+    }
+    Monkey(1);
+  }
+  throw PlayFailure("no new run could be started: " + State());
+}
+
+// Only "No" may be pressed, and only once it has come to rest.
+void Player::DeclineToQuit() {
+  Wait(1);
+  if (Sees(kQuitQuestion)) Tap("No");
+  Wait(1);
 }
 
 void Player::MonkeyAction() {
@@ -36,6 +69,9 @@ void Player::MonkeyAction() {
   } else if (roll < 80) {
     const std::string key = kKeys[_whim.Range(0, static_cast<int>(std::size(kKeys)))];
     PressKey(key);
+  } else if (roll < 83) {
+    Input::FeedText(kWords[_whim.Range(0, static_cast<int>(std::size(kWords)))]);
+    Frame();
   } else {
     Wait(_whim.Range(0.0f, kLongestWait));
   }

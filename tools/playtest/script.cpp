@@ -112,6 +112,7 @@ constexpr Command kCommands[] = {
     {"autopilot", [](Player& player, Words& words) { Autopilot().Play(player, words.Next<double>()); }},
     {"stumble", [](Player& player, Words&) { Autopilot().Stumble(player); }},
     {"monkey", [](Player& player, Words& words) { player.Monkey(words.Next<int>()); }},
+    {"newrun", [](Player& player, Words&) { player.FindNewRun(); }},
     {"clock", SetClock},
     {"focus",
      [](Player& player, Words& words) {
