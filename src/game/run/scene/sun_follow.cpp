@@ -210,7 +210,8 @@ void SunFollow::SetSkyGlow() const {
   const Colour& colour = (isSun ? SunMaterial : MoonMaterial)->colour;
   SceneLighting& lighting = SceneLighting::Current();
   lighting.glowDirection = Normalised(body.Position() - _followTransform->Position());
-  lighting.glowColour = WithAlpha(colour, colour.a * body.Presence() * (isSun ? kSunSkyGlow : kMoonSkyGlow));
+  // Squared, the colour is deeper than the body's own, so that the body stands out against it.
+  lighting.glowColour = WithAlpha(colour * colour, colour.a * body.Presence() * (isSun ? kSunSkyGlow : kMoonSkyGlow));
 }
 
 float SunFollow::CycleTimeOf(int keyframe) const {
