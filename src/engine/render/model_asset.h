@@ -28,9 +28,12 @@ class ModelAsset {
     uint8_t glow;
   };
 
-  struct Level {
+  // A run of `indices`.
+  struct Range {
     size_t firstIndex = 0;
     size_t indexCount = 0;
+
+    auto operator<=>(const Range&) const = default;
   };
 
   // A parent comes before its children.
@@ -40,6 +43,7 @@ class ModelAsset {
     NodePose rest;
     Mat4 fromModel{1.0f};
     Bounds bounds;  // of its own vertices
+    Range range;    // its own triangles, unless it belongs to a detail level
   };
 
   // models/<name>.glb, loaded once and kept. Both throw, naming the file, when it is missing or malformed.
@@ -55,7 +59,7 @@ class ModelAsset {
   std::string file;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
-  std::vector<Level> levels;
+  std::vector<Range> levels;
   std::vector<Node> nodes;
   std::vector<Clip> clips;
   std::vector<Vec3> collisionPoints;

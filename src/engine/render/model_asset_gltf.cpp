@@ -149,11 +149,13 @@ class Reader {
     const int level = LevelNamed(node.name, inheritedLevel);
     _asset.nodes.push_back({node.name, parent, rest, glm::inverse(matrix), {}});
 
+    const size_t firstIndex = _cornersOfLevel[kEveryLevel].size();
     if (node.mesh >= 0) {
       for (const tinygltf::Primitive& primitive : _gltf.meshes.at(node.mesh).primitives) {
         if (primitive.mode == TINYGLTF_MODE_TRIANGLES) ReadPrimitive(primitive, place, matrix, level);
       }
     }
+    _asset.nodes[place].range = {firstIndex, _cornersOfLevel[kEveryLevel].size() - firstIndex};
     for (const int child : node.children) ReadNode(child, place, matrix, level);
   }
 

@@ -19,6 +19,7 @@ namespace {
 struct Settings {
   int qualityLevel = 2;
   Shadows shadows = Shadows::Hard;
+  Cover cover = Cover::None;
 };
 
 Settings settings;
@@ -42,7 +43,8 @@ void DrawCameras(Stage stage) {
     if (StageOf(*camera) != stage) continue;
     const DrawTarget target = camera->target ? TargetOf(camera->target->Surface()) : screen;
     cameraPass.Draw(*camera, target,
-                    {.shadows = settings.shadows == Shadows::Hard, .smoothEdges = settings.qualityLevel > 0});
+                    {.shadows = settings.shadows == Shadows::Hard,
+                     .smoothEdges = settings.qualityLevel > 0 && settings.cover == Cover::None});
     if (camera->target && camera->bloom > 0.0f) effects.Bloom(target, camera->bloom);
     if (camera->screenMask) effects.Mask(*camera->screenMask);
   }
@@ -101,11 +103,12 @@ void Renderer::Draw(int width, int height) {
   DrawCameras(Stage::Textures);
 
   screen.Bind();
-  if (!Camera::Main()) {
+  const bool showsWorld = settings.cover != Cover::Opaque;
+  if (!showsWorld || !Camera::Main()) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  DrawCameras(Stage::World);
+  if (showsWorld) DrawCameras(Stage::World);
 
   SetOverlayState();
   if (drawOverlay) drawOverlay(screen.width, screen.height);
@@ -115,6 +118,8 @@ void Renderer::Draw(int width, int height) {
 const FrameStatistics& Renderer::LastFrame() { return statistics; }
 
 void Renderer::SetOverlay(std::function<void(int width, int height)> overlay) { drawOverlay = std::move(overlay); }
+
+void Renderer::SetCover(Cover cover) { settings.cover = cover; }
 
 void Renderer::BlurScreen(float strength) {
   if (strength > 0.0f) effects.Blur(screen, strength);

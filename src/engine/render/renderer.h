@@ -15,6 +15,9 @@ struct FrameStatistics {
 
 enum class Shadows { Off, Hard };
 
+// What the overlay does to the world beneath it.
+enum class Cover { None, Blur, Opaque };
+
 class Renderer {
  public:
   // Level 0 draws without anti-aliasing. The level is 2 until it is set.
@@ -41,6 +44,9 @@ class Renderer {
   // (ONE, ONE_MINUS_SRC_ALPHA). Whatever the overlay calls in the renderer leaves that state again, but changes the
   // program, the vertex array and the bound textures.
   static void SetOverlay(std::function<void(int width, int height)> overlay);
+
+  // A blurred world is drawn without anti-aliasing, and a hidden one not at all.
+  static void SetCover(Cover cover);
 
   // For the overlay: blurs all that has been drawn so far; `strength` 0..1 fades the effect in.
   static void BlurScreen(float strength);

@@ -4,6 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/binder.h"
+#include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 
@@ -20,6 +21,7 @@ Vec2 ScreenToReference() {
 
 void Canvas::Bind(Binder& bind) {
   bind.OptionalChild("frost", _frost);
+  if (bind.Has("cover")) bind.Child("cover", _cover);
   bind.Field("order", order);
   bind.Field("match", _match);
   Rect& rect = Owner().Require<Rect>();
@@ -43,6 +45,11 @@ float Canvas::Match() const {
 float Canvas::Frost() const {
   constexpr float kFullAt = 0.75f;
   return _frost && _frost->IsActive() ? Clamp01(_frost->Alpha() / kFullAt) : 0;
+}
+
+bool Canvas::HidesWorld() const {
+  if (!_cover || !_cover->IsActive()) return false;
+  return _cover->Alpha() >= 1 && Owner().Require<Group>().Alpha() >= 1;
 }
 
 float Canvas::Scale() const {

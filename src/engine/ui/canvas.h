@@ -8,6 +8,7 @@
 
 namespace vellora::ui {
 
+class Group;
 class Image;
 
 class Canvas : public Component {
@@ -24,6 +25,8 @@ class Canvas : public Component {
 
   // How much all that lies under this canvas is blurred: it follows the fade of a picture named "frost", if any.
   float Frost() const;
+  // Whether its opaque, screen-filling panel (cover="name") is fully faded in.
+  bool HidesWorld() const;
 
   // Pixels to a unit.
   float Scale() const;
@@ -37,6 +40,7 @@ class Canvas : public Component {
  private:
   float _match = -1;
   Ref<Image> _frost;
+  Ref<Group> _cover;
 };
 
 }  // namespace vellora::ui

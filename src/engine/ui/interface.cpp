@@ -57,8 +57,13 @@ void RegisterTypes() {
 }
 
 void Arrange() {
-  for (const Ref<Canvas>& canvas : Canvas::All())
+  Cover cover = Cover::None;
+  for (const Ref<Canvas>& canvas : Canvas::All()) {
     ArrangeTree(canvas->Owner(), [](Widget& widget) { widget.Arrange(); });
+    if (canvas->Frost() >= 1) cover = std::max(cover, Cover::Blur);
+    if (canvas->HidesWorld()) cover = Cover::Opaque;
+  }
+  Renderer::SetCover(cover);
 }
 
 // Only what measures: the other widgets would take it for a frame's worth of time.

@@ -49,7 +49,8 @@ ModelPass::Item ModelPass::MakeItem(const Model& model, int level, float distanc
   const Mat4& toWorld = model.Owner().LocalToWorld();
   const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
   const Material* material = model.material ? model.material : Material::Default();
-  return {{model.Asset(), material, model.Nodes().empty() ? nullptr : &model, level, mirrored, false},
+  return {{model.Asset(), material, model.Nodes().empty() ? nullptr : &model, model.Asset()->levels.at(level), mirrored,
+           false},
           distance,
           {RowsOf(toWorld), model.tint}};
 }
@@ -134,9 +135,20 @@ void ModelPass::DrawBlended(const View& view) {
 }
 
 void ModelPass::DrawAlone(const View& view, const ModelAsset& asset, const Material& material, const Mat4& toWorld) {
-  const Item item{{&asset, &material, nullptr, 0, false, false}, 0.0f, {RowsOf(toWorld), kWhite}};
+  std::vector<ModelAsset::Range> seen;
+  for (const ModelAsset::Node& node : asset.nodes) {
+    if (node.range.indexCount == 0 || !view.frustum.Touches(node.bounds.Transformed(toWorld))) continue;
+    if (!seen.empty() && seen.back().firstIndex + seen.back().indexCount == node.range.firstIndex) {
+      seen.back().indexCount += node.range.indexCount;
+    } else {
+      seen.push_back(node.range);
+    }
+  }
   _inUse = nullptr;
-  Draw(view, {&item, 1});
+  for (const ModelAsset::Range& range : seen) {
+    const Item item{{&asset, &material, nullptr, range, false, false}, 0.0f, {RowsOf(toWorld), kWhite}};
+    Draw(view, {&item, 1});
+  }
 }
 
 void ModelPass::Draw(const View& view, std::span<const Item> batch) {
@@ -174,11 +186,10 @@ void ModelPass::Submit(gl::Program& program, std::span<const Item> batch) {
   glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
   gl::SetAttributes(kInstanceAttributes, sizeof(Instance), kFirstInstanceLocation, 1);
 
-  const ModelAsset::Level& level = look.asset->levels[look.level];
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(level.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(level.firstIndex * sizeof(uint32_t)),
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(look.range.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(look.range.firstIndex * sizeof(uint32_t)),
                           static_cast<GLsizei>(batch.size()));
-  gl::CountDraw(level.indexCount / 3 * batch.size());
+  gl::CountDraw(look.range.indexCount / 3 * batch.size());
 }
 
 gl::Program& ModelPass::ProgramFor(unsigned features) {

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "engine/render/gl/gl.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/passes/shadow_map.h"
 #include "engine/render/passes/view.h"
 
 namespace vellora {
 
-class Material;
 class Model;
-class ModelAsset;
 
 class ModelPass {
  public:
@@ -23,7 +22,7 @@ class ModelPass {
   void DrawOpaque(const View& view);
   void DrawBlended(const View& view);
 
-  // A model that belongs to no object.
+  // A model that belongs to no object and surrounds the camera: only those of its nodes that are in view.
   void DrawAlone(const View& view, const ModelAsset& asset, const Material& material, const Mat4& toWorld);
 
  private:
@@ -34,7 +33,7 @@ class ModelPass {
     const ModelAsset* asset;
     const Material* material;
     const Model* posed;
-    int level;
+    ModelAsset::Range range;
     bool mirrored;
     bool shadowed;
 

@@ -15,11 +15,11 @@ namespace vellora {
 namespace {
 
 using enum CharacterFX::CHARACTER;
+using Jump = MainCharacter::enumTypeJump;
 
 constexpr float kFootReach = 2.0f;
 constexpr float kFootprintLead = 0.3f;
 constexpr float kFootprintSeconds = 1.0f;
-constexpr int kLongJumpLanding = 2;
 
 Object& Runner() { return MainCharacter::_this->Owner(); }
 
@@ -51,8 +51,8 @@ void CharacterFX::OnStarted() {
   MainCharacter* runner = MainCharacter::_this;
   if (!runner || !Owner().IsWithin(runner->Owner())) return;
   ResetDelegate();
-  runner->onLanding.Connect(this, [this](auto type, Vec3 position) {
-    if (static_cast<int>(type) <= kLongJumpLanding) CharLanding(static_cast<int>(type) == kLongJumpLanding, position);
+  runner->onLanding.Connect(this, [this](Jump type, Vec3 position) {
+    if (type != Jump::TYPE_JUMP_NONE) CharLanding(type == Jump::TYPE_JUMP_LONG, position);
   });
   runner->onStartRun.Connect(this, [this] { StartRun(); });
   runner->oncharDie.Connect(this, [this] { CharDie(); });

@@ -4,6 +4,7 @@
 #include "game/run/scene/character_fx.h"
 #include "game/run/scene/circle_spawner.h"
 #include "game/run/scene/cloud_config.h"
+#include "game/run/scene/landing_dust.h"
 #include "game/run/scene/partical_cloud_smoke_manager.h"
 #include "game/run/scene/quality_manager.h"
 #include "game/run/scene/screen_transition.h"
@@ -18,6 +19,7 @@ void RegisterSceneryTypes() {
   ComponentTypes::Add<CharacterFX>("CharacterFX");
   ComponentTypes::Add<CircleSpawner>("CircleSpawner");
   ComponentTypes::Add<CloudConfig>("CloudConfig");
+  ComponentTypes::Add<LandingDust>("LandingDust");
   ComponentTypes::Add<ParticalCloudSmokeManager>("ParticalCloudSmokeManager");
   ComponentTypes::Add<ParticalFollowChar14>("ParticalFollowChar14");
   ComponentTypes::Add<ParticalFootManager>("ParticalFootManager");
