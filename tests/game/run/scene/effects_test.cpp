@@ -12,6 +12,7 @@
 #include "game/run/scene/character_fx.h"
 #include "game/run/scene/partical_cloud_smoke_manager.h"
 #include "game/run/scene/screen_transition.h"
+#include "game/screens/hud/main_top_hud.h"
 #include "support/game_test.h"
 
 namespace vellora::test {
@@ -81,6 +82,15 @@ TEST_F(EffectsTest, TheBlossomCharacterSwapsItsPetalsWhenItRuns) {
   preview.Require<CharacterFX>().InitForHUDModel();
   player->Wait(1);
   EXPECT_TRUE(preview.At("particleIdle").Require<Particles>().IsStopped());
+}
+
+TEST_F(EffectsTest, TheChestIconLoopsAfterAPickup) {
+  BootAs(0);
+  Play("tap @start\nwait 3");
+  MainTopHud::Instance->StartCollectChest(MainCharacter::_this->Owner().Position());
+  Play("autopilot 3");
+  const Animation2DUI& icon = *MainTopHud::Instance->Owner().GetInChildren<Animation2DUI>();
+  for (const int frame : {3, 0, 3}) EXPECT_TRUE(player->WaitFor([&] { return icon.id() == frame; }, 2));
 }
 
 TEST_F(EffectsTest, APoolPlaysAtMostItsTwentyEntriesAndTakesThemBack) {

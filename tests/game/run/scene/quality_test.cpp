@@ -1,7 +1,11 @@
 #include "engine/core/time.h"
 #include "engine/io/device.h"
+#include "engine/render/model.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/renderer.h"
 #include "game/foundation/save/save_game.h"
+#include "game/run/road/segment_manager.h"
+#include "game/run/runner/main_character.h"
 #include "game/run/scene/quality_manager.h"
 #include "support/game_test.h"
 
@@ -31,6 +35,35 @@ TEST_F(QualityTest, StartUpChoosesLowOrHigh) {
     manager.AutoDetectAndChangeQuality();
     EXPECT_EQ(SaveGame::Data().currentQualitySetting, level) << saved << ' ' << processors << ' ' << megabytes;
     EXPECT_EQ(Renderer::QualityLevel(), level);
+  }
+}
+
+TEST_F(QualityTest, TheButtonChangesShadowDecorAndTilesAheadAndLowKeepsToItsBudget) {
+  UseSave("regular", R"({"currentQualitySetting": 2, "_isShadow": true})");
+  Boot().Wait(2);
+  const auto countDecor = [] {
+    return std::ranges::count_if(Model::AllEnabled(), [](const Model* model) {
+      return model->Asset() && model->Asset()->file.starts_with("models/decor/island");
+    });
+  };
+  const Object& blob = MainCharacter::_this->Owner().At("blobShadow");
+  EXPECT_EQ(Renderer::ShadowMode(), Shadows::Hard);
+  EXPECT_FALSE(blob.IsActive());
+  EXPECT_GT(countDecor(), 0);
+  EXPECT_EQ(SegmentManager::_this->CachedRoadSpawn, 5);
+
+  Play("tap \"Setting\"\nwait 1\ntap @quality\nwait 1.5\nexpect \"LOW\"\ntap \"Run\"\nwait 1");
+  EXPECT_EQ(Renderer::ShadowMode(), Shadows::Off);
+  EXPECT_TRUE(blob.IsActive());
+  EXPECT_EQ(countDecor(), 0);
+  EXPECT_LE(SegmentManager::_this->CachedRoadSpawn, 2);
+
+  if (player->Sees("@start")) player->Tap("@start");
+  for (int look = 0; look < 12; ++look) {
+    Play("autopilot 2");
+    player->OffscreenDisplay().Draw();
+    EXPECT_LE(Renderer::LastFrame().drawCalls, 60);
+    EXPECT_LE(Renderer::LastFrame().triangles, 20000);
   }
 }
 
