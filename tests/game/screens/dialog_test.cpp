@@ -100,6 +100,17 @@ TEST_F(DialogTest, ASecondYesPaysNothingMore) {
   EXPECT_EQ(Save()._star, 1000 - Design()._FileVellora_World._SheetWorld[1].star);
 }
 
+TEST_F(DialogTest, ADialogOpenedOverAClosingOneLetsItFinishFirst) {
+  BootToMenu();
+  Hud().AskToQuit();
+  Play("wait 0.7\ntap @no");
+  Hud().PopupDialogCoin(101'500);
+  player->Wait(1);
+  EXPECT_TRUE(Sees("You need 1,500 more coins."));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Hud().Screens(), (Stack{Status::_MAINMENU, Status::_DIALOG}));
+}
+
 TEST_F(DialogTest, EveryTypeOpensAndCloses) {
   using Type = Dialog::TypeDialog;
   BootToMenu();

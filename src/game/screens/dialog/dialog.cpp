@@ -97,7 +97,7 @@ void Dialog::InitDialog(TypeDialog type, const std::string& title, const std::st
                         std::optional<DialogInterface::BoxConfig> config, std::any obj, bool No, bool Yes,
                         const std::string& strNo, const std::string& strYes) {
   // A box that is on its way out has been answered: let that answer count first.
-  _closing.Kill(true);
+  std::exchange(_closing, {}).Kill(true);
   TakeOverFrom(_type, type);
   CameraControl::_this->EnableBlurCamera();
   SetActive(true);
