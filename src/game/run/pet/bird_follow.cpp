@@ -6,6 +6,7 @@
 #include "engine/render/animator.h"
 #include "game/foundation/save/save_game.h"
 #include "game/run/pet/pet_model.h"
+#include "game/run/pet/summoned_pet.h"
 #include "game/screens/preview/hud_character3d_model.h"
 
 namespace vellora {
@@ -28,15 +29,6 @@ constexpr float kSettleTime = 1;
 
 float RandomSign() { return Random::Value() < 0.5f ? -1 : 1; }
 
-std::optional<int> ChosenPet() {
-  const save::DataSaveDetailNew& data = SaveGame::Data();
-  if (!data.IsTutorialComplete()) return kTutorialPet;
-  const int pet = SaveGame::_this->GetIndexPetChoosing();
-  if (pet < 0 || pet >= std::ssize(data._listPet) || data._listPet[pet]._state != save::Pets::enumPetState::chossing)
-    return std::nullopt;
-  return pet;
-}
-
 }  // namespace
 
 void BirdFollow::Respawn() {
@@ -47,7 +39,7 @@ void BirdFollow::Respawn() {
   _stateChar = StateChar::_None;
   Owner().SetLocalPosition(Vec3(0));
 
-  const std::optional<int> pet = ChosenPet();
+  const std::optional<int> pet = SaveGame::Data().IsTutorialComplete() ? SummonedPet() : kTutorialPet;
   SetActive(pet && InitModel(*pet));
 }
 

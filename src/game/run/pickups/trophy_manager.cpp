@@ -10,6 +10,7 @@
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/pet_skills.h"
+#include "game/run/pet/summoned_pet.h"
 #include "game/run/pickups/coin_hit_character.h"
 #include "game/run/pickups/power_up_level.h"
 #include "game/run/pickups/trophy.h"
@@ -27,14 +28,11 @@ float StarReach() { return RowAtLevel(Design()._FileVellora_Shop._SheetStar_Magn
 
 // The chance in percent that the chosen pet doubles a star.
 int StarDoublingChance() {
-  const auto& pets = SaveGame::Data()._listPet;
-  const auto& design = Design()._FileVellora_Pets;
-  const auto chosen = std::ranges::find(pets, save::Pets::enumPetState::chossing, &save::Pets::_state);
-  const int index = std::distance(pets.begin(), chosen);
-  if (chosen == pets.end() || index >= design._SheetPets.totalData) return 0;
+  const std::optional<int> pet = SummonedPet();
+  if (!pet) return 0;
 
   int chance = 0;
-  for (const PetSkill& skill : SkillsOfPet(index)) {
+  for (const PetSkill& skill : SkillsOfPet(*pet)) {
     if (skill.kind == PetSkill::Stars) chance = skill.value;
   }
   return chance;

@@ -8,6 +8,7 @@
 #include "game/foundation/save/save_game.h"
 #include "game/run/input/touch_control.h"
 #include "game/run/pickups/magnets.h"
+#include "game/run/pickups/power_up_level.h"
 #include "game/run/road/high_jump_hint_pool.h"
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
@@ -18,8 +19,6 @@
 
 namespace vellora {
 namespace {
-
-using PowerUp = save::PowerUp::enumPowerUp;
 
 // As the analytics number them.
 enum Boost { kCoinMagnet = 0, kSlowMotion = 2, kDoubleScore = 3, kHeadStart = 4 };
@@ -32,11 +31,6 @@ constexpr float kSlowOutTime = 1;
 constexpr float kPassObstacleTime = 5;
 constexpr int kTallCharacter = 35;
 
-template <class Row>
-const Row& RowOfLevel(const design::Sheet<Row>& sheet, PowerUp powerUp) {
-  return sheet[std::clamp(SaveGame::Data()._listPowerUp.at(static_cast<int>(powerUp))._level, 0, sheet.totalData - 1)];
-}
-
 }  // namespace
 
 void MainCharacter::StartBoost() {
@@ -44,7 +38,8 @@ void MainCharacter::StartBoost() {
   if (!data.IsTutorialComplete()) return;
   if (data._autoHeadStart == 1) {
     Firebase_Analytics::Analytics_Using_Boosts(kHeadStart);
-    const design::HeadStartLevelRow& row = RowOfLevel(Design()._FileVellora_Shop._SheetHead_Start, PowerUp::Head_Start);
+    const design::HeadStartLevelRow& row =
+        RowAtLevel(Design()._FileVellora_Shop._SheetHead_Start, PowerUpKind::Head_Start);
     stateHeadStart = 1;
     old_currentSpeedMove = _currentSpeedMove;
     old_speedAnim = ModelAnimator().speed;
@@ -137,7 +132,7 @@ void MainCharacter::SlowSteering() {
 
 Routine MainCharacter::WaiteSlowMotion() {
   float& duration = GameDesignParam::Instance->_timeSlowMotion;
-  duration = RowOfLevel(Design()._FileVellora_Shop._SheetTimeshift, PowerUp::Timeshift).value;
+  duration = RowAtLevel(Design()._FileVellora_Shop._SheetTimeshift, PowerUpKind::Timeshift).value;
   co_await RealSeconds(duration);
   EndSlow(0.25f);
 }
@@ -172,7 +167,7 @@ void MainCharacter::StarCoinMagnet() {
   const bool tall = SaveGame::_this->GetCharacterPlaying() == kTallCharacter;
   _iconCoinMagnet->SetLocalPosition({0, tall ? 2.75f : 1.38f, -0.103f});
   SwitchCoinMagnet(true);
-  _coinMagnetTimer = After(RowOfLevel(Design()._FileVellora_Shop._SheetCoin_Magnet, PowerUp::Coin_Magnet).value,
+  _coinMagnetTimer = After(RowAtLevel(Design()._FileVellora_Shop._SheetCoin_Magnet, PowerUpKind::Coin_Magnet).value,
                            [this] { EndCoinMaget(); });
 }
 

@@ -8,6 +8,7 @@
 #include "game/foundation/save/save_game.h"
 #include "game/localisation/service/localized_helper.h"
 #include "game/run/character/effect_trick_shot.h"
+#include "game/run/pet/summoned_pet.h"
 #include "game/run/runner/main_character.h"
 #include "game/run/scene/sun_follow.h"
 #include "game/screens/banners/effect_instant_game.h"
@@ -46,12 +47,11 @@ float TrickShotBonus(MainCharacter::enumTypeTrickShot kind) {
 }
 
 float PetCoinBonus() {
-  const int pet = SaveGame::_this->GetIndexPetChoosing();
-  const std::vector<save::Pets>& pets = SaveGame::Data()._listPet;
-  if (pet < 0 || pet >= std::ssize(pets) || pets[pet]._state != save::Pets::enumPetState::chossing) return 0;
+  const std::optional<int> pet = SummonedPet();
+  if (!pet) return 0;
 
   float bonus = 0;
-  for (const PetSkill& skill : SkillsOfPet(pet)) {
+  for (const PetSkill& skill : SkillsOfPet(*pet)) {
     if (skill.kind == PetSkill::Coins) bonus += skill.value;
   }
   return bonus;

@@ -112,5 +112,24 @@ TEST_F(Boosts, TheMagnetDrawsCoinsAndNothingElseUntilItRunsOut) {
   EXPECT_FALSE(Runner().IsDie());
 }
 
+TEST_F(Boosts, TheObstaclePassOpensTheRoadForFiveSecondsOnceARun) {
+  StartOnPlain();
+  const auto solidObstacles = [] {
+    return std::ranges::count_if(SegmentManager::_this->Owner().GetAllInChildren<Collider>(), [](const Collider* part) {
+      return part->Owner().Tag() == "Obstacle" && part->IsEnabled();
+    });
+  };
+  while (solidObstacles() == 0) {
+    SegmentManager::_this->SpawnNextRoad(true);
+    player->Wait(0.1);
+  }
+  Runner().StarPassObstacle();
+  player->Wait(4.9);
+  EXPECT_EQ(solidObstacles(), 0);
+  player->Wait(0.2);
+  Runner().StarPassObstacle();
+  EXPECT_GT(solidObstacles(), 0);
+}
+
 }  // namespace
 }  // namespace vellora::test
