@@ -14,12 +14,20 @@ constexpr const char* kQuitQuestion = "Do you want to quit this game?";
 constexpr const char* kKeys[] = {"Escape", "Escape", "Left", "Right", "Space", "Return"};
 constexpr const char* kWords[] = {"ann", "a long password", "'\"<\u00e9>"};
 constexpr float kLongestWait = 1.5f;
+constexpr float kLongestHold = 8;
 
 constexpr int kMostActionsToARun = 1500;
 constexpr double kSecondsOfARun = 8;
 constexpr double kDistanceOfARun = 20;
 
 bool IsRunning() { return Autopilot::IsRunLive() && !HudController::Instance->_isPauseGame; }
+
+bool IsAPageOverTheRun() {
+  using Status = HudController::ScreenStatus;
+  if (!IsRunning() || TutorialControl::_this->IsTutorial) return false;
+  const Status top = HudController::Instance->GetLastScreenStatus();
+  return top != Status::_PLAYGAME && top != Status::_DIALOG;
+}
 
 }  // namespace
 
@@ -28,6 +36,7 @@ void Player::Monkey(int actions) {
     const Ledger before;
     Sees(kQuitQuestion) ? DeclineToQuit() : MonkeyAction();
     Ledger().Audit(before);
+    if (IsAPageOverTheRun()) throw PlayFailure("a run is going on under the menu");
   }
 }
 
@@ -46,7 +55,7 @@ void Player::FindNewRun() {
     }
     Monkey(1);
   }
-  throw PlayFailure("no new run could be started: " + State());
+  throw PlayFailure("no new run could be started");
 }
 
 // Only "No" may be pressed, and only once it has come to rest.
@@ -59,7 +68,14 @@ void Player::DeclineToQuit() {
 void Player::MonkeyAction() {
   const int roll = _whim.Range(0, 100);
   const std::vector<ui::ReachableButton> buttons = ui::ReachableButtons();
-  if (roll < 45 && !buttons.empty()) {
+  if (roll % 5 == 0 && IsRunning()) {
+    // Runs would take up nearly all its time, if it did not often steer off the road.
+    const std::string key = roll % 2 ? "Left" : "Right";
+    Input::FeedKey(key, true);
+    Wait(_whim.Range(0.0f, kLongestHold));
+    Input::FeedKey(key, false);
+    Frame();
+  } else if (roll < 45 && !buttons.empty()) {
     TapAt(buttons[_whim.Range(0, static_cast<int>(buttons.size()))].point);
   } else if (roll < 60) {
     TapAt(RandomPoint());

@@ -14,6 +14,7 @@
 #include "game/run/runner/main_character.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/hud/main_top_hud.h"
+#include "game/screens/loading/loading_mini.h"
 #include "game/services/ads/cross_promotion_popup.h"
 #include "game/services/remote/remote_settings.h"
 #include "game/services/web/www_handler.h"
@@ -93,6 +94,8 @@ void GameManagerConrol::OnAfterFrame() {
 }
 
 bool GameManagerConrol::OnBackKey() {
+  // The cover keeps taps out too: a question opened under it could be neither seen nor answered.
+  if (LoadingMini::Instance->IsCovering()) return true;
   HudController& hud = *HudController::Instance;
   const bool isRunning = hud._isPlayGame && hud._canPause && !MainCharacter::_this->IsDie();
 

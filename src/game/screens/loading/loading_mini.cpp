@@ -54,6 +54,8 @@ void LoadingMini::SetOutLoading() {
   });
 }
 
+bool LoadingMini::IsCovering() const { return _canvas->IsActiveSelf(); }
+
 Routine LoadingMini::Cover(float alpha, std::string text) {
   co_await Until(Settled);
   Instance->SetInLoading(alpha, text);

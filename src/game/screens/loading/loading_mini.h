@@ -15,6 +15,7 @@ class LoadingMini : public Component {
   void SetInLoading(float alpha = 1.0f, const std::string& text = "");
   void SetOutLoading();
   void SetWhiteEffect();
+  bool IsCovering() const;
 
   // The same, as routines that end when the fade has: `co_await LoadingMini::Cover(0.9f);`
   static Routine Cover(float alpha = 1.0f, std::string text = "");
