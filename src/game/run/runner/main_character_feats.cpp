@@ -222,6 +222,8 @@ void MainCharacter::UpdateScoreWindow(float frameTime) {
   QuestCounters::ScorePoint& score = _varQuestCheck._varQuestScorePoint;
   if ((score.quest15MinCurrentSecond += frameTime) < kScoreWindow) return;
   score.quest15MinCurrentSecond -= kScoreWindow;
+  // A head start goes on passing its running total, of which this much now belongs to the minute that is over.
+  valueQuest_3 -= score.quest15MinCurrentScore;
   SaveGame::_this->OnCompelteIndexOfStorePool(std::exchange(score.quest15MinCurrentScore, 0), [&score](double total) {
     score.currentQuest15MinTotalScore = std::max(score.currentQuest15MinTotalScore, total);
   });

@@ -3,6 +3,7 @@
 #include "game/run/input/touch_control.h"
 #include "game/run/pickups/coin_pool.h"
 #include "game/run/runner/runner_test.h"
+#include "game/screens/controller/hud_controller.h"
 
 namespace vellora::test {
 namespace {
@@ -33,6 +34,35 @@ TEST_F(Boosts, TheHeadStartFliesToTheFirstHintAndPaysItsDistance) {
   Await([] { return Time::Scale() == 0; }, 5);
   Play("wait 1\nkey Space\nwait 0.2");
   EXPECT_TRUE(Runner().IsInAir());
+}
+
+TEST_F(Boosts, AHeadStartThatRunsIntoTheNextMinuteIsCountedOnce) {
+  StartWithHeadStart();
+  auto& score = Runner()._varQuestCheck._varQuestScorePoint;
+  score.quest15MinCurrentSecond = 56;
+  Await([] { return Runner().stateHeadStart == 0; });
+  const double closedMinute = Save().listQuestScoreIn15MinDetail.at(0).ScoreGet;
+  EXPECT_GT(closedMinute, 0);
+  EXPECT_NEAR(closedMinute + score.quest15MinCurrentScore, score.totalInOneRun, 1e-3);
+}
+
+TEST_F(Boosts, AFallOnAHardTileEarnsTheSlowMotionHintUntilTheBoostIsTried) {
+  StartOnPlain();
+  const auto isHinted = [this] {
+    Ahead("HintSlowMo", 1);
+    player->Wait(0.3);
+    return HudController::Instance->Owner().Find("slowMotionHint")->IsActiveSelf();
+  };
+  EXPECT_FALSE(isHinted());
+  Runner().CurrentRoad = MainCharacter::RoadMark{._indexSpawn_1 = 1, ._hintSlowMo = true};
+  Runner().OnDie(MainCharacter::HitObstacleWhenRun);
+  SegmentManager::_this->SetRevive();
+  MoveToPlain();
+  EXPECT_TRUE(isHinted());
+
+  Play("wait 10");
+  Runner().StarSlow();
+  EXPECT_FALSE(isHinted());
 }
 
 TEST_F(Boosts, DeathEndsTheHeadStart) {
