@@ -67,7 +67,8 @@ void DailyRewardView::OnCreated() {
 
 void DailyRewardView::ShowProgress(DayReward& cell, int index) const {
   const SaveGame::DailyReward& calendar = SaveGame::Data()._dailyReward;
-  const bool past = index < calendar._day, today = index == calendar._day;
+  const bool today = index == calendar._day;
+  const bool past = index < calendar._day || (today && calendar._state == State::_COMPLETE);
   cell._check->SetActive(past);
   cell._dark->SetActive(past);
   cell._btClame->SetActive(today && calendar._state == State::_ACTIVE);

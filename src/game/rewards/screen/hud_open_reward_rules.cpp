@@ -337,10 +337,10 @@ void HudOpenReward::AdvanceCalendar() {
   SaveGame::DailyReward& calendar = SaveGame::Data()._dailyReward;
   if (calendar._day >= Design()._FileVellora_30DayReward._SheetDay.totalData - 1) {
     calendar._state = SaveGame::DailyReward::State::_COMPLETE;
-    return;
+  } else {
+    calendar.SetNextTimeReset();
+    GameManagerConrol::Instance->StartUpdateDailyReward();
   }
-  calendar.SetNextTimeReset();
-  GameManagerConrol::Instance->StartUpdateDailyReward();
   if (const auto button = HudController::Instance->_hudDailyRewardCollect) button->ConfigValue();
 }
 

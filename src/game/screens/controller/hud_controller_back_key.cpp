@@ -33,6 +33,8 @@ void HudController::OnButtonAndroidBackKey() {
   const ScreenStatus top = GetLastScreenStatus();
   const bool frozen = Time::Scale() == 0 && top != ScreenStatus::_DIALOG;
   if (frozen || !CameraControl::_this->IsValidForPauseHud() || !HudMainMenu::Instance->IsReadyEffect()) return;
+  // The reward screen is not on the stack: the key would close the page beneath it, and bring the menu back under it.
+  if (_hudOpenReward && top != ScreenStatus::_DIALOG) return;
 
   switch (top) {
     case ScreenStatus::_MAINMENU:
