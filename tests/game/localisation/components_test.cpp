@@ -42,6 +42,20 @@ TEST_F(LocalisedComponents, FollowTheLanguageEachWithItsOwnFlags) {
   Switch("fr");
 }
 
+TEST_F(LocalisedComponents, AProfileSpacesParagraphsAlwaysAndWordsOnlyWhereItMay) {
+  Files::Write(content / "wide.xml", R"(<Profile wordSpacing="50" paragraphSpacing="100"/>)");
+  Object& root = Spawn(R"(
+      <Text name="plain" fontSize="20" component="LocalizedTMPTextUI"/>
+      <Text name="free" fontSize="20" component="LocalizedTMPTextUI" profile="wide"/>
+      <Text name="led" fontSize="20" component="LocalizedTMPTextUI" profile="wide" overrides="wordSpacing"/>)");
+  const auto size = [&](const char* name) {
+    return ui::SetTextBlock("a b\nc", root.At(name).Require<ui::Text>().Style(), {}).size;
+  };
+  EXPECT_NEAR(size("free").y - size("plain").y, 20, 0.01);
+  EXPECT_NEAR(size("free").x - size("plain").x, 0, 0.01);
+  EXPECT_NEAR(size("led").x - size("plain").x, 10, 0.01);
+}
+
 TEST_F(LocalisedComponents, TheTypewriterCountsOnlyVisibleCharacters) {
   Switch("en-US");
   auto& typewriter =

@@ -38,9 +38,10 @@ std::vector<Glyph> Shape(std::span<const MarkedCharacter> characters, const Text
     glyph.size = marked.size ? *marked.size * fontSize / style.fontSize : fontSize;
     glyph.colour = marked.colour;
     if (glyph.character != '\n') {
-      glyph.advance = (glyph.font->Metrics(glyph.character).advance + style.tracking) * glyph.size;
+      const float extra = style.tracking + (IsBlank(glyph) ? style.wordSpacing : 0);
+      glyph.advance = (glyph.font->Metrics(glyph.character).advance + extra) * glyph.size;
     }
-    if (!glyphs.empty() && glyphs.back().font == glyph.font) {
+    if (style.kerning && !glyphs.empty() && glyphs.back().font == glyph.font) {
       glyphs.back().advance += glyph.font->Kerning(glyphs.back().character, glyph.character) * glyph.size;
     }
     glyphs.push_back(glyph);
@@ -76,13 +77,20 @@ Line MeasureLine(const std::vector<Glyph>& glyphs, size_t first, size_t end) {
   return line;
 }
 
+// With the room that it keeps from the line above.
+float HeightOf(const Line& line, const std::vector<Glyph>& glyphs, const TextStyle& style) {
+  if (line.first == 0) return line.fontSize * kLineHeight;
+  const bool opensParagraph = glyphs[line.first - 1].character == '\n';
+  return line.fontSize * (kLineHeight * style.lineSpacing + (opensParagraph ? style.paragraphSpacing : 0));
+}
+
 Draft BreakLines(std::vector<Glyph> glyphs, const TextStyle& style, Vec2 room, bool truncate) {
   Draft draft;
   draft.glyphs = std::move(glyphs);
   const float width = style.wrap ? room.x : std::numeric_limits<float>::infinity();
   for (size_t first = 0; first < draft.glyphs.size(); first = draft.lines.back().end) {
     const Line line = MeasureLine(draft.glyphs, first, LineEnd(draft.glyphs, first, width));
-    const float height = line.fontSize * kLineHeight * (draft.lines.empty() ? 1 : style.lineSpacing);
+    const float height = HeightOf(line, draft.glyphs, style);
     if (truncate && draft.size.y + height > room.y + kSlack) {
       draft.glyphs.resize(first);
       break;
@@ -98,7 +106,7 @@ void Place(Draft& draft, const TextStyle& style, Box box) {
   const float capHeight = Font::Named(style.font).CapHeight();
   float bottom = box.min.y + (box.Size().y - draft.size.y) * style.align.y + draft.size.y;
   for (const Line& line : draft.lines) {
-    bottom -= line.fontSize * kLineHeight * (line.first == 0 ? 1 : style.lineSpacing);
+    bottom -= HeightOf(line, draft.glyphs, style);
     Vec2 pen(box.min.x + (box.Size().x - line.width) * style.align.x,
              bottom + line.fontSize * (kLineHeight - capHeight) / 2);
     for (Glyph& glyph : std::span(draft.glyphs).subspan(line.first, line.end - line.first)) {

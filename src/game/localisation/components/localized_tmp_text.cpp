@@ -77,6 +77,9 @@ void LocalizedTMPText::ApplyProfile() {
   }
   if (_overrideTMP.characterSpacing) style.tracking = settings[CharacterSpacingBit].characterSpacing / 100;
   if (_overrideTMP.lineSpacing) style.lineSpacing = 1 + settings[LineSpacingBit].lineSpacing / 100;
+  if (_overrideTMP.wordSpacing) style.wordSpacing = settings[WordSpacingBit].wordSpacing / 100;
+  style.paragraphSpacing = settings[ParagraphSpacingBit].paragraphSpacing / 100;
+  style.kerning = settings[KerningBit].kerning;
   if (_overrideTMP.alignment) style.align = SpotOf(settings[AlignmentBit].alignment);
   if (_overrideTMP.wordWrapping) style.wrap = settings[WordWrappingBit].wordWrapping;
   if (_overrideTMP.overflow) style.truncate = settings[OverflowBit].overflow != 0;

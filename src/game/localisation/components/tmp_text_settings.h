@@ -54,6 +54,9 @@ struct TMPTextSettings : LanguageSettings {
   float maxFontSize = 64;
   float characterSpacing = 0;  // in hundredths of the font size
   float lineSpacing = 0;       // likewise
+  float wordSpacing = 0;  // likewise
+  float paragraphSpacing = 0;  // likewise
+  bool kerning = false;
   int alignment = kTop | kLeft;
   bool wordWrapping = true;
   int overflow = 0;  // 0 lets the text run past its box
@@ -64,9 +67,6 @@ struct TMPTextSettings : LanguageSettings {
   std::string spriteAsset;
   float characterWidthAdjustment = 0;
   float lineSpacingAdjustment = 0;
-  float wordSpacing = 0;
-  float paragraphSpacing = 0;
-  bool kerning = false;
   float wordWrappingRatios = 0.5f;
   int pageToDisplay = 1;
   std::string linkedText;
