@@ -12,8 +12,9 @@ namespace vellora::platform {
 namespace {
 
 constexpr std::pair<const char*, Service> kServiceNames[] = {
-    {"social", Service::Social},   {"auth", Service::Auth},   {"database", Service::Database},
-    {"storage", Service::Storage}, {"games", Service::Games}, {"ads", Service::Ads}};
+    {"social", Service::Social},    {"auth", Service::Auth},   {"database", Service::Database},
+    {"storage", Service::Storage},  {"games", Service::Games}, {"ads", Service::Ads},
+    {"platform", Service::Platform}};
 constexpr std::pair<const char*, Fault> kFaultNames[] = {
     {"fail", Fault::Fail}, {"late", Fault::Late}, {"silent", Fault::Silent}};
 

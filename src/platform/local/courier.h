@@ -12,7 +12,7 @@
 
 namespace vellora::platform {
 
-enum class Service { Social, Auth, Database, Storage, Games, Ads };
+enum class Service { Social, Auth, Database, Storage, Games, Ads, Platform };
 enum class Fault { None, Fail, Late, Silent };
 
 class Courier {

@@ -41,7 +41,10 @@ LocalCloud::LocalCloud(Courier& courier, Database& database, const Accounts& acc
     : _courier(courier), _database(database), _accounts(accounts) {}
 
 void LocalCloud::CheckDependencies(Reply reply) {
-  _courier.Later([reply = std::move(reply)] { reply({Outcome::Success}); });
+  // The check needs no network: only a fault of its own can stop it.
+  if (_courier.Offline()) return _courier.Later([reply = std::move(reply)] { reply({Outcome::Success}); });
+  _courier.Send(
+      Service::Platform, [] { return Answer{Outcome::Success}; }, std::move(reply));
 }
 
 void LocalCloud::SignIn(const std::string& socialToken, Reply reply) {

@@ -5,6 +5,7 @@
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/save/save_json.h"
+#include "game/services/analytics/firebase_analytics.h"
 #include "support/game_test.h"
 
 namespace vellora::test {
@@ -57,6 +58,15 @@ TEST_F(Booting, SilentServicesOnlyDelayIt) {
   EXPECT_NEAR(Time::RealNow(), 8 + 10 + 2, 2) << "the two time-outs, and the loading itself";
 }
 
+TEST_F(Booting, ACloudCheckThatNeverAnswersIsGivenUp) {
+  Files::Write(options.game.servicesDir / "faults.json", R"({"platform": "silent"})");
+  UseSave("regular");
+  Boot();
+  Play("until @start");
+  EXPECT_NEAR(Time::RealNow(), 5 + 3, 3);
+  EXPECT_FALSE(Firebase_Analytics::FirebaseAvailable);
+}
+
 TEST_F(Booting, ALateSignInAnswerDoesNotRewindTheMachine) {
   Files::Write(options.game.servicesDir / "faults.json", R"({"games": "late"})");
   UseSave("regular");
@@ -96,6 +106,15 @@ TEST_F(MainLoop, TheBackKeyTogglesTheQuitQuestionDuringTheTutorial) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(MainLoop, ASecondBackKeyInATutorialRunDoesNotLeaveItFrozen) {
+  UseSave("regular", R"({"StateTutorial": 0})");
+  Boot();
+  Play("wait 1\ntap @start\nwait 6\nkey Escape\nwait 1");
+  ASSERT_EQ(Time::Scale(), 0);
+  Play("key Escape\nwait 1\nabsent @no");
+  EXPECT_GT(Time::Scale(), 0);
+}
+
 TEST_F(MainLoop, CountdownsActWhenTheClockPassesTheirEnds) {
   UseSave("rich", R"({"_dailyReward": {"_day": 2, "_state": 1, "_nextTime": "2027-01-06T14:00:00"},
                       "_starRule": {"_state": 1, "_active": false, "_timeNext": "2027-01-06T10:05:00"},
@@ -103,6 +122,8 @@ TEST_F(MainLoop, CountdownsActWhenTheClockPassesTheirEnds) {
                                         "_timeEnd": "2027-01-11T00:00:00", "_timeResetDay": "2027-01-06T13:00:00"}})");
   Boot().Wait(2);
   auto& record = SaveGame::Data();
+  record._dailyReward._nextTimeVip = DateTime(2027, 1, 6, 14);
+  GameManagerConrol::Instance->StartUpdateVip14();
   record._dailyFlow.Init(Promotion::Slo_Mo);
   Play("wait 0.1");
   EXPECT_EQ(GameManagerConrol::Instance->GetTimeSpan(Promotion::Slo_Mo).Hours(), 13);
@@ -111,10 +132,12 @@ TEST_F(MainLoop, CountdownsActWhenTheClockPassesTheirEnds) {
   EXPECT_TRUE(record._starRule._active);
   EXPECT_EQ(record._specialEvent._stateFree, SaveGame::SpecialEvent::Status::ACTIVE);
   EXPECT_EQ(record._dailyReward._state, SaveGame::DailyReward::State::_COUNT_DOWN);
+  EXPECT_EQ(record._dailyReward._stateVip14, SaveGame::DailyReward::State::_NONE);
   EXPECT_TRUE(record._dailyFlow.IsEnable());
 
   Play("clock 2027-01-07T00:00:00\nwait 2");
   EXPECT_EQ(record._dailyReward._state, SaveGame::DailyReward::State::_ACTIVE);
+  EXPECT_EQ(record._dailyReward._stateVip14, SaveGame::DailyReward::State::_ACTIVE);
   EXPECT_FALSE(record._dailyFlow.IsEnable());
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/threads.h"
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
@@ -11,6 +14,7 @@
 #include "game/foundation/design/pack/parser_extension.h"
 #include "game/foundation/design/sheet_reader.h"
 #include "support/engine_test.h"
+#include "support/receiver.h"
 
 namespace vellora::test {
 namespace {
@@ -88,6 +92,39 @@ TEST_F(DesignData, BadPackDataReadsAsNone) {
     EXPECT_EQ(pack.IsInited(), std::string_view(text).ends_with('}')) << text;
     EXPECT_EQ(ParserExtension::GDTrickShot().GetValue(0), 1);
     EXPECT_EQ(ParserExtension::GDPurchases().GetValue("coin_1"), nullptr);
+  }
+}
+
+TEST_F(DesignData, ThePackCanBeParsedAnEntryAFrame) {
+  DesignDataParser pack;
+  pack.ParseDesignText(R"({"late": "{\"point\": [3]}"})");
+  Workers::JoinAll();
+  pack.UnRegister("late");
+  pack.Register("late", std::make_unique<GDTrickShotParser>());
+  const RoutineHandle loading = Object::Create("host").Add<Component>().Start(pack.LoadDesignAll());
+  RunFrames(4);
+  EXPECT_FALSE(loading.IsRunning());
+  EXPECT_EQ(pack.Get<GDTrickShotParser>("late")->GetValue(0), 3);
+}
+
+TEST_F(DesignData, APackFromTheWebIsUnpackedByItsEndingAndAFailureGivesNothing) {
+  Receiver server;
+  server.Answer("/pack", 200, "{}");
+  server.Answer("/pack.gz", 200, OrvaneEncryption::Compress("{}"));
+  server.Answer("/damaged.gz", 200, "{}");
+  server.Answer("/missing", 404, "{}");
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"/pack", "{}"}, {"/pack.gz", "{}"}, {"/damaged.gz", std::nullopt}, {"/missing", std::nullopt}};
+  auto& host = Object::Create("host").Add<Component>();
+  for (const auto& [path, expected] : cases) {
+    std::optional<std::string> fetched = "no answer";
+    const RoutineHandle fetch =
+        host.Start(DesignDataParser::GetConstantFile(server.Address(path), [&](auto text) { fetched = text; }));
+    for (int frame = 0; frame < 5000 && fetch.IsRunning(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      RunFrames();
+    }
+    EXPECT_EQ(fetched, expected) << path;
   }
 }
 

@@ -77,6 +77,16 @@ TEST(PlainHelpers, KeepTheirOddEdges) {
   EXPECT_EQ(DeviceSpecific::RateDevice(23, 8192), 3);
 }
 
+TEST(PlainHelpers, PlaneGeometryKeepsItsSigns) {
+  EXPECT_EQ(LumoUtil::GetThirdPointOfTriangle({0, 0, 1}, {4, 2, 3}, 2), Vec3(0, 5, 2));
+  EXPECT_EQ(LumoUtil::GetThirdPointOfTriangle({4, 2, 3}, {0, 0, 1}, 2), Vec3(0, 5, 2));
+  EXPECT_NEAR(LumoUtil::GetRotationAnim({1, 1, 0}, {0, 0, 0}), -135, 0.001);
+  EXPECT_NEAR(LumoUtil::GetArrangePositionCircle(4, 3).at(3).y, -3, 0.001);
+  EXPECT_TRUE(LumoUtil::VectorsSameDirection({1, 2, 0}, {2, 4, 0}));
+  EXPECT_FALSE(LumoUtil::VectorsSameDirection({1, 2, 0}, {-2, -4, 0}));
+  EXPECT_FLOAT_EQ(LumoUtil::RoundFloatTo2Digit(-1.239f), -1.23f);
+}
+
 TEST_F(Utilities, PathsAnswerInWorldSpace) {
   Stage();
   const auto& path = Spawn(R"(<Object position="0 10 0" scale="2" component="PathCurveHelper"/>)")

@@ -1,6 +1,9 @@
 #include "engine/core/format.h"
 #include "engine/core/templates.h"
 #include "game/foundation/design/game_design_param.h"
+#include "game/rewards/calendar/daily_reward_view.h"
+#include "game/rewards/calendar/day_reward.h"
+#include "game/rewards/calendar/hud_daily_reward_collect.h"
 #include "game/rewards/calendar/vip_day14.h"
 #include "game/rewards/screen/hud_open_reward.h"
 #include "game/run/runner/main_character.h"
@@ -107,6 +110,17 @@ TEST_F(RewardScreen, AJackpotGivesTheEventsPrizeAndAPrizeThatDoesNotExistIsNone)
     EXPECT_THAT(kindsDrawn(character, pet),
                 Not(Contains(AnyOf(Reward::_ShardChar, Reward::_UnlockChar, Reward::_UnlockPet, Reward::_None))));
   }
+}
+
+TEST_F(RewardScreen, TheBackKeyLeavesItAloneAndTheLastDayLeavesNothingToClaim) {
+  Begin(R"({"_dailyReward": {"_state": 2, "_day": 27}})");
+  Play("tap @HudDailyRewardCollect\nuntil @claim\nwait 1\ntap @claim\nuntil \"Tap to continue\"");
+  Play("key Escape\nwait 2\nabsent \"Tap to run\"\nabsent \"Are you sure?\"");
+  Collect();
+  ReachIdleMenu();
+  EXPECT_FALSE(Hud()._hudDailyRewardCollect->Owner().At("ready").IsActive());
+  Play("tap @HudDailyRewardCollect\nwait 1\nabsent @claim");
+  EXPECT_TRUE(Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().back()->_check->IsActive());
 }
 
 TEST_F(RewardScreen, AFinishedRelicIsShownWithWhatItDoes) {

@@ -6,6 +6,7 @@
 #include "game/rewards/daily/hud_daily_bonus.h"
 #include "game/rewards/event/hud_chest_event.h"
 #include "game/rewards/widgets/hud_orvane_ads.h"
+#include "game/rewards/widgets/hud_weekly_save_off.h"
 #include "rewards_test.h"
 
 namespace vellora {
@@ -49,6 +50,14 @@ TEST_F(Widgets, TheOfferAndTheSaleOpenWhatTheyShowAndAnEndedSaleGoes) {
 
   ComeBackAt(DateTime(2027, 1, 10, 9));
   EXPECT_FALSE(Hud()._hudWeeklySaveOff);
+}
+
+TEST_F(Widgets, ASaleOfACharacterAlreadyOwnedDoesNotHoldUpTheMenu) {
+  Begin();
+  SaveGame::_this->SetUnlockCharacter(Save()._weeklyEvent.GetCharBonus(), 0, false);
+  Hud()._hudWeeklySaveOff->InHud(0);
+  ReachIdleMenu();
+  Play("absent @HudWeeklySaveOff");
 }
 
 TEST_F(Widgets, TheEventGivesOneFreePlayThenCostsStarsIsFreeOnSundayAndClosedOnMonday) {

@@ -81,6 +81,20 @@ TEST_F(Web, ADownloadReplacesAPictureOnlyWithASoundOne) {
   }
 }
 
+TEST_F(Web, TheHouseAdsIconIsFetchedOnlyOnceAnAdHasArrived) {
+  receiver.Answer("/icon", 200, Png(40, 20));
+  BootRegular();
+  GameManagerConrol& game = *GameManagerConrol::Instance;
+  auto& image = Templates::Spawn(Markup::Parse("<Image/>", "stage")).Require<ui::Image>();
+  game._adsInfo.icon = receiver.Address("/icon");
+  game.SetIcon(image);
+  game._orvaneAdsComplete = true;
+  game.SetIcon(image);
+  ASSERT_TRUE(WaitForNetwork([&] { return game._downloadIconComplete; }));
+  EXPECT_EQ(image.NativeSize(), Vec2(40, 20));
+  EXPECT_EQ(std::ranges::count(receiver.Requests(), "/icon", &Received::path), 1);
+}
+
 TEST_F(Web, CrossPromotionOffersTheOneGameThatIsNotInstalled) {
   Files::Write(data / "share/applications/com.example.owned.desktop", "");
   setenv("XDG_DATA_HOME", (data / "share").c_str(), 1);

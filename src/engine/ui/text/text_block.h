@@ -19,10 +19,10 @@ struct TextStyle {
   float fontSize = 24;
   float minFontSize = 0;  // above 0, the text shrinks as far as this to fit
   float lineSpacing = 1;
-  float tracking = 0;  // extra room between letters, as a share of the size
-  float wordSpacing = 0;  // likewise, at each blank
+  float tracking = 0;          // extra room between letters, as a share of the size
+  float wordSpacing = 0;       // likewise, at each blank
   float paragraphSpacing = 0;  // likewise, after each line break
-  Vec2 align{0.5f};    // (0, 0) is bottom left
+  Vec2 align{0.5f};            // (0, 0) is bottom left
   bool bold = false;
   bool wrap = false;
   bool truncate = false;  // drops the lines that do not fit the height

@@ -54,7 +54,7 @@ struct TMPTextSettings : LanguageSettings {
   float maxFontSize = 64;
   float characterSpacing = 0;  // in hundredths of the font size
   float lineSpacing = 0;       // likewise
-  float wordSpacing = 0;  // likewise
+  float wordSpacing = 0;       // likewise
   float paragraphSpacing = 0;  // likewise
   bool kerning = false;
   int alignment = kTop | kLeft;
