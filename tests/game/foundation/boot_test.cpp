@@ -39,7 +39,7 @@ TEST_F(Booting, AnEmptyFolderLeadsToTheConsentScreen) {
   EXPECT_TRUE(GameManagerConrol::LoadComplete);
   EXPECT_EQ(save::FromJson(Files::Read(data / "data.json")).version, 38);
   EXPECT_TRUE(Files::Exists(data / "Localization/json/en"));
-  Play("until @accept\nquit");
+  Play("until @accept\nwait 2\nkey Escape\nwait 1\nabsent \"want to quit\"\nquit");
   EXPECT_EQ(ReportedSteps(), "123456");
 }
 

@@ -14,6 +14,7 @@
 #include "game/run/runner/main_character.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/hud/main_top_hud.h"
+#include "game/screens/loading/loading_control.h"
 #include "game/screens/loading/loading_mini.h"
 #include "game/services/ads/cross_promotion_popup.h"
 #include "game/services/remote/remote_settings.h"
@@ -28,6 +29,11 @@ bool IsShowing(const HudController& hud, Dialog::TypeDialog type) {
 
 void CloseQuestList() {
   if (HudQuestInGame::Instance) HudQuestInGame::Instance->ForceCloseQuestHud();
+}
+
+// A question opened under one of these could be neither seen nor answered.
+bool IsHudCovered() {
+  return !LoadingControl::Instance->IsGone() || !SaveGame::Data().passedGDPR || LoadingMini::Instance->IsCovering();
 }
 
 // The tutorial has no pause screen and no menu to go back to, so there the back key asks whether to quit.
@@ -94,8 +100,7 @@ void GameManagerConrol::OnAfterFrame() {
 }
 
 bool GameManagerConrol::OnBackKey() {
-  // The cover keeps taps out too: a question opened under it could be neither seen nor answered.
-  if (LoadingMini::Instance->IsCovering()) return true;
+  if (IsHudCovered()) return true;
   HudController& hud = *HudController::Instance;
   const bool isRunning = hud._isPlayGame && hud._canPause && !MainCharacter::_this->IsDie();
 
