@@ -1,3 +1,8 @@
+#include "engine/core/clock.h"
+#include "game/foundation/design/game_design.h"
+#include "game/foundation/util/device_specific.h"
+#include "game/rewards/widgets/hud_weekly_save_off.h"
+#include "game/shops/characters/character_shop_interface.h"
 #include "engine/ui/widgets.h"
 #include "game/shops/characters/character_facts.h"
 #include "game/shops/characters/hud_zezeza.h"
@@ -115,6 +120,57 @@ TEST_F(CharactersTest, TheEventOfferSellsTheMissingShardsOnce) {
   Hammer("@buyCharacter");
   ExpectSpent(price, 0);
   EXPECT_EQ(Save().currentCharacterChossing, kTobin);
+}
+
+TEST_F(CharactersTest, TooFewCoinsBuyNoShardAndTheShopOpensAgain) {
+  Launch();
+  const CharacterFacts tobin(kTobin);
+  Save().currentCoin = tobin.PriceOfShards(2) - 1;
+  Tap({"@zezezasTab", "@Tobin", "Purchase Shard", "@moreShards", "@buyShards"});
+  ExpectSeen({"You need 1 more coins."});
+  Back();
+  EXPECT_EQ(tobin.ShardsHeld(), 0);
+
+  Save().currentCoin = tobin.PriceOfShards(1);
+  Tap({"Purchase Shard", "@buyShards"});
+  EXPECT_EQ(tobin.ShardsHeld(), 1);
+  EXPECT_EQ(Save().currentCoin, 0);
+}
+
+TEST_F(CharactersTest, ShardsWithoutAPriceHaveToBeRunFor) {
+  Launch();
+  auto& sheet = GameDesign::Instance()._FileVellora_Character._SheetCharacter_shard;
+  std::vector<design::ShardRow> rows(sheet.begin(), sheet.end());
+  rows[kTobin].coin_per_shard = rows[kTobin].star_per_shard = 0;
+  sheet.Assign(rows);
+
+  Tap({"@zezezasTab", "@Tobin", "Purchase Shard"});
+  EXPECT_FALSE(player->Sees("@buyShards"));
+  Tap({"@runForShards"});
+  player->Wait(2);
+  EXPECT_FALSE(player->Sees("@shardPanel") || player->Sees("@collection")) << player->State();
+  ExpectSeen({"Select Boosts"});
+}
+
+TEST_F(CharactersTest, ASalePriceCountsDownAndThenGivesWayToTheUsualOne) {
+  Launch();
+  Tap({"@zezezasTab", "@skin1"});
+  const TimeSpan left = TimeSpan::FromSeconds(5.5);
+  Save()._weeklyEvent._timeEnd = Clock::Now() + left;
+  HudController::Instance->_hudWeeklySaveOff->_timeSpan = left;
+  HudZezeza::Instance->Owner().At("firstCard").Require<CharacterShopInterface>().SetSaveOff(77, 33);
+  player->Wait(2.5);
+  ExpectSeen({"77", "33", "Ends in: 00m 03s"});
+  player->Wait(4);
+  ExpectSeen({"Purchase"});
+  EXPECT_FALSE(player->Sees("77") || player->Sees("@salePrice") || player->Sees("@saleTime"));
+}
+
+TEST_F(CharactersTest, ANotchedScreenAdjustsThePageOnce) {
+  Launch();
+  DeviceSpecific::_iosDevice = DeviceSpecific::IOS_Type::_iphoneX;
+  Tap({"@zezezasTab", "@boostTitle", "@zezezaTitle"});
+  EXPECT_EQ(HudZezeza::Instance->Owner().At("characterModel").Require<ui::Rect>().Size(), Vec2(360));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "game/run/pet/bird_follow.h"
+#include "game/run/pet/pet_model.h"
+#include "game/run/runner/main_character.h"
 #include "game/foundation/design/game_design.h"
 #include "game/shops/boosts/single_use_interface.h"
 #include "game/shops/pets/hud_pet_shop.h"
@@ -80,6 +83,34 @@ TEST_F(BoostsTest, UpgradesAreBoughtLevelByLevelAndSurviveARestart) {
   player->Quit();
   player.reset();
   EXPECT_EQ(PlayInAnotherProcess("boot\n wait 8\n key Escape\n wait 8\n tap @upgradeTab\n until \"Complete\" 3"), 0);
+}
+
+TEST_F(BoostsTest, AnUpgradeNeedsItsWholePrice) {
+  Launch();
+  const int price = Design()._FileVellora_Shop._SheetStar_Magnet[1].coin_price;
+  const int& level = Save()._listPowerUp.at(static_cast<int>(save::PowerUp::enumPowerUp::Star_Magnet))._level;
+  Save().currentCoin = price - 1;
+  Tap({"@upgradeTab", "UPGRADE", "@yes"});
+  EXPECT_EQ(level, 0);
+  ++Save().currentCoin;
+  Tap({"UPGRADE", "@yes"});
+  EXPECT_EQ(level, 1);
+  EXPECT_EQ(Save().currentCoin, 0);
+}
+
+TEST_F(PetsTest, ABoughtPetKeepsUpWithTheRunner) {
+  Launch();
+  Tap({"@zezezasTab", "@felixTitle", "@buyPet", "@yes", "@runTab"});
+  player->WaitUntilVisible("Select Boosts", 3);
+  player->Wait(1);
+  Tap({"@run"});
+  const Object& runner = MainCharacter::_this->Owner();
+  const Vec3 start = runner.Position();
+  Play("autopilot 6");
+  const Ref<PetModel> pet = MainCharacter::_this->_birdModel->_bird;
+  ASSERT_TRUE(pet && pet->IsActive());
+  EXPECT_GT(glm::distance(runner.Position(), start), 10) << player->State();
+  EXPECT_LT(glm::distance(runner.Position(), pet->Owner().Position()), 3);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/format.h"
 #include "engine/core/markup.h"
 #include "engine/core/templates.h"
 #include "engine/ui/group.h"
@@ -50,6 +51,10 @@ TEST_F(StoreTest, EveryPackHasATickingCardAndADialogThatSellsNothing) {
     }
     Tap({"Not available", "@close"});
   }
+  HudController::Instance->_typePromo = Promotion::Shard_Char_Pack;
+  HudController::Instance->InitDialog(Dialog::TypeDialog::Promotion, "", "", {}, {}, false, false);
+  player->Wait(1);
+  ExpectSeen({"@shardAvatar", "Shard Pack"});
   ExpectSpent(0, 0);
 }
 
@@ -95,6 +100,25 @@ TEST_F(StoreTest, RelicNoticesFadeInWhenFedAndOutWhenLeftAlone) {
   EXPECT_FALSE(badge.Owner().At("badge").IsActive() || icons[0]->IsActive());
   RelicEffectCoin::_this->AddEffect(God_Staff);
   EXPECT_EQ(icons.size(), 1u);
+}
+
+TEST_F(StoreTest, WhatWasBoughtIsStillThereAfterARestart) {
+  Launch();
+  Tap({"@zezezasTab", "@Tobin", "Purchase Shard", "@moreShards", "@buyShards", "@close"});
+  Tap({"@felixTitle", "@buyPet", "@yes", "@boostTitle", "@buyFive", "@yes"});
+  Tap({"@zezezaTitle", "@skin1", "@buy", "@yes"});
+  const std::string purse = fmt::format("expect \"{}\"\n expect \"{}\"\n", FormatN0(Save().currentCoin), FormatN0(Save()._star));
+  player->Quit();
+  player.reset();
+  EXPECT_EQ(PlayInAnotherProcess("boot\n wait 8\n key Escape\n wait 8\n tap @zezezasTab\n wait 2\n" + purse + R"(
+      expect "2/10"
+      expect "Playing"
+      tap @skin0
+      absent "Playing"
+      tap @felixTitle
+      until "Unsummon" 2
+      tap @boostTitle
+      until "YOU HAVE: 7" 2)"), 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ class HudWeeklySaveOff : public SideWidget {
   void Bind(Binder& bind) override;
 
   int _charSaveOff = -1;
+  Ref<ui::Text> _timeEnd;
+  TimeSpan _timeSpan;
 
  private:
   std::optional<HudController::TypeAppear> OwnPopup() const override { return HudController::TypeAppear::Save_Off; }
@@ -22,8 +24,7 @@ class HudWeeklySaveOff : public SideWidget {
   void OnButtonClick();
 
   Ref<ui::Image> _iconChar;
-  Ref<ui::Text> _charName, _timeEnd;
-  TimeSpan _timeSpan;
+  Ref<ui::Text> _charName;
 };
 
 }  // namespace vellora

@@ -1,11 +1,15 @@
 #include "game/shops/characters/character_shop_interface.h"
 
 #include "engine/core/binder.h"
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
+#include "game/rewards/widgets/ends_in.h"
+#include "game/rewards/widgets/hud_weekly_save_off.h"
+#include "game/screens/controller/hud_controller.h"
 #include "game/screens/preview/hud_character3d_model.h"
 #include "game/shops/characters/character_facts.h"
 #include "game/shops/characters/hud_zezeza.h"
@@ -19,7 +23,10 @@ constexpr float kPlayFontSize = 30;
 constexpr float kBuyFontSize = 23;
 constexpr float kRelicFontSize = 20;
 constexpr float kQuestFontSize = 18;
+constexpr float kSaleFontSize = 20;
+constexpr float kOldPriceScale = 0.8f;
 constexpr float kOtherSkinAlpha = 0.5f;
+const Colour kOldPriceColour = ColourFromBytes(255, 111, 111, 150);
 const Colour kShownSkinColour(0.7f, 0.7f, 0.7f, 0.4f);
 const Colour kOtherSkinColour(0, 0, 0, 0.3f);
 
@@ -33,6 +40,12 @@ void CharacterShopInterface::Bind(Binder& bind) {
   bind.Child("priceIcon", _iconPrice);
   bind.Child("purchase", _strPurchase);
   bind.Child("price", _strPrice);
+  bind.RequiredField("priceColour", _priceColour);
+  bind.Child("priceBlock", _contentPrice);
+  bind.Child("saleNotice", _saveOff);
+  bind.Child("saleTime", _timeSave);
+  bind.Child("salePriceBlock", _contentSave);
+  bind.Child("salePrice", _strPriceSave);
   bind.Child("unlockFirst", _strUnlock);
   bind.Child("characterName", _strName);
   bind.Child("description", _strDecrip);
@@ -93,6 +106,9 @@ void CharacterShopInterface::SetRelicInfo(int character) {
 
 void CharacterShopInterface::LoadSkinInfo(int character, int skin) {
   const CharacterFacts facts(character);
+  charID = character;
+  skinID = skin;
+  ShowSale(false);
   ShowSkins(character, skin);
   const bool outOfReach = skin > 0 && !facts.IsOwned();
   _strUnlock->SetActive(outOfReach);
@@ -109,12 +125,47 @@ void CharacterShopInterface::LoadSkinInfo(int character, int skin) {
     ShowAction(FormatN0(facts.SkinPrice(skin)), kBuyFontSize, true);
   } else if (facts.ShardsMissing() > 0) {
     _shardDescp->SetActive(true);
-    _shardDescp->SetText(
-        fmt::format("collect more <color=orange>{}</color> shards to summon this character", facts.ShardsMissing()));
+    ReloadCharShopInterface(character);
     ShowAction("Purchase Shard", kBuyFontSize, false);
   } else {
     ShowAction("Unlock character", kBuyFontSize, false);
   }
+}
+
+void CharacterShopInterface::ReloadCharShopInterface(int character) {
+  _shardDescp->SetText(fmt::format("collect more <color=orange>{}</color> shards to summon this character",
+                                   CharacterFacts(character).ShardsMissing()));
+}
+
+void CharacterShopInterface::SetSaveOff(double oldPrice, double newPrice) {
+  const HudWeeklySaveOff& sale = *HudController::Instance->_hudWeeklySaveOff;
+  ShowAction(FormatN0(oldPrice), kBuyFontSize, true);
+  ShowSale(true);
+  _shardDescp->SetActive(false);
+  _strPriceSave->SetText(FormatN0(newPrice));
+  _timeSave->SetText(sale._timeEnd->GetText());
+  if (sale._timeSpan.Days() == 0) _saleCountdown = Start(CountSaleDown());
+}
+
+void CharacterShopInterface::ShowSale(bool onSale) {
+  _saleCountdown.Stop();
+  _saveOff->SetActive(onSale);
+  _contentSave->SetActive(onSale);
+  _contentPrice->SetLocalScale(onSale ? kOldPriceScale : 1);
+  _strPurchase->SetFontSize(onSale ? kSaleFontSize : kBuyFontSize);
+  _strPrice->SetTint(onSale ? kOldPriceColour : _priceColour);
+  _iconPrice->SetAlpha(onSale ? kOldPriceColour.a : 1);
+}
+
+Routine CharacterShopInterface::CountSaleDown() {
+  while (true) {
+    const SaveGame::WeeklyEvent& sale = SaveGame::Data()._weeklyEvent;
+    const TimeSpan left = sale._timeEnd - Clock::Now();
+    if (left <= TimeSpan()) break;
+    if (sale._state != SaveGame::WeeklyEvent::Status::NONE) _timeSave->SetText(EndsToday(left));
+    co_await RealSeconds(1);
+  }
+  LoadSkinInfo(charID, skinID);
 }
 
 void CharacterShopInterface::ShowSkins(int character, int shown) {

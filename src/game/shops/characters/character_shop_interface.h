@@ -14,6 +14,9 @@ class CharacterShopInterface : public Component {
   void LoadInfo(int character, int skin, bool loadModel);
   void SetRelicInfo(int character);
   void LoadSkinInfo(int character, int skin);
+  void ReloadCharShopInterface(int character);
+  // Shows the weekly sale's price beside the usual one until the sale ends. Nothing asks for it in this version.
+  void SetSaveOff(double oldPrice, double newPrice);
   void OnButtonClickViewFullDescp();
 
  protected:
@@ -22,12 +25,17 @@ class CharacterShopInterface : public Component {
  private:
   void ShowSkins(int character, int shown);
   void ShowAction(const std::string& caption, float fontSize, bool isPrice);
+  void ShowSale(bool onSale);
+  Routine CountSaleDown();
 
   std::vector<Ref<ui::Button>> _listSkin;
-  Ref<Object> _btBuy, _btCollect, _seeMoreDescp, _iconPrice, _strPurchase, _lockRelic, _strRelicHeader;
-  Ref<ui::Text> _strUnlock, _strName, _strDecrip, _strPrice, _strQuest, _shardDescp;
-  Ref<ui::Image> _iconRelic, _nameReli, _perRelic;
+  Ref<Object> _btBuy, _btCollect, _seeMoreDescp, _lockRelic, _strRelicHeader, _contentPrice, _saveOff, _contentSave;
+  Ref<ui::Text> _strUnlock, _strName, _strDecrip, _strPurchase, _strPrice, _strQuest, _shardDescp, _strPriceSave, _timeSave;
+  Ref<ui::Image> _iconPrice, _iconRelic, _nameReli, _perRelic;
+  Colour _priceColour{1};
+  RoutineHandle _saleCountdown;
   int currentIndex = 0;
+  int charID = 0, skinID = 0;  // what the price block was last filled for
 };
 
 }  // namespace vellora

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/save/save_game.h"
+#include "game/rewards/widgets/ends_in.h"
 #include "game/screens/hud/main_top_hud.h"
 #include "game/screens/preview/hud_character3d_model.h"
 #include "game/shops/characters/character_facts.h"
@@ -55,10 +56,9 @@ void DialogOfferCharacter::OnFrame() {
 
 void DialogOfferCharacter::ShowTimeLeft() {
   const TimeSpan left = std::max(SaveGame::Data()._specialEvent._timeEnd - Clock::Now(), TimeSpan{});
-  if (left.Days() > 0) return _strTimeEnd->SetText(fmt::format("Ends in: {} DAYS", left.Days()));
+  if (left.Days() > 0) return _strTimeEnd->SetText(EndsInDays(left.Days()));
   _shouldUpdateTimer = true;
-  _strTimeEnd->SetText(left.Hours() > 0 ? fmt::format("Ends in: {:02}h {:02}m", left.Hours(), left.Minutes())
-                                        : fmt::format("Ends in: {:02}m {:02}s", left.Minutes(), left.Seconds()));
+  _strTimeEnd->SetText(EndsToday(left));
 }
 
 void DialogOfferCharacter::OnClickButtonBuy() {
