@@ -1,5 +1,6 @@
 #include "engine/core/templates.h"
 #include "engine/io/message_box.h"
+#include "engine/ui/text.h"
 #include "game/services/ads/ads_manager_controller.h"
 #include "game/services/consent/native_android_dialog_controller.h"
 #include "game/services/services_test.h"
@@ -105,6 +106,18 @@ TEST_F(Ads, TheTestScreenPrintsALineForEachButton) {
     Play(fmt::format("wait 0.1\ntap \"{}\"\nwait 6\nexpect \"{}\"\ntap \"Clear\"\nwait 0.1\nabsent \"{}\"", button,
                      line, line));
   }
+}
+
+TEST_F(Ads, TheSmallTestScreenShowsBothAdsAndADialog) {
+  Object& screen = Templates::Spawn("services/test_ads", &Templates::Spawn(Markup::Parse("<Canvas/>", "stage")));
+  ads->LoadAdsPopup();
+  ads->GetAdsMob()->LoadAdsVideoReward();
+  for (const char* button : {"Interstitial", "Rewarded video"}) {
+    Play(fmt::format("wait 0.1\ntap \"{}\"\nuntil @closeAd 1\nwait 6", button));
+  }
+  MessageBox::SetPresenter([](const MessageBox&) { return 0; });
+  Play("tap \"Native dialog\"\nwait 0.1");
+  EXPECT_THAT(screen.At("dialogResult").Require<ui::Text>().GetText(), testing::StartsWith("0."));
 }
 
 TEST_F(Ads, ANativeConfirmationIsYesOnlyByItsYesButton) {

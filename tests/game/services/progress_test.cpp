@@ -1,10 +1,13 @@
+#include "engine/core/clock.h"
 #include "engine/io/files.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/game_design_param.h"
+#include "game/screens/controller/hud_controller.h"
 #include "game/services/analytics/engine_analytics_lumo_helper.h"
 #include "game/services/analytics/firebase_analytics.h"
 #include "game/services/analytics/firebase_log.h"
 #include "game/services/game_services/achivement_config.h"
+#include "game/services/game_services/hud_game_service.h"
 #include "game/services/game_services/ios_game_center.h"
 #include "game/services/services_test.h"
 #include "game/shops/promotions/promotion_config.h"
@@ -119,6 +122,39 @@ TEST_F(Remote, OneBadPackTextLeavesTheWholeCatalogueAsItWas) {
   EXPECT_NE(PromotionConfig::Instance->_promotionDetail.at(0)._name, "Changed");
   EXPECT_NE(PromotionConfig::Instance->_promotionDetail.at(14)._name, "");
   EXPECT_THAT(Files::Read(data / "promotion.json"), testing::Not(HasSubstr("Changed")));
+}
+
+TEST_F(Achievements, TheHiddenSyncButtonGivesUpUnlessASyncAnswersInTime) {
+  BootRegular();
+  Play("wait 2\ntap @gameService\nwait 1.2\nabsent @sync");
+  HudController::Instance->_hudGameService->Owner().At("sync").SetActive(true);
+  Play("wait 0.1\ntap @sync\nwait 3\nabsent @dialog");
+
+  SaveGame::_this->_timeSynsTimeOut = Clock::Now();
+  Play("tap @sync\nwait 3");
+  SaveGame::_this->_resultSyn = SaveGame::SynResult::LocalIsNew;
+  Play("until \"Your data has upload to Icloud!\" 3");
+}
+
+TEST_F(Analytics, ARunWithAReviveAndItsRestartAreReportedInOrder) {
+  UseSave("settled");
+  Boot();
+  Play(
+      "wait 12\ntap @start\nwait 2\ntap @run\nautopilot 25\nstumble\nuntil @reviveVideo 8\nwait 1\ntap "
+      "@reviveVideo\nwait 12");
+  FinishRunUpTo("Restart");
+  Play("wait 3\ntap @restart\nwait 2\ntap @run\nwait 3");
+
+  std::vector<std::string> runs = Events("world_run_numbers", "Log_Event");
+  std::erase(runs, "star_collected");
+  EXPECT_THAT(runs, ElementsAre("normal_run", "1st_revive", "normal_run_complete", "normal_run_retry", "normal_run"));
+  EXPECT_THAT(Events("revive_world", "status"), ElementsAre("Init", "Video Ads", "Init"));
+  // Declining is counted when the ring runs out, and again at the skip.
+  EXPECT_THAT(Events("Ads_Performance", "Normal_Mode"), ElementsAre("Ads_Revive_with_try_1", "No_Revive", "No_Revive"));
+  EXPECT_THAT(Events("Play_Performance", "Normal_Mode"), ElementsAre("Map - Dori", "Map - Dori"));
+  EXPECT_EQ(Events("State_Game_Init", "State").back(), "7");
+  EXPECT_EQ(Events("Running_State", "Mode_Basic_Normal").size(), 2u);
+  EXPECT_EQ(Events("coin_tracking", "coins").size(), 1u);
 }
 
 }  // namespace

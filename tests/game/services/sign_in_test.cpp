@@ -5,6 +5,7 @@
 #include "game/services/cloud/firebase_data.h"
 #include "game/services/cloud/firebase_storage.h"
 #include "game/services/services_test.h"
+#include "game/services/social/fb_controller.h"
 #include "game/services/social/social_controller.h"
 #include "platform/local/database.h"
 
@@ -66,6 +67,18 @@ TEST_F(SignIn, LaterStartsAreSilentAndADamagedRecordNeitherCrashesNorRenamesTheP
   Firebase_Data::Instance->GetTopGlobal();
   Play("wait 0.1");
   EXPECT_EQ(SocialController::Instance->_topGlobal.at(0)._Score, 9000);
+}
+
+TEST_F(SignIn, AScoreIsPostedToTheSocialNetworkOnlyOnceLoggedIn) {
+  BootRegular(R"({"passedGDPR": false})");
+  FBController& network = *FBController::Instance;
+  network.SetScore(9999);
+  Play("wait 1\ntap @signIn\n" + SignInAs("Ann"));
+  network.SetScore(1234);
+  network.GetScore();
+  Play("wait 0.1");
+  EXPECT_EQ(platform::Database(options.game.servicesDir / "services.db").Value("SELECT score FROM accounts"), "1234");
+  EXPECT_TRUE(network.IsCompleteLoadMyScore());
 }
 
 TEST_F(SignIn, TheConsentLinksOpenTheRemoteWebPageOrElseTheShippedOne) {

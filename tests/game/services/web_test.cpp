@@ -8,6 +8,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/ui/image.h"
 #include "game/foundation/boot/game_manager_conrol.h"
+#include "game/screens/controller/hud_controller.h"
 #include "game/services/ads/cross_promotion_popup.h"
 #include "game/services/services_test.h"
 #include "game/services/web/ratting_analytics.h"
@@ -111,6 +112,21 @@ TEST_F(Web, CrossPromotionOffersTheOneGameThatIsNotInstalled) {
   EXPECT_THAT(Files::Read(data / "analytics.jsonl"),
               testing::HasSubstr(R"("CROSS_PROMOTION_INSTALL_CLICK","params":{"com.example.embers":1})"));
   Play("key Escape\nwait 1\nabsent @install");
+}
+
+TEST_F(Web, TheRatingDialogPostsOnceForEachRating) {
+  UseSettings({{"ratingFormUrl", receiver.Address("/form")}});
+  BootRegular();
+  const std::pair<const char*, const char*> ratings[] = {
+      {"tap @star2\nwait 2\ntap @review\ntype \"too windy\"\ntap @yes", "=2&entry.486491834=too+windy"},
+      {"tap @star5", "=5&entry.486491834="}};
+  for (size_t posts = 0; const auto& [script, ending] : ratings) {
+    HudController::Instance->AskForRating();
+    Play(fmt::format("wait 1\n{}\nwait 2\nkey Escape\nwait 1", script));
+    ASSERT_TRUE(WaitForNetwork([&] { return receiver.Requests().size() > posts; }));
+    EXPECT_THAT(receiver.Requests()[posts++].body, testing::EndsWith(ending));
+  }
+  EXPECT_THAT(Events("game_rating", "Star"), testing::ElementsAre("2", "5"));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "engine/core/clock.h"
+#include "engine/ui/widgets.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/util/device_specific.h"
 #include "game/rewards/widgets/hud_weekly_save_off.h"
-#include "game/shops/characters/character_shop_interface.h"
-#include "engine/ui/widgets.h"
 #include "game/shops/characters/character_facts.h"
+#include "game/shops/characters/character_shop_interface.h"
 #include "game/shops/characters/hud_zezeza.h"
 #include "shop_test.h"
 

@@ -1,7 +1,7 @@
+#include "game/foundation/design/game_design.h"
 #include "game/run/pet/bird_follow.h"
 #include "game/run/pet/pet_model.h"
 #include "game/run/runner/main_character.h"
-#include "game/foundation/design/game_design.h"
 #include "game/shops/boosts/single_use_interface.h"
 #include "game/shops/pets/hud_pet_shop.h"
 #include "shop_test.h"

@@ -107,7 +107,8 @@ TEST_F(StoreTest, WhatWasBoughtIsStillThereAfterARestart) {
   Tap({"@zezezasTab", "@Tobin", "Purchase Shard", "@moreShards", "@buyShards", "@close"});
   Tap({"@felixTitle", "@buyPet", "@yes", "@boostTitle", "@buyFive", "@yes"});
   Tap({"@zezezaTitle", "@skin1", "@buy", "@yes"});
-  const std::string purse = fmt::format("expect \"{}\"\n expect \"{}\"\n", FormatN0(Save().currentCoin), FormatN0(Save()._star));
+  const std::string purse =
+      fmt::format("expect \"{}\"\n expect \"{}\"\n", FormatN0(Save().currentCoin), FormatN0(Save()._star));
   player->Quit();
   player.reset();
   EXPECT_EQ(PlayInAnotherProcess("boot\n wait 8\n key Escape\n wait 8\n tap @zezezasTab\n wait 2\n" + purse + R"(
@@ -118,7 +119,8 @@ TEST_F(StoreTest, WhatWasBoughtIsStillThereAfterARestart) {
       tap @felixTitle
       until "Unsummon" 2
       tap @boostTitle
-      until "YOU HAVE: 7" 2)"), 0);
+      until "YOU HAVE: 7" 2)"),
+            0);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class CharacterShopInterface : public Component {
 
   std::vector<Ref<ui::Button>> _listSkin;
   Ref<Object> _btBuy, _btCollect, _seeMoreDescp, _lockRelic, _strRelicHeader, _contentPrice, _saveOff, _contentSave;
-  Ref<ui::Text> _strUnlock, _strName, _strDecrip, _strPurchase, _strPrice, _strQuest, _shardDescp, _strPriceSave, _timeSave;
+  Ref<ui::Text> _strUnlock, _strName, _strDecrip, _strPurchase, _strPrice, _strQuest, _shardDescp, _strPriceSave,
+      _timeSave;
   Ref<ui::Image> _iconPrice, _iconRelic, _nameReli, _perRelic;
   Colour _priceColour{1};
   RoutineHandle _saleCountdown;

@@ -1,6 +1,9 @@
+#include "engine/core/templates.h"
+#include "engine/ui/text.h"
 #include "game/services/console/bug_report_api.h"
 #include "game/services/console/debug_options.h"
 #include "game/services/console/hierarchy_tab_controller.h"
+#include "game/services/console/samples.h"
 #include "game/services/services_test.h"
 #include "support/receiver.h"
 
@@ -15,7 +18,7 @@ TEST_F(Console, OptionsChangeTheSave) {
   BootRegular();
   Play("key F1\nwait 0.2");
   player->TapAt({120, 665});  // The first option.
-  Play("wait 0.2\nkey F1");
+  Play("until \"FPS: 60\" 3\nkey F1");
   EXPECT_EQ(SaveGame::Data()._countPlay, 10);
 
   const double coins = SaveGame::Data().currentCoin;
@@ -37,6 +40,16 @@ TEST_F(Console, TheHierarchyFiltersByPathInEitherCase) {
   EXPECT_EQ(HierarchyTabController::Describe(list.Entries()[0]), "Road/Lamp\n-- Attached Components --\nComponent");
   list.SetFilter("");
   EXPECT_EQ(list.Entries().size(), 3u);
+}
+
+TEST_F(Console, TheSheetSampleLabelsItsCellsInOrderAndThenByName) {
+  Stage();
+  Object& root = Templates::Spawn(Markup::Parse("<Canvas/>", "stage"));
+  root.Add<DataSheetTest>().sheet = {{"a", "b", "c"}, {"d", "e", "f"}};
+  player->Frame();
+  std::string labels;
+  for (const ui::Text* label : root.GetAllInChildren<ui::Text>()) labels += label->GetText();
+  EXPECT_EQ(labels, "abcdefcbafed");
 }
 
 struct BugReports : ServicesTest {
