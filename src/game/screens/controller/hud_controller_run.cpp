@@ -24,6 +24,7 @@
 #include "game/screens/loading/loading_mini.h"
 #include "game/screens/menu/hud_main_menu.h"
 #include "game/screens/preview/hud_character3d_model.h"
+#include "game/services/ads/admob_ads_controller.h"
 #include "game/services/ads/ads_manager_controller.h"
 #include "game/services/analytics/firebase_analytics.h"
 #include "game/services/cloud/firebase_data.h"
@@ -155,8 +156,9 @@ void HudController::CountRunTowardsChest() {
   const auto& chests = Design()._FileVellora_ChestInGame;
   if (save._chestCollectInDay >= chests._Sheetspawn_list.totalData) return;
   if (++save._numRunCollectChest < chests._Sheetparam[0].play_time_to_spawn_chest) return;
-  // A video opens the chest; asking for one has the network fetch it in good time.
-  AdsManagerController::Instance->HasVideoAds();
+  // A video opens the chest, so one is fetched in good time.
+  AdsManagerController& ads = *AdsManagerController::Instance;
+  if (!ads.HasVideoAds()) ads.GetAdsMob()->LoadAdsVideoReward();
   _isSpawnChest = true;
 }
 

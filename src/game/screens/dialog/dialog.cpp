@@ -274,6 +274,8 @@ void Dialog::Close(bool Yes) {
   SetActive(false);
   hud.RemoveScreen(HudController::ScreenStatus::_DIALOG);
   hud._canTouchShop = true;
+  // A later trip to the background is no visit to this dialog's page, and must not thank or close another dialog.
+  hud._varLike = {};
   for (const Ref<ui::Group>& layer : LayersBeneath()) layer->SetTakesTaps(true);
 
   RunFollowUp(closed, Yes);

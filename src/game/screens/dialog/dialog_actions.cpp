@@ -114,7 +114,7 @@ void Dialog::ActiveYes() {
       HudManager::_this->ReloadFormIClound();
       break;
     case Type::LikeFB:
-      if (!platform::HasNetwork()) break;
+      if (!platform::HasNetwork() || platform::Config().socialPageUrl.empty()) break;
       Links::Open(platform::Config().socialPageUrl);
       hud._varLike._state = HudController::varLikeConfig::kPageOpened;
       return;

@@ -167,6 +167,8 @@ Routine HudManager::PlayEndEvent() {
   const int world = SaveGame::_this->GetCurrentWorldPlay();
   HudController::Instance->SetOffBoost();
   MainTopHud::Instance->OnGameOver();
+  // Hunts played one after another are not restarts: the short cut to the menu would leave the event road in place.
+  MainCharacter::_this->_numRestarNow = -1;
   SegmentManager::_this->_isSpecialEvent = false;
   SegmentManager::_this->LoadSegmentWorldConfig(world, false);
   CloudConfig::Instance->SwitchMap(world);

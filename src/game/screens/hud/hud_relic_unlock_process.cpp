@@ -30,7 +30,11 @@ bool HudRelicUnlockProcess::SetAppearRelicUnlock() {
   if (SaveGame::Data()._listRelic.at(relic)._state != SaveGame::Relic::StateRelic::Relic_Lock) return false;
   _iconRelicUnlock->SetSprite(RelicHudObject::_this->_listRelic().at(relic)._iconGray);
   _relicUnlockFill->SetFill(SaveGame::_this->GetPercentRelicQuest(relic));
-  FadeIn(_canvasRelicUnlockStatus, kFade);
+  Tween::KillAll(_canvasRelicUnlockStatus);
+  _canvasRelicUnlockStatus->SetActive(true);
+  SetAlpha(_canvasRelicUnlockStatus, 0);
+  // In game time, so that it waits for the countdown after a pause.
+  FadeTo(_canvasRelicUnlockStatus, 1, kFade).GameTime();
   return true;
 }
 
