@@ -13,6 +13,7 @@ namespace {
 constexpr std::pair<const char*, std::string Settings::*> kKeys[] = {
     {"supportEmail", &Settings::supportEmail},
     {"socialPageUrl", &Settings::socialPageUrl},
+    {"makerPageUrl", &Settings::makerPageUrl},
     {"storePageUrl", &Settings::storePageUrl},
     {"socialPictureHost", &Settings::socialPictureHost},
     {"cloudDatabaseUrl", &Settings::cloudDatabaseUrl},

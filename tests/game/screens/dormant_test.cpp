@@ -5,8 +5,14 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "game/foundation/save/save_game.h"
+#include "game/run/runner/main_character.h"
+#include "game/run/tutorial/auto_play_action.h"
 #include "game/screens/banners/effect_instant_game.h"
 #include "game/screens/game_over/hud_manager.h"
+#include "game/screens/settings/hud_setting.h"
+#include "game/screens/world/hud_world.h"
+#include "game/services/game_services/google_service.h"
+#include "game/shops/pets/hud_pet_shop.h"
 
 namespace vellora::test {
 namespace {
@@ -64,6 +70,56 @@ TEST_F(DormantScreensTest, TheCompletedDailyChallengeRestartsTheChaseBeforeItsNo
   player->Wait(0.8);
   EXPECT_TRUE(Sees("Daily reward unlocked!"));
   EXPECT_TRUE(Sees("@rivalBanner"));
+}
+
+TEST_F(DormantScreensTest, TheSettingsPageSignsInAndOut) {
+  BootToMenu();
+  Press("@settingTab");
+  HudSetting& page = *Hud().Owner().GetInChildren<HudSetting>();
+  for (int press = 0; press < 2; ++press) {
+    const bool wasSignedIn = GoogleService::_this->IsAuthenticated();
+    page.OnButtonGoogleSignIn();
+    player->Wait(0.5);
+    EXPECT_EQ(Save()._signInGoogle, !wasSignedIn);
+  }
+  page.OnButtonLoginFacebook();
+  player->WaitUntilVisible("Join your Friends!", 1);
+}
+
+TEST_F(DormantScreensTest, TheCollectionUnlocksAPetSkillAndChangesWorldWithoutClosing) {
+  BootToMenu();
+  Press("@zezezasTab");
+  Press("@felixTitle");
+  HudPetShop::Instance->_slotChoose = 2;
+  Hud().InitDialog(Dialog::TypeDialog::Comfirm, "", "");
+  Hud()._dialog->UnlockPetSkill();
+  EXPECT_TRUE(Save()._listPet[HudPetShop::Instance->GetIndexPetByShop()]._slot[2]);
+  Play("wait 1\nkey Escape\nwait 1");
+
+  Press("@worldTitle");
+  HudWorld& worlds = *HudWorld::Instance;
+  EXPECT_TRUE(worlds.CanLoadModel());
+  worlds.Start(worlds.ChangeWorld());
+  player->Wait(2);
+  EXPECT_TRUE(Sees("@busy"));
+  player->Wait(1);
+  EXPECT_FALSE(Sees("@busy"));
+  EXPECT_TRUE(Sees("GO NOW!"));
+}
+
+TEST_F(DormantScreensTest, SavingARecordLeadsOnToTheSmallChestsAndTheIntroToAReplay) {
+  BootToMenu();
+  HudManager& manager = *HudManager::_this;
+  MainCharacter::_this->_numBigCoin = 1;
+  manager.Start(manager.SaveRecord(true));
+  player->WaitUntilVisible("Processing Video", 1);
+  player->Wait(2);
+  EXPECT_EQ(Hud()._typeOpenChest, HudController::TypeOpenChest::_Big_coin);
+
+  manager.Start(manager.PlayAnimBeginIntro());
+  EXPECT_TRUE(manager.IsEffectDoing);
+  EXPECT_TRUE(player->WaitFor([] { return AutoPlayAction::_this->IsPlayingRecord(); }, 2));
+  EXPECT_FALSE(manager.IsEffectDoing);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/banners/effect_instant_game.h"
 #include "game/screens/game_over/hud_manager.h"
@@ -132,6 +133,22 @@ TEST_F(GameOverTest, PassingARealFriendShowsBothCards) {
   player->Tap("@out");
   player->WaitUntilVisible("NEW HIGH SCORE!", 5);
   EXPECT_FALSE(Hud()._hudFriendChallenge);
+}
+
+TEST_F(GameOverTest, TreasureHuntsInARowAllEndOnTheirPage) {
+  // Too few runs for a pop-up to come between the hunts.
+  BootToMenu(R"({"_countPlay": 0})");
+  Runner()._numRestarNow = 5;
+  for (int hunt = 0; hunt < 2; ++hunt) {
+    Hud().StartEvent(0);
+    player->WaitUntilVisible("@eventBanner", 5);
+    DieAt(500);
+    player->WaitUntilVisible("@skip", 8);
+    Press("@skip");
+    player->WaitUntilVisible("@playEvent", 15);
+    EXPECT_FALSE(SegmentManager::_this->_isSpecialEvent);
+    player->Wait(2);
+  }
 }
 
 }  // namespace

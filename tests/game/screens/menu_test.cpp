@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/light.h"
+#include "engine/ui/widgets.h"
 #include "game/foundation/save/save_game.h"
+#include "game/foundation/util/device_specific.h"
 #include "game/run/camera/camera_control.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/controller/hud_controller.h"
@@ -128,6 +130,34 @@ TEST_F(MenuTest, AdoptingTheCloudCopyKeepsWhatThisDeviceHasAsked) {
   EXPECT_EQ(Save().currentCoin, 777);
   EXPECT_FALSE(Save().isShowAskNotify);
   EXPECT_TRUE(Sees("Tap to run"));
+}
+
+TEST_F(MenuTest, EscapeDoesNothingBehindTheBusyOverlay) {
+  BootToMenu();
+  Hud().StartEvent(0);
+  Play("wait 0.6\nkey Escape");
+  EXPECT_FALSE(Hud().IsDialogShown());
+  player->WaitUntilVisible("@eventBanner", 5);
+}
+
+TEST_F(MenuTest, LoadingEndsOnTheFirstDueDialogOnly) {
+  BootToMenu(R"({"_stateConvertTrophy": 1, "_stateRewardLogin": 1})");
+  EXPECT_TRUE(Sees("NO MORE TROPHIES!"));
+  EXPECT_FALSE(Hud()._hudOpenReward);
+  const double coins = Save().currentCoin + SaveGame::_this->GetCoinConvertTroply();
+  Press("@yes");
+  EXPECT_EQ(Save().currentCoin, coins);
+  EXPECT_EQ(Save()._stateConvertTrophy, 2);
+}
+
+TEST_F(MenuTest, OnANotchedScreenTheRegionsComeBackInset) {
+  DeviceSpecific::_iosDevice = DeviceSpecific::IOS_Type::_iphoneX;
+  BootToMenu();
+  Press("@settingTab");
+  Press("@settingTab");
+  const std::pair<const char*, float> regions[] = {
+      {"topLeft", 60}, {"topRight", -60}, {"leftColumn", 66}, {"rightColumn", -66}};
+  for (const auto& [name, x] : regions) EXPECT_FLOAT_EQ(Hud().Owner().At(name).LocalPosition().x, x) << name;
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "engine/io/files.h"
+#include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/banners/effect_instant_game.h"
+#include "game/screens/hud/boosts_active.h"
 #include "game/screens/hud/main_top_hud.h"
+#include "game/services/ads/ads_manager_controller.h"
 #include "game/services/friends/local_friend_list.h"
+#include "platform/local/courier.h"
+#include "platform/services.h"
 
 namespace vellora::test {
 namespace {
@@ -132,6 +138,32 @@ TEST_F(RunHudTest, BoostButtonsSpendAndAPauseKeepsSlowMotion) {
   EXPECT_EQ(Time::Scale(), 0);
   player->Wait(1.1);
   EXPECT_EQ(Time::Scale(), 0.25f);
+}
+
+TEST_F(RunHudTest, ARoadChestThatFallsDueHasItsVideoFetched) {
+  Files::Write(data / "services/faults.json", R"({"ads": "fail"})");
+  BootToMenu(R"({"_numRunCollectChest": 50})");
+  platform::Services::Get().Answers().SetFault(platform::Service::Ads, platform::Fault::None);
+  player->Wait(1);
+  ASSERT_FALSE(AdsManagerController::Instance->HasVideoAds());
+  StartRun();
+  EXPECT_TRUE(Hud()._isSpawnChest);
+  EXPECT_TRUE(AdsManagerController::Instance->HasVideoAds());
+}
+
+TEST_F(RunHudTest, OnlyTheBoostsThatApplyShowTheirIcons) {
+  BootToMenu();
+  Save()._isCollector = true;
+  Save()._autoDoubleScore = 1;
+  Hud()._boostsActive->PlayIn();
+  player->Wait(1);
+  EXPECT_TRUE(Sees("@coinTripler") && Sees("@starDoubler") && Sees("@scoreDoubler"));
+  EXPECT_FALSE(Sees("@headStartIcon"));
+  SegmentManager::_this->_isSpecialEvent = true;
+  Hud()._boostsActive->PlayIn();
+  player->Wait(1);
+  EXPECT_TRUE(Sees("@coinTripler"));
+  EXPECT_FALSE(Sees("@scoreDoubler"));
 }
 
 }  // namespace
