@@ -46,6 +46,19 @@ TEST_F(RewardScreen, ARoadChestOpensForAVideoAndIsBookedOnceHoweverOftenItIsTapp
   EXPECT_EQ(Save()._numRunCollectChest, 0);
 }
 
+TEST_F(RewardScreen, AChestTakenOnTheRoadIsOpenedOnTheWayToTheResult) {
+  Begin(R"({"highScore": 99999, "currentQuestGroup": 40})");
+  Play("tap @start\nuntil \"Select Boosts\"\nwait 1\ntap Run\nautopilot 10");
+  MainCharacter::_this->_isChestReward = true;  // the autopilot does not go out of its way for a chest
+  Play("stumble\nuntil @watch");
+  Play("tap @watch\nuntil \"Tap to continue\"");
+  const double expected = Wealth() + Screen()._valueReward;
+  Collect();
+  EXPECT_EQ(Wealth(), expected);
+  EXPECT_EQ(Save()._chestCollectInDay, 1);
+  PassGameOverUntil("YOUR SCORE");
+}
+
 TEST_F(RewardScreen, ARoadChestIsSkippedByItsRingItsButtonOrFiveTaps) {
   Begin();
   const double before = Wealth();
