@@ -21,7 +21,10 @@ constexpr std::string_view TakeName(std::string_view& names) {
   return name;
 }
 
-void VisitNamed(auto& visit, std::string_view names, auto&... members) { (visit(TakeName(names), members), ...); }
+// Never inlined: a visitor unrolled over the save's 143 members takes an optimiser many minutes.
+[[gnu::noinline]] void VisitNext(auto& visit, std::string_view& names, auto& member) { visit(TakeName(names), member); }
+
+void VisitNamed(auto& visit, std::string_view names, auto&... members) { (VisitNext(visit, names, members), ...); }
 
 template <class T>
 concept HasMembers = requires(T& record) {
