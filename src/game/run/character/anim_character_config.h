@@ -26,6 +26,7 @@ class AnimCharacterConfig : public Component {
   std::vector<AnimCharacter> _listAnimChar;  // by character
 
   void Init(int character);
+  int Character() const { return _indexChar; }
   int AnimShortJump();
   int AnimLongJump();
   std::string JumpShortBegin() const;

@@ -104,6 +104,31 @@ TEST_F(Boosts, SlowMotionKeepsTheJumpsShapeAndAlwaysGivesTheFullSpeedBack) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The way back from slow motion takes a second, and nothing that sets the time meanwhile may be undone by it.
+TEST_F(Boosts, NeitherAJumpHintsHoldNorADeathIsUndoneByTheWayBackFromSlowMotion) {
+  StartOnPlain();
+  const auto easingBack = [this] {
+    Runner().StarSlow();
+    Await([] { return !Runner()._isSlowMotion; });
+    player->Frame();
+    EXPECT_LT(Time::Scale(), 1);
+  };
+
+  easingBack();
+  SegmentManager::_this->CurrentHintHighJumpPass = 0;
+  Ahead("hintHighJump", 1);
+  player->Wait(1.5);
+  EXPECT_EQ(Time::Scale(), 0) << "the run's first jump hint holds the game";
+  Play("key Space");
+  EXPECT_EQ(Time::Scale(), 1);
+
+  player->Wait(1);
+  easingBack();
+  Runner().OnDie(MainCharacter::HitObstacleWhenRun);
+  player->Wait(0.5);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(Boosts, ObstaclesCanBePassedForFiveSecondsOnceARun) {
   BootWith(R"({"currentQualitySetting": 2})");
   StartRun();

@@ -43,10 +43,33 @@ TEST_F(Companions, ASwappedCharacterStartsItsRunLikeAnyOther) {
   Await([] { return !EffectTeleport::_this->IsEffectDoing(); });
   EXPECT_EQ(Runner()._currentCharacterModel->Owner().Name(), MainCharacter::GetNameModel(14, 0));
   EXPECT_TRUE(CameraControl::_this->RockMonkey->IsActive());
+  EXPECT_EQ(AnimCharacterConfig::Instance->Character(), 14) << "it jumps as itself";
 
   Play("tap @start");
   Await([] { return Runner()._varStartEffect.StartState == MainCharacter::varStartEffect::kRamp; });
   EXPECT_GT(Position().z, 8) << "the start animation carries the runner";
+}
+
+TEST_F(Companions, EachJumpIsDrawnByItsWeightAndAPlainOneStandsInForNone) {
+  BootWith();
+  AnimCharacterConfig& jumps = *AnimCharacterConfig::Instance;
+  const int character = jumps.Character();
+  jumps._listAnimChar.at(character)._listShortJump = {{"HopA", "LandA", 30}, {"HopB", "LandB", 70}};
+  jumps._listAnimChar.at(character)._listLongJump.clear();
+  int first = 0;
+  for (int draw = 0; draw < 2000; ++draw) {
+    const int drawn = jumps.AnimShortJump();
+    first += drawn == 0;
+    ASSERT_EQ(jumps.JumpShortEnd(), drawn == 0 ? "LandA" : "LandB");
+  }
+  EXPECT_NEAR(first, 600, 80);
+
+  EXPECT_EQ(jumps.AnimLongJump(), -1);
+  EXPECT_EQ(jumps.JumpBegin(), "JumpBegin");
+  jumps._listAnimChar.at(character)._listShortJump.clear();
+  jumps.AnimShortJump();
+  EXPECT_EQ(jumps.JumpShortBegin(), "JumpShortBegin");
+  EXPECT_EQ(jumps.JumpShortEnd(), "JumpShortEnd");
 }
 
 TEST_F(Companions, TheCamerasSpareMovesHandTheViewBack) {

@@ -1,5 +1,6 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/ragdoll.h"
+#include "engine/render/animator.h"
 #include "game/foundation/design/game_design_param.h"
 #include "game/run/camera/camera_control.h"
 #include "game/run/character/character_model.h"
@@ -91,6 +92,8 @@ TEST_F(RunEnd, AReviveLeavesNothingOfTheFallAndCountsTheDistanceOnce) {
   EXPECT_TRUE(Runner().IsGround());
   EXPECT_FALSE(Runner().IsFlyMode());
   EXPECT_FALSE(Runner()._currentCharacterModel->_ragdoll->IsLoose());
+  EXPECT_TRUE(Runner()._currentCharacterModel->_animator->IsEnabled()) << "back in its pose";
+  EXPECT_LT(glm::length(Runner()._rigidbody->Velocity()), 0.5) << "nothing left of the fall's speed";
   EXPECT_NEAR(Position().y, 0, 0.05);
   EXPECT_EQ(Runner()._currentTypeJump, MainCharacter::TYPE_JUMP_SHORT);
   EXPECT_EQ(Runner()._reviveTimes, 1);
