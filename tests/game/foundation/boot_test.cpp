@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/foundation/boot/game_manager_conrol.h"
@@ -41,6 +43,15 @@ TEST_F(Booting, AnEmptyFolderLeadsToTheConsentScreen) {
   EXPECT_TRUE(Files::Exists(data / "Localization/json/en"));
   Play("until @accept\nwait 2\nkey Escape\nwait 1\nabsent \"want to quit\"\nquit");
   EXPECT_EQ(ReportedSteps(), "123456");
+}
+
+TEST_F(Booting, AnEmptyFolderStartsANewGameOfflineToo) {
+  options.game.offline = true;
+  Boot();
+  EXPECT_TRUE(GameManagerConrol::LoadComplete);
+  EXPECT_EQ(nlohmann::json::parse(Files::Read(data / "data.json")).size(), 143u);
+  Play("until @accept\nwait 1\ntap @accept\nuntil @start");
+  EXPECT_EQ(ReportedSteps(), "12456") << "only the sign-in is skipped";
 }
 
 TEST_F(Booting, TheGameIsWholeOffline) {
