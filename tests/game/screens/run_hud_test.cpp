@@ -5,10 +5,13 @@
 
 #include "engine/core/time.h"
 #include "engine/io/files.h"
+#include "engine/ui/image.h"
+#include "game/foundation/design/game_design.h"
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/banners/effect_instant_game.h"
 #include "game/screens/hud/boosts_active.h"
+#include "game/screens/hud/hud_relic_unlock_process.h"
 #include "game/screens/hud/main_top_hud.h"
 #include "game/services/ads/ads_manager_controller.h"
 #include "game/services/friends/local_friend_list.h"
@@ -164,6 +167,21 @@ TEST_F(RunHudTest, OnlyTheBoostsThatApplyShowTheirIcons) {
   player->Wait(1);
   EXPECT_TRUE(Sees("@coinTripler"));
   EXPECT_FALSE(Sees("@scoreDoubler"));
+}
+
+TEST_F(RunHudTest, TheRelicIndicatorFillsAsTheQuestGoesOnAndOnlyWhileTheRelicIsLocked) {
+  BootToMenu();
+  StartRun();
+  Play("autopilot 5");
+  const int relic = MainCharacter::_this->_indexRelicQuest;
+  ASSERT_NE(relic, -1);
+  EXPECT_TRUE(Sees("@relicStatus"));
+  Save()._listRelic.at(relic)._currentValue = Design()._FileVellora_Relic._SheetRelics[relic].value / 2.0;
+  player->Wait(0.1);
+  EXPECT_FLOAT_EQ(HudRelicUnlockProcess::Instance->_relicUnlockFill->Fill(), 0.5f);
+
+  Save()._listRelic.at(relic)._state = SaveGame::Relic::StateRelic::Relic_Complete;
+  EXPECT_FALSE(HudRelicUnlockProcess::Instance->SetAppearRelicUnlock());
 }
 
 }  // namespace

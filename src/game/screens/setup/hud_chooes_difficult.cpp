@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/binder.h"
-#include "engine/core/format.h"
 #include "engine/core/tween.h"
 #include "engine/io/nrbf.h"
 #include "engine/ui/widgets.h"
@@ -34,8 +33,7 @@ void ExplainLock(Mode mode) {
   HudController::Instance->InitDialog(
       Dialog::TypeDialog::Diffcult_Lock, fmt::format("{} Mode Is Locked!", name),
       fmt::format("Reach {} points in {} Mode\nto unlock {} Mode!",
-                  FormatN0(insane ? tuning._pointUnlockInsane : tuning._pointUnlockHard), insane ? "Hard" : "Normal",
-                  name),
+                  insane ? tuning._pointUnlockInsane : tuning._pointUnlockHard, insane ? "Hard" : "Normal", name),
       DialogInterface::BoxConfig::Large(), {}, false, true, "No", "OK");
 }
 
