@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/templates.h"
 #include "game/foundation/design/game_design_param.h"
@@ -24,10 +25,6 @@ class RewardScreen : public test::RewardsTest {
     Hud().LoadOpenReward(reason);
   }
   static HudOpenReward& Screen() { return *Hud()._hudOpenReward; }
-  static double Wealth() {
-    return Save().currentCoin + Save()._star + Save()._numTimeShift + Save()._numActiveCoin + Save()._numHeadStart +
-           Save()._numDoubleScore;
-  }
 };
 
 TEST_F(RewardScreen, ARoadChestOpensForAVideoAndIsBookedOnceHoweverOftenItIsTapped) {
@@ -97,6 +94,34 @@ TEST_F(RewardScreen, TheLikeRewardIsACharacterOrElseCoinsThatAVideoDoubles) {
     EXPECT_EQ(std::ranges::count(player->Sounds(), "score"), paid / 1000) << "one for each coin that arrives";
     EXPECT_TRUE(player->Sees(FormatN0(Save().currentCoin)));
     ReachIdleMenu();
+  }
+}
+
+TEST_F(RewardScreen, CoinsAndStarsFlyToTheirCountersInHalfASecondEachWithASound) {
+  Begin(R"({"_dailyReward": {"_state": 2, "_day": 0}})");
+  const auto& days = Design()._FileVellora_30DayReward._SheetDay;
+  for (int day = 0; day < 2; ++day) {
+    SCOPED_TRACE(fmt::format("day {}", day + 1));
+    if (day > 0) ComeBackAt(Clock::Now().AddDays(1));
+    ReachIdleMenu();
+    Play("tap @HudDailyRewardCollect\nuntil @claim\nwait 1\ntap @claim\nuntil \"Tap to continue\"\nwait 0.5");
+    player->State();
+    Play("tap @collect");
+
+    // Each arrival is heard; the first leaves at once, the others follow a fixed gap apart.
+    std::vector<double> arrivals;
+    for (double time = 0; time < 4 && Hud()._hudOpenReward; time += player->FrameSeconds()) {
+      const auto heard = std::ranges::count(player->Sounds(), "score");
+      player->Frame();
+      if (std::ranges::count(player->Sounds(), "score") > heard) arrivals.push_back(time);
+    }
+    const int items = days[day].type == 0 ? days[day].value / 100 : days[day].value;
+    ASSERT_EQ(std::ssize(arrivals), items);
+    EXPECT_NEAR(arrivals.front(), 0.5, 0.1);
+    const double gap = 0.03 * (10 - items + 1);
+    for (std::size_t i = 1; i < arrivals.size(); ++i) EXPECT_NEAR(arrivals[i] - arrivals[i - 1], gap, 0.04);
+    ReachIdleMenu();
+    EXPECT_TRUE(player->Sees(FormatN0(day == 0 ? Save().currentCoin : Save()._star)));
   }
 }
 
