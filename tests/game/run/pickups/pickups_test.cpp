@@ -61,6 +61,21 @@ TEST_F(Pickups, AStarIsCreditedOnceEvenWhenItsTileGoesAndWaitsOutAPause) {
   EXPECT_FALSE(star);
 }
 
+// Long enough for a speed that grows by the frame to overflow.
+TEST_F(Pickups, AMagnetDrawnCoinWaitsOutALongPause) {
+  OpenInRun();
+  Runner()._isUseCoinMagnet = true;
+  CoinObstacle& coin = Coin();
+  coin.OnCoinMagnus();
+  Time::SetScale(0);
+  player->Wait(20);
+  EXPECT_FALSE(glm::any(glm::isnan(coin.Owner().Position())));
+  EXPECT_EQ(Runner()._currentCoin, 0);
+  Time::SetScale(1);
+  player->Wait(3);
+  EXPECT_EQ(Runner()._currentCoin, 1);
+}
+
 TEST_F(Pickups, ARebuildCancelsEveryFlight) {
   OpenInRun();
   Offer(TypeItem::_Star_)->OnTakeTrophy();
@@ -172,7 +187,7 @@ TEST_F(Pickups, CoinEffectsAreRationed) {
 }
 
 TEST_F(Pickups, TheShardListHoldsOneNeedyCharacterOfEachRarity) {
-  Open(kLow);
+  Open(kLow, R"("_listShardSpawn": null, "_listShardChest": null)");
   auto& list = SaveGame::Data()._listShardSpawn;
   ASSERT_FALSE(list.empty());
   const int completed = list.front()._charIndex;

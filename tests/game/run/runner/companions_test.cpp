@@ -1,4 +1,6 @@
 // What goes with the runner: its models, the swap on the stage, the music and the recorder.
+#include <filesystem>
+
 #include "engine/audio/sound_source.h"
 #include "engine/io/files.h"
 #include "engine/physics/ragdoll.h"
@@ -146,6 +148,17 @@ TEST_F(Companions, ARecordedRunIsWrittenAtDeathAndReplaysUnderTheIntro) {
   recorder.StartPlayRecord();
   player->Wait(0.1);
   EXPECT_EQ(recorder.State, AutoPlayAction::Mode::Finished) << "nothing to replay";
+}
+
+TEST_F(Companions, ARecordThatCannotBeWrittenLeavesTheDeathAlone) {
+  StartOnPlain(500);
+  // A folder stands where the file would go.
+  std::filesystem::create_directories(Files::Persistent("Assets/GamePlay/Resources/Design/recordPlay.txt"));
+  AutoPlayAction::_this->StartRecord();
+  Ahead("Obstacle", 12);
+  Await([] { return Runner().IsDie(); });
+  EXPECT_EQ(AutoPlayAction::_this->State, AutoPlayAction::Mode::Idle);
+  Await([] { return CameraControl::_this->_isDone; }, 30);
 }
 
 }  // namespace
