@@ -1,10 +1,13 @@
 #include "screens_test.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/io/files.h"
+#include "engine/ui/widgets.h"
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/banners/effect_instant_game.h"
@@ -134,7 +137,22 @@ TEST_F(RunHudTest, BoostButtonsSpendAndAPauseKeepsSlowMotion) {
 
   Time::SetScale(0.25f);
   Hud().OnButtonPauseClick();
-  Play("wait 1\ntap \"Tap to\"\nuntil \"ready!\" 5");
+  Play("wait 1\ntap \"Tap to\"");
+  // Each word stands for a second of real time, though the game's clock is stopped.
+  const ui::Text& word = Hud().Owner().At("countdownWord").Require<ui::Text>();
+  std::vector<std::string> words;
+  std::vector<double> shownAt;
+  player->WaitFor(
+      [&] {
+        if (word.Owner().IsActive() && (words.empty() || words.back() != word.GetText())) {
+          words.push_back(word.GetText());
+          shownAt.push_back(Time::RealNow());
+        }
+        return !words.empty() && words.back() == "ready!";
+      },
+      6);
+  EXPECT_EQ(words, (std::vector<std::string>{"3", "2", "1", "ready!"}));
+  for (size_t i = 1; i < shownAt.size(); ++i) EXPECT_NEAR(shownAt[i] - shownAt[i - 1], 1.0, 0.05) << words[i];
   EXPECT_EQ(Time::Scale(), 0);
   player->Wait(1.1);
   EXPECT_EQ(Time::Scale(), 0.25f);
