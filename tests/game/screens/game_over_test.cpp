@@ -133,6 +133,25 @@ TEST_F(GameOverTest, TheResultCountsTheScoreAndTheCoinsUp) {
   EXPECT_GT(coinCounts.size(), 2u);
 }
 
+TEST_F(GameOverTest, ARestartThatMeetsAnEmptyBoostStillRestarts) {
+  BootToMenu(R"({"_numHeadStart": 0})");
+  StartRun();
+  DieAt(99);
+  player->WaitUntilVisible("@continue", 10);
+  player->Wait(0.3);
+  Press("@restart");
+  Press("@headStart");
+  ASSERT_TRUE(Sees("You have run out of this boost"));
+  Press("@no");
+  ASSERT_TRUE(Sees("Select Boosts"));
+  Press("@run");
+  player->Wait(2);
+  EXPECT_TRUE(Hud()._isPlayGame);
+  EXPECT_FALSE(Runner().IsDie());
+  EXPECT_FALSE(Sees("@titleLogo"));
+  EXPECT_EQ(Hud().GetLastScreenStatus(), Status::_PLAYGAME);
+}
+
 TEST_F(GameOverTest, TheSeventhGameOverInARowSkipsTheResultButNotItsLoot) {
   BootToMenu();
   StartRun();
