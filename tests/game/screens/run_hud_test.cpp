@@ -131,8 +131,10 @@ TEST_F(RunHudTest, BoostButtonsSpendAndAPauseKeepsSlowMotion) {
   player->Wait(2);
   Hud().AppearActiveCoin();
   player->Wait(0.6);
+  EXPECT_EQ(Hud().Owner().At("magnetCount").Require<ui::Text>().GetText(), "1");
   player->Tap("@magnet");
   EXPECT_EQ(Save()._numActiveCoin, 0);
+  EXPECT_EQ(Hud().Owner().At("magnetCount").Require<ui::Text>().GetText(), "0");
   EXPECT_TRUE(MainCharacter::_this->IsUseCoinMagnet());
 
   Time::SetScale(0.25f);
