@@ -10,6 +10,7 @@
 #include "game/run/camera/camera_control.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/controller/hud_controller.h"
+#include "game/screens/controller/touch_hud_control.h"
 #include "game/screens/game_over/hud_manager.h"
 #include "game/screens/loading/loading_mini.h"
 #include "game/screens/preview/hud_character3d_model.h"
@@ -175,6 +176,25 @@ TEST_F(MenuTest, TheBottomBarAndAPageSlideRatherThanJump) {
   EXPECT_LT(std::abs(entering), 300);
   player->Wait(0.5);
   EXPECT_EQ(Hud()._hudSetting->Owner().LocalPosition().x, 0);
+}
+
+TEST_F(MenuTest, ASwipeAboveTheTabBarLeavesAnAmountThatDiesAway) {
+  BootToMenu();
+  const TouchHudControl& swipe = *TouchHudControl::Instance;
+  player->Drag({300, 150}, {700, 150});
+  EXPECT_EQ(swipe._offsetMove, 0);
+
+  player->Drag({300, 400}, {700, 400});
+  EXPECT_EQ(swipe._touchState, CameraControl::TouchState::TOUCH_UP);
+  EXPECT_EQ(swipe._directionScroll, CameraControl::DirectionScroll::SCROLL_RIGHT);
+  float left = swipe._offsetMove;
+  EXPECT_GT(left, 20);
+  for (int frame = 0; frame < 100 && left != 0; ++frame) {
+    player->Frame();
+    EXPECT_FLOAT_EQ(swipe._offsetMove, std::abs(left) < 3 ? 0 : left * 0.9f);
+    left = swipe._offsetMove;
+  }
+  EXPECT_EQ(left, 0);
 }
 
 TEST_F(MenuTest, OnANotchedScreenTheRegionsComeBackInset) {
