@@ -121,8 +121,61 @@ TEST_F(DialogTest, EveryTypeOpensAndCloses) {
     Play("wait 0.7\nkey Escape\nwait 0.7");
     EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU}) << value;
     EXPECT_EQ(Time::Scale(), 1) << value;
+    EXPECT_FALSE(CameraControl::_this->_isBlurCamera) << value;
   }
   EXPECT_THROW(Hud()._dialog->BuyBoost(1, 4), std::logic_error);
+}
+
+TEST_F(DialogTest, TheBoxSlidesInFromTheLeftAndOutToTheRight) {
+  BootToMenu();
+  Hud().AskToQuit();
+  const Object& box = Hud()._dialog->Owner().At("box");
+  player->Wait(0.1);
+  const float entering = box.LocalPosition().x;
+  player->Wait(0.1);
+  EXPECT_LT(entering, box.LocalPosition().x);
+  EXPECT_LT(box.LocalPosition().x, 0);
+  player->Wait(0.6);
+  EXPECT_EQ(box.LocalPosition().x, 0);
+
+  player->Tap("@no");
+  player->Wait(0.1);
+  const float leaving = box.LocalPosition().x;
+  EXPECT_GT(leaving, 0);
+  player->Wait(0.1);
+  EXPECT_GT(box.LocalPosition().x, leaving);
+}
+
+// Answers that close onto the bare menu, each with the one button its opener shows.
+TEST_F(DialogTest, EveryAnswerOntoTheBareMenuTakesTheBlurAway) {
+  using Type = Dialog::TypeDialog;
+  BootToMenu();
+  const struct {
+    Type type;
+    bool No, Yes;
+    const char* answer;
+  } answers[] = {{Type::Buy_More_Star, true, true, "@yes"},
+                 {Type::Buy_More_Coin, true, true, "@yes"},
+                 {Type::Diffcult_Lock, false, true, "@yes"},
+                 {Type::Comfirm, false, true, "@yes"},
+                 {Type::Login_FB, false, false, "@close"}};
+  for (const auto& [type, No, Yes, answer] : answers) {
+    Hud().InitDialog(type, "Title", "Text", {}, {}, No, Yes);
+    player->Wait(0.7);
+    ASSERT_TRUE(CameraControl::_this->_isBlurCamera) << int(type);
+    Press(answer);
+    EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU}) << int(type);
+    EXPECT_FALSE(CameraControl::_this->_isBlurCamera) << int(type);
+  }
+}
+
+TEST_F(DialogTest, ABuyThatClosesTheCollectionLeavesOnlyTheMenuBeneath) {
+  BootToMenu();
+  for (const char* target : {"@zezezasTab", "@skin2", "@buy", "@yes"}) Press(target);
+  player->WaitUntilVisible("@titleLogo", 10);
+  EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU});
+  Play("wait 1\nkey Escape\nwait 0.7");
+  EXPECT_TRUE(Sees("Do you want to quit this game?"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "screens_test.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
 #include "game/foundation/design/game_design.h"
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
@@ -131,13 +134,30 @@ TEST_F(RunHudTest, BoostButtonsSpendAndAPauseKeepsSlowMotion) {
   player->Wait(2);
   Hud().AppearActiveCoin();
   player->Wait(0.6);
+  EXPECT_EQ(Hud().Owner().At("magnetCount").Require<ui::Text>().GetText(), "1");
   player->Tap("@magnet");
   EXPECT_EQ(Save()._numActiveCoin, 0);
+  EXPECT_EQ(Hud().Owner().At("magnetCount").Require<ui::Text>().GetText(), "0");
   EXPECT_TRUE(MainCharacter::_this->IsUseCoinMagnet());
 
   Time::SetScale(0.25f);
   Hud().OnButtonPauseClick();
-  Play("wait 1\ntap \"Tap to\"\nuntil \"ready!\" 5");
+  Play("wait 1\ntap \"Tap to\"");
+  // Each word stands for a second of real time, though the game's clock is stopped.
+  const ui::Text& word = Hud().Owner().At("countdownWord").Require<ui::Text>();
+  std::vector<std::string> words;
+  std::vector<double> shownAt;
+  player->WaitFor(
+      [&] {
+        if (word.Owner().IsActive() && (words.empty() || words.back() != word.GetText())) {
+          words.push_back(word.GetText());
+          shownAt.push_back(Time::RealNow());
+        }
+        return !words.empty() && words.back() == "ready!";
+      },
+      6);
+  EXPECT_EQ(words, (std::vector<std::string>{"3", "2", "1", "ready!"}));
+  for (size_t i = 1; i < shownAt.size(); ++i) EXPECT_NEAR(shownAt[i] - shownAt[i - 1], 1.0, 0.05) << words[i];
   EXPECT_EQ(Time::Scale(), 0);
   player->Wait(1.1);
   EXPECT_EQ(Time::Scale(), 0.25f);
