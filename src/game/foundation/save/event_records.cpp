@@ -5,6 +5,7 @@
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/game_design_param.h"
+#include "game/foundation/save/count_up.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/util/date_text.h"
 #include "game/services/remote/remote_settings.h"
@@ -102,14 +103,14 @@ void SpecialEvent::StartNewEvent() {
     _weekBreak = _week;
     _syncNewContent = kPlayingNewWeeks;
     _week = _weekEnd;
-  } else if (++_week >= EventWeekCount()) {
+  } else if (CountUp(_week) >= EventWeekCount()) {
     _weekEnd = EventWeekCount();
     _week = 0;
     if (_syncNewContent == kPlayingNewWeeks) {
       _week = _weekBreak;
       _syncNewContent = kNoNewWeeks;
     }
-    ++_round;
+    CountUp(_round);
   }
   SetPlayFree();
 }
@@ -144,7 +145,7 @@ void SpecialEvent::SetTimeEndEvent() {
 
 void SpecialEvent::CheckPassWeek() {
   if (_week < 0 || TodayIs(Weekday::Monday) || Clock::Now() <= _timeEnd) return;
-  ++_week;
+  CountUp(_week);
   SetTimeEndEvent();
 }
 
@@ -190,7 +191,7 @@ void DailyReward::SetNextTimeReset() {
   _nextTime = NextRewardReset();
   _state = State::_COUNT_DOWN;
   const int dayCount = Design()._FileVellora_30DayReward._SheetDay.totalData;
-  if (++_day < dayCount) return;
+  if (CountUp(_day) < dayCount) return;
   _state = State::_COMPLETE;
   _day = dayCount - 1;
 }
