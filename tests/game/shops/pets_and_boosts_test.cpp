@@ -47,6 +47,18 @@ TEST_F(PetsTest, APrizePetGetsItsCellOnceItIsWon) {
   ExpectSeen({"@Wisp", "Unsummon"});
 }
 
+TEST_F(PetsTest, HastyTapsLeaveTheCardAndTheTabsInStep) {
+  Launch();
+  Tap({"@zezezasTab", "@felixTitle"});
+  Play("tap @Biscuit\n wait 0.2\n tap @Bumble\n wait 1.5");
+  EXPECT_EQ(HudPetShop::Instance->GetIndexPetByShop(), kBiscuit);
+  ExpectSeen({"Short of leg"});
+
+  Play("tap @skillsTitle\n wait 0.1\n tap @petsTitle\n wait 2");
+  ExpectSeen({"@buyPet", "Short of leg"});
+  EXPECT_FALSE(player->Sees("Draws treasure towards you."));
+}
+
 TEST_F(PetsTest, TheCardShowsTheCoinBonusThatARunPays) {
   Launch();
   Tap({"@zezezasTab", "@felixTitle", "@buyPet", "@yes"});
