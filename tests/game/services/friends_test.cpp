@@ -58,6 +58,7 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
   SignInEarlier("Annabella Rose", {{"highScore", 60}});
   SwitchProfile("bob");
   BootRegular(R"({"_isTopFriend": true})");
+  LocalFriendList::Instance->_saveDetail._indexFriend = 5;  // Left past the end by an earlier walk.
   Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
        SignInAs("Bob") + "wait 3");
   Play("expect \"You Unlocked\"\ntap \"Later\"\nwait 3");
@@ -65,6 +66,7 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
 
   Play("tap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 2");
   EXPECT_THAT(Cards(), testing::ElementsAre("1 Annabella... 60", "2 Bob 0"));
+  EXPECT_EQ(LocalFriendList::Instance->_saveDetail._indexFriend, 0);
   Play("tap @tournamentTab\nwait 1.5\nexpect \"No tournament\"\nkey Escape\nwait 1.5\nexpect \"Annabella\"");
 
   Play("tap @runTab\nwait 2\ntap @start\nautopilot 15");

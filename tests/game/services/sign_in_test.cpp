@@ -69,6 +69,21 @@ TEST_F(SignIn, LaterStartsAreSilentAndADamagedRecordNeitherCrashesNorRenamesTheP
   EXPECT_EQ(SocialController::Instance->_topGlobal.at(0)._Score, 9000);
 }
 
+TEST_F(SignIn, AProfileThatCannotBeReadEndsTheStartAsSignedOut) {
+  SignInEarlier("Ann");
+  const size_t earlier = Events("New_Facebook_Log", "State").size();
+  Files::Write(options.game.servicesDir / "faults.json", R"({"social": "fail"})");
+  Boot();
+  Play("wait 1\nabsent @accountName");
+
+  EXPECT_EQ(FBController::Instance->_stateLogin, SocialController::StateLogin::ERROR);
+  EXPECT_TRUE(FBController::Instance->_friendList.empty());
+  const std::vector<std::string> steps = Events("New_Facebook_Log", "State");
+  EXPECT_THAT(std::vector(steps.begin() + earlier, steps.end()),
+              ElementsAre("Login_Success", "GetMe_Start", "GetFriend_Start", "GetMe_Error"));
+  EXPECT_EQ(SaveGame::Data()._Auth_ID, "user-1");
+}
+
 TEST_F(SignIn, AScoreIsPostedToTheSocialNetworkOnlyOnceLoggedIn) {
   BootRegular(R"({"passedGDPR": false})");
   FBController& network = *FBController::Instance;
@@ -141,12 +156,11 @@ TEST_P(Outage, TheGameStillPlaysAndNoSaveIsLost) {
   EXPECT_EQ(CloudSave()["ActionPlay"], 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachService, Outage,
-                         testing::Combine(testing::Values("social", "auth", "database", "storage", "games"),
-                                          testing::Values("fail", "late", "silent")),
-                         [](const auto& test) {
-                           return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachService, Outage,
+    testing::Combine(testing::Values("social", "auth", "database", "storage", "games", "ads", "platform"),
+                     testing::Values("fail", "late", "silent")),
+    [](const auto& test) { return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param)); });
 
 }  // namespace
 }  // namespace vellora::test
