@@ -1,5 +1,7 @@
 #include "engine/core/templates.h"
 #include "engine/io/files.h"
+#include "engine/render/bitmap.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/services/friends/friend_interface.h"
@@ -8,6 +10,7 @@
 #include "game/services/friends/hud_top_run.h"
 #include "game/services/friends/local_friend_list.h"
 #include "game/services/services_test.h"
+#include "support/receiver.h"
 
 namespace vellora::test {
 namespace {
@@ -71,6 +74,24 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
 
   Play("tap @runTab\nwait 2\ntap @start\nautopilot 15");
   EXPECT_TRUE(Entry("user-1")._passChallenge);
+}
+
+TEST_F(Friends, AFriendsPictureIsFetchedFromTheAddressInTheirRecord) {
+  Receiver pictures;
+  Bitmap(30, 20).SavePng(data / "picture.png");
+  pictures.Answer("/1/picture", 200, Files::Read(data / "picture.png"));
+  UseSettings({{"socialPictureHost", pictures.Address()}});
+  SignInEarlier("Ann", {{"highScore", 60}});
+  SwitchProfile("bob");
+  BootRegular();
+  Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
+       SignInAs("Bob") + "wait 3\ntap \"Later\"\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 3");
+
+  const std::vector<FriendInterface*> cards = HudTopRun::Instance->Owner().GetAllInChildren<FriendInterface>();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0]->_name->GetText(), "Ann");
+  EXPECT_TRUE(WaitForNetwork([&] { return cards[0]->_avatar->NativeSize() == Vec2(30, 20); }));
+  EXPECT_EQ(pictures.Requests().at(0).path, "/1/picture");
 }
 
 TEST_F(Friends, TheMenuStripInvitesASignedOutPlayer) {
