@@ -31,6 +31,18 @@ struct Friends : ServicesTest {
   }
 };
 
+TEST_F(Friends, AFirstStartStoresThePlayerAndTwentyRivals) {
+  BootRegular();
+  ASSERT_TRUE(Files::Exists(data / "friendlist.data"));
+  const std::vector<UserInfo> made = Entries();
+  LocalFriendList::Instance->Load();
+  ASSERT_EQ(Entries().size(), 21u);
+  EXPECT_EQ(std::ranges::count(Entries(), true, &UserInfo::_localFriend), 20);
+  for (size_t entry = 0; entry < made.size(); ++entry) EXPECT_EQ(Entries()[entry]._Auth_ID, made[entry]._Auth_ID);
+  EXPECT_EQ(LocalFriendList::Instance->_saveDetail._version, 1);
+  EXPECT_EQ(LocalFriendList::Instance->_saveDetail._indexFriend, -1);
+}
+
 TEST_F(Friends, ADamagedFileBecomesThePlayerAndTwentyRivalsWhoThenStay) {
   Files::Write(data / "friendlist.data", std::string(40, '\x05'));
   BootRegular();
