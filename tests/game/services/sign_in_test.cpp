@@ -96,6 +96,15 @@ TEST_F(SignIn, AScoreIsPostedToTheSocialNetworkOnlyOnceLoggedIn) {
   EXPECT_TRUE(network.IsCompleteLoadMyScore());
 }
 
+TEST_F(SignIn, TheConsentScreenComesBackUntilItIsAccepted) {
+  UseSave("regular", R"({"passedGDPR": false})");
+  ASSERT_EQ(PlayInAnotherProcess("boot\nwait 1\nexpect @accept\nkey Escape\nwait 1\nquit"), 0);
+  ASSERT_EQ(PlayInAnotherProcess("boot\nwait 1\nexpect @accept\ntap @accept\nwait 1\nabsent @accept"), 0);
+  EXPECT_EQ(StoredSave()["passedGDPR"], true);
+  Boot();
+  Play("wait 1\nabsent @accept\nexpect @start");
+}
+
 TEST_F(SignIn, TheConsentLinksOpenTheRemoteWebPageOrElseTheShippedOne) {
   UseRemoteSettings(R"({"url_terms_of_service": "https://a.example/terms", "url_policy": "file:///etc/passwd"})");
   Boot();
