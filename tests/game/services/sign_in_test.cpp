@@ -135,6 +135,24 @@ TEST_F(CloudSync, AStartThatFindsANewerCopyAdoptsItAndLoadsAgain) {
   EXPECT_EQ(Firebase_Storage::Instance->resultSyn, SaveGame::SynResult::NotSupport);
 }
 
+TEST_F(CloudSync, ANewerCopyThatComesTooLateIsLeftForTheNextStart) {
+  SignInEarlier("Ann", {{"ActionPlay", 500}, {"currentCoin", 4321}});
+  SwitchProfile("second");
+  UseSave("regular", R"({"currentCoin": 77})");
+  Files::Write(options.game.servicesDir / "faults.json", R"({"storage": "late"})");
+  ASSERT_EQ(PlayInAnotherProcess("boot\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your "
+                                 "Friends!\" 3\nwait 1\ntap @signIn\n" +
+                                 SignInAs("Ann") + "wait 40\nexpect \"77\"\nabsent \"4,321\""),
+            0);
+  EXPECT_EQ(StoredSave()["currentCoin"], 77);
+  EXPECT_EQ(StoredSave()["_isLoginFB"], true);
+  EXPECT_EQ(CloudSave()["currentCoin"], 4321);
+
+  Files::Remove(options.game.servicesDir / "faults.json");
+  Boot();
+  EXPECT_EQ(SaveGame::Data().currentCoin, 4321);
+}
+
 TEST_F(CloudSync, AnUnreadableCloudCopyIsNeitherAdoptedNorReplaced) {
   SignInEarlier("Ann", {{"currentCoin", 4321}});
   platform::Database database(options.game.servicesDir / "services.db");
