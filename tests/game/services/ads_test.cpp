@@ -145,6 +145,21 @@ TEST_F(AfterARun, APopUpAdThatIsDueComesBeforeTheResult) {
   Play("wait 1\nabsent \"Restart\"\nabsent \"Watch to the end\"\ntap @closeAd\nuntil \"Restart\" 5");
 }
 
+TEST_F(AfterARun, APopUpAdWaitsForThreeMinutesOfPlay) {
+  BootRegular(R"({"isNewUserApr2017": true, "_dailyReward": {"_state": 1, "_nextTime": "2027-01-07T14:00:00"}})");
+  AdsManagerController::Instance->LoadAdsPopup();
+  Play("wait 2\ntap @start\nautopilot 6");
+  FinishRunUpTo("Restart");
+  EXPECT_TRUE(AdsManagerController::Instance->IsHaveAdsPopup());
+  EXPECT_LT(SaveGame::Data()._timeShowAds, 180);
+
+  Play("wait 170\ntap @start\nautopilot 8");
+  EXPECT_GE(SaveGame::Data()._timeShowAds, 180);
+  FinishRunUpTo("@closeAd");
+  Play("wait 1\nabsent \"Restart\"\ntap @closeAd\nuntil \"Restart\" 5");
+  EXPECT_LT(SaveGame::Data()._timeShowAds, 180);
+}
+
 TEST_F(AfterARun, AReviveVideoClosedEarlyLeavesTheRunnerDown) {
   BootRegular();
   Play(
