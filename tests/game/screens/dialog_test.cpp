@@ -55,6 +55,24 @@ TEST_F(DialogTest, BoostsAreBoughtByHoldingAnArrowAndThenArmed) {
   EXPECT_EQ(Save()._countRun, 13);
 }
 
+TEST_F(DialogTest, ABoostToggleShowsItsOnOrOffPicture) {
+  BootToMenu(R"({"_numHeadStart": 2, "_autoHeadStart": 2, "_numDoubleScore": 0, "_autoDoubleScore": 1})");
+  Press("@start");
+  const auto icon = [](const char* toggle) -> const ui::Image& {
+    return Hud()._dialog->Owner().At(toggle).At("icon").Require<ui::Image>();
+  };
+  // None left turns Double Score off, and off is its own picture rather than a greyed one.
+  EXPECT_EQ(Save()._autoDoubleScore, 2);
+  EXPECT_EQ(icon("doubleScore").SpriteName(), "icons/scoredoubler_off");
+  EXPECT_EQ(icon("headStart").SpriteName(), "icons/headstart_off");
+  Press("@headStart");
+  EXPECT_EQ(icon("headStart").SpriteName(), "icons/headstart");
+  EXPECT_TRUE(Hud()._dialog->Owner().At("headStart").At("tick").IsActiveSelf());
+  Press("@headStart");
+  EXPECT_EQ(icon("headStart").SpriteName(), "icons/headstart_off");
+  EXPECT_FALSE(icon("doubleScore").Grey() || icon("headStart").Grey());
+}
+
 TEST_F(DialogTest, GivingUpOnBuyingBoostsLeadsBackToTheSelection) {
   BootToMenu(R"({"_numHeadStart": 0, "_star": 0.0})");
   Press("@start");
