@@ -12,6 +12,7 @@
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/game_design_param.h"
 #include "game/foundation/save/save_game.h"
+#include "game/rewards/quests/hud_quest_in_game.h"
 #include "game/run/camera/camera_control.h"
 #include "game/run/character/character_model.h"
 #include "game/run/road/segment_manager.h"
@@ -142,6 +143,7 @@ void HudManager::StartGameOver(bool showAds, Cause cause) {
   hud.DisappearTimeShift();
   hud.DisappearActiveCoin();
   hud._boostsActive->PlayOut();
+  if (HudQuestInGame::Instance) HudQuestInGame::Instance->SlideOut();
   EffectInstantGame::Instance->SetEndGame();
   OpenDarkScreen();
 
