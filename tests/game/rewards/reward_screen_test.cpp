@@ -7,6 +7,7 @@
 #include "game/rewards/calendar/hud_daily_reward_collect.h"
 #include "game/rewards/calendar/vip_day14.h"
 #include "game/rewards/screen/hud_open_reward.h"
+#include "game/run/character/effect_teleport.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/game_over/hud_manager.h"
 #include "rewards_test.h"
@@ -159,6 +160,20 @@ TEST_F(RewardScreen, TheBackKeyLeavesItAloneAndTheLastDayLeavesNothingToClaim) {
   EXPECT_FALSE(Hud()._hudDailyRewardCollect->Owner().At("ready").IsActive());
   Play("tap @HudDailyRewardCollect\nwait 1\nabsent @claim");
   EXPECT_TRUE(Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().back()->_check->IsActive());
+}
+
+TEST_F(RewardScreen, ACalendarCharacterPlayedAtOnceHasArrivedBeforeARunCanStart) {
+  Begin(R"({"_dailyReward": {"_state": 2, "_day": 2}})");
+  const auto& day = Design()._FileVellora_30DayReward._SheetDay[2];
+  Save().listCharacterShop[day.value].currentShard =
+      Design()._FileVellora_Character._SheetCharacter_shard[day.value].shard - day.shard;
+  Play("tap @HudDailyRewardCollect\nuntil @claim\nwait 1\ntap @claim\nuntil \"Play Now\"\nwait 1\ntap \"Play Now\"");
+  Play("until @start 10");
+  // Swapped in under a run that has begun, the new character would stand on the stage for good.
+  EXPECT_FALSE(EffectTeleport::_this->IsEffectDoing());
+  Play("wait 1\ntap @start\nuntil \"Select Boosts\" 2\nwait 0.6\ntap @run\nautopilot 8");
+  EXPECT_GT(MainCharacter::_this->_currentDistance, 20) << player->State();
+  EXPECT_EQ(Save().currentCharacterChossing, day.value);
 }
 
 TEST_F(RewardScreen, AFinishedRelicIsShownWithWhatItDoes) {

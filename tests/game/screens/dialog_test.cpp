@@ -55,6 +55,24 @@ TEST_F(DialogTest, BoostsAreBoughtByHoldingAnArrowAndThenArmed) {
   EXPECT_EQ(Save()._countRun, 13);
 }
 
+TEST_F(DialogTest, ABoostToggleShowsItsOnOrOffPicture) {
+  BootToMenu(R"({"_numHeadStart": 2, "_autoHeadStart": 2, "_numDoubleScore": 0, "_autoDoubleScore": 1})");
+  Press("@start");
+  const auto icon = [](const char* toggle) -> const ui::Image& {
+    return Hud()._dialog->Owner().At(toggle).At("icon").Require<ui::Image>();
+  };
+  // None left turns Double Score off, and off is its own picture rather than a greyed one.
+  EXPECT_EQ(Save()._autoDoubleScore, 2);
+  EXPECT_EQ(icon("doubleScore").SpriteName(), "icons/scoredoubler_off");
+  EXPECT_EQ(icon("headStart").SpriteName(), "icons/headstart_off");
+  Press("@headStart");
+  EXPECT_EQ(icon("headStart").SpriteName(), "icons/headstart");
+  EXPECT_TRUE(Hud()._dialog->Owner().At("headStart").At("tick").IsActiveSelf());
+  Press("@headStart");
+  EXPECT_EQ(icon("headStart").SpriteName(), "icons/headstart_off");
+  EXPECT_FALSE(icon("doubleScore").Grey() || icon("headStart").Grey());
+}
+
 TEST_F(DialogTest, GivingUpOnBuyingBoostsLeadsBackToTheSelection) {
   BootToMenu(R"({"_numHeadStart": 0, "_star": 0.0})");
   Press("@start");
@@ -85,6 +103,15 @@ TEST_F(DialogTest, RatingGoesThroughItsStages) {
   EXPECT_EQ(Hud()._dialog->Owner().At("review").Require<ui::TextInput>().GetText(), "");
   Press("@star4");
   EXPECT_TRUE(Sees("Thanks for your feedback."));
+  // The thanks sit in the middle of the box's free area, not in its top half.
+  player->Wait(1);
+  const Object& box = Hud()._dialog->Owner().At("box");
+  const auto screenBox = [&box](std::string_view path) { return box.At(path).Require<ui::Rect>().ScreenBox(); };
+  const ui::Box area = screenBox("shade");
+  const ui::Box heart = screenBox("ratePanel/thanksHeart");
+  const ui::Box words = screenBox("ratePanel/desc");
+  EXPECT_NEAR(heart.Centre().y, area.Centre().y, area.Size().y * 0.1f);
+  EXPECT_TRUE(heart.Contains(words.Centre()));
   Play("key Escape\nwait 1");
   EXPECT_FALSE(Hud().IsDialogShown());
   EXPECT_EQ(Save().RatingState, -1);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "engine/render/light.h"
 #include "engine/ui/widgets.h"
@@ -15,6 +18,7 @@
 #include "game/screens/loading/loading_mini.h"
 #include "game/screens/preview/hud_character3d_model.h"
 #include "game/screens/settings/hud_setting_new.h"
+#include "game/screens/setup/hud_chooes_difficult.h"
 
 namespace vellora::test {
 namespace {
@@ -91,6 +95,26 @@ TEST_F(MenuTest, ThePickerStartsARunInAnUnlockedMode) {
   Press("@hardMode");
   EXPECT_EQ(Save()._typeCurrentPlay, SaveGame::TypeDifficult::Hard);
   EXPECT_TRUE(Hud().HasScreen(Status::_PLAYGAME));
+}
+
+TEST_F(MenuTest, ThePickerLeavesHardAndInsaneToItsFades) {
+  BootToMenu();
+  HudChooesDifficult& picker = *HudChooesDifficult::Instance;
+  std::map<std::string, Object*> modes;
+  for (const char* mode : {"normalMode", "hardMode", "insaneMode"}) modes[mode] = Object::FindNamed(mode);
+  const auto shown = [&](const char* mode) { return modes.at(mode)->IsActiveSelf(); };
+  // The save counts the ice world as map 1.
+  for (const auto& [world, normalShown] : {std::pair{0, true}, std::pair{1, false}}) {
+    Save()._typeMapPlay = world;
+    picker.PlayOut();
+    player->Wait(0.6);
+    picker.Init();
+    EXPECT_EQ(shown("normalMode"), normalShown) << world;
+    EXPECT_FALSE(shown("hardMode") || shown("insaneMode")) << world;
+    picker.PlayIn();
+    EXPECT_EQ(shown("normalMode"), normalShown) << world;
+    EXPECT_TRUE(shown("hardMode") && shown("insaneMode")) << world;
+  }
 }
 
 TEST_F(MenuTest, TheIceWorldIsBoughtAndEntered) {

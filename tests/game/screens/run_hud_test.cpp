@@ -1,7 +1,9 @@
 #include "screens_test.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "game/services/friends/local_friend_list.h"
 #include "platform/local/courier.h"
 #include "platform/services.h"
+#include "support/receiver.h"
 
 namespace vellora::test {
 namespace {
@@ -107,6 +110,33 @@ TEST_F(RunHudTest, TheRivalBannerCountsDownAndGivesWayToANewMode) {
   player->WaitUntilVisible("Second", 3);
 }
 
+TEST_F(RunHudTest, AReviveBringsBackTheRivalBannerWithoutFillingItAgain) {
+  BootToMenu();
+  const Receiver server;
+  auto& friends = LocalFriendList::Instance->_saveDetail._listFriend;
+  friends = {{"a", "", "Top", "", "", 9000},
+             {"b", "", "Second", server.Address("/second.png"), "", 7000},
+             {"c", "", "Third", "", "", 5000}};
+  EffectInstantGame& banners = *EffectInstantGame::Instance;
+  banners.AddFriendChallenge(true);
+  MainCharacter::_this->_currentScore = 5100;
+  banners.UpdateCheckFriendChallenge();
+  ASSERT_TRUE(player->WaitFor([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    return server.Requests().size() == 1 && Sees("Second");
+  }));
+
+  // The face on show is the friend's; fetching it again would put the default one up meanwhile.
+  banners.SetEndGame();
+  banners.AddFriendChallenge(false);
+  for (int frame = 0; frame < 60; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    player->Wait(0.02);
+  }
+  EXPECT_TRUE(Sees("Second") && Sees("1,900"));
+  EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 TEST_F(RunHudTest, TheEventMarkerReachesTheChestsOneCallAtATime) {
   BootToMenu();
   const MainCharacter& runner = *MainCharacter::_this;
@@ -126,6 +156,23 @@ TEST_F(RunHudTest, TheEventMarkerReachesTheChestsOneCallAtATime) {
   EXPECT_TRUE(runner._pasHa);
   banners.SetEndEvent();
   EXPECT_TRUE(runner._pasIn);
+}
+
+TEST_F(RunHudTest, AReachedChestEndsTheSparklesOfEveryBigChest) {
+  BootToMenu();
+  EffectInstantGame& banners = *EffectInstantGame::Instance;
+  banners.AddSpecialEvent(100, true);
+  const Object& chests = Object::FindNamed("eventBanner")->At("chests");
+  const auto sparkling = [&](int chest) { return chests.Child(chest).At("sparkles").IsActiveSelf(); };
+  banners.UpdateSpecialEvent(95);
+  player->Wait(4.2);
+  banners.UpdateSpecialEvent(96);
+  ASSERT_TRUE(sparkling(0));
+  banners.SetEndEvent();
+  player->Wait(2);
+  EXPECT_TRUE(sparkling(0) && sparkling(2));
+  player->Wait(2.2);
+  EXPECT_FALSE(sparkling(0) || sparkling(1) || sparkling(2));
 }
 
 TEST_F(RunHudTest, BoostButtonsSpendAndAPauseKeepsSlowMotion) {

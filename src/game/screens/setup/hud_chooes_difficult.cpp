@@ -66,14 +66,19 @@ void HudChooesDifficult::SwitchDiffcult(int currentPlay, bool hasChange) {
     mode._lockSelect->Owner().SetLocalScale(locked ? kLockScale : 1);
     PlaceAt(mode._lockSelect, 0, locked ? kLockY : 0);
   }
-  ShowModes(true);
+  ApplyWorld();
   if (hasChange) SegmentManager::_this->Respawn(false);
+}
+
+// The ice world begins at Hard. Hard and Insane stay as they are: only a fade-in shows them and a fade-out hides them.
+void HudChooesDifficult::ApplyWorld() {
+  const int world = SaveGame::_this->GetCurrentWorldPlay();
+  if (world == TextureManager::Dori_Map) _difficult.at(0)._button->SetActive(true);
+  if (world == TextureManager::Ice_Map) _difficult.at(0)._button->SetActive(false);
 }
 
 void HudChooesDifficult::ShowModes(bool show) {
   for (const Difficult& mode : _difficult) mode._button->SetActive(show);
-  // The ice world begins at Hard.
-  if (SaveGame::_this->GetCurrentWorldPlay() == TextureManager::Ice_Map) _difficult.at(0)._button->SetActive(false);
 }
 
 void HudChooesDifficult::OnButtonChange(int mode) {
@@ -93,6 +98,7 @@ void HudChooesDifficult::OnButtonChange(int mode) {
 
 void HudChooesDifficult::PlayIn() {
   ShowModes(true);
+  ApplyWorld();
   Tween::KillAll(*this);
   FadeTo(*this, 1, 0.75f).OnComplete([this] { SetTakesTouches(*this, true); });
 }
