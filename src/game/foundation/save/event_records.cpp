@@ -21,8 +21,6 @@ constexpr int kNoNewWeeks = 0;
 constexpr int kNewWeeksWaiting = 1;
 constexpr int kPlayingNewWeeks = 2;
 
-bool TodayIs(Weekday day) { return Clock::Now().DayOfWeek() == day; }
-
 int EventWeekCount() { return Design()._FileVellora_WeeklyTreasureHunt._SheetEvent_Line.totalData; }
 
 std::vector<SpecialEventRemoteConfig> AnnouncedEvents() {
@@ -144,25 +142,25 @@ void SpecialEvent::SetTimeEndEvent() {
 }
 
 void SpecialEvent::CheckPassWeek() {
-  if (_week < 0 || TodayIs(Weekday::Monday) || Clock::Now() <= _timeEnd) return;
+  if (_week < 0 || Clock::TodayIs(Weekday::Monday) || Clock::Now() <= _timeEnd) return;
   CountUp(_week);
   SetTimeEndEvent();
 }
 
 bool SpecialEvent::CheckFreeOnSunday() {
-  if (TodayIs(Weekday::Sunday)) return true;
+  if (Clock::TodayIs(Weekday::Sunday)) return true;
   if (_stateFree == Status::FREEE) _stateFree = Status::CLOSE;
   return false;
 }
 
 bool SpecialEvent::CheckOpenEvent() {
-  if (TodayIs(Weekday::Monday)) return false;
+  if (Clock::TodayIs(Weekday::Monday)) return false;
   SetTimeEndEvent();
   return true;
 }
 
 bool SpecialEvent::CheckEventInClose() {
-  if (!TodayIs(Weekday::Monday)) return false;
+  if (!Clock::TodayIs(Weekday::Monday)) return false;
   _timeEnd = TodayAt(0).AddDays(1);
   return true;
 }
