@@ -157,5 +157,43 @@ TEST_F(Analytics, ARunWithAReviveAndItsRestartAreReportedInOrder) {
   EXPECT_EQ(Events("coin_tracking", "coins").size(), 1u);
 }
 
+TEST_F(Analytics, TheTutorialReportsEachLessonAndNoNormalRunBeforeItsEnd) {
+  Boot();
+  Play("wait 1\ntap @accept\nwait 2\ntap @start\nautopilot 60\nuntil \"Zezezas\" 20");
+
+  const std::vector<std::string> steps = Events("Step_Tutorial", "Step");
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front(), "1");
+  EXPECT_EQ(steps.back(), "8");
+  for (const char* step : {"2", "3", "4", "5", "6", "7"}) EXPECT_THAT(steps, testing::Contains(step));
+  EXPECT_THAT(Events("world_run_numbers", "Log_Event"), testing::Not(testing::Contains("normal_run")));
+  EXPECT_EQ(Events("State_Game_Init", "State").back(), "7") << "the first run of the launch";
+}
+
+TEST_F(Analytics, ATreasureHuntRunIsReportedAsAnEventRun) {
+  UseSave("settled");
+  UseRemoteSettings(R"({"COUNT_PLAY_SHOW_PROMO_1": 99, "COUNT_PLAY_SHOW_PROMO_2": 99})");
+  Boot();
+  Play(
+      "wait 2\ntap @HudWeeklyEven\nuntil \"Play Free\" 5\nwait 2\ntap \"Play Free\"\nuntil \"Select Boosts\" 2\nwait "
+      "0.7\ntap @run\nuntil @eventBanner 6\nautopilot 20");
+  FinishRunUpTo("@playEvent");
+
+  const std::vector<std::string> hunt = Events("new_event_log", "info_log");
+  ASSERT_FALSE(hunt.empty());
+  EXPECT_EQ(hunt.front(), "free_start");
+  EXPECT_EQ(hunt.back(), "run_finish");
+  EXPECT_THAT(Events("Play_Performance", "Event_Mode"), ElementsAre("Play Free"));
+  EXPECT_THAT(Events("Play_Performance", "Normal_Mode"), testing::IsEmpty());
+  EXPECT_EQ(Events("Running_State", "Event_Mode").size(), 1u);
+  EXPECT_THAT(Events("Running_State", "Mode_Basic_Normal"), testing::IsEmpty());
+  EXPECT_THAT(Events("revive_event", "status"), ElementsAre("Init"));
+  EXPECT_THAT(Events("revive_world", "status"), testing::IsEmpty());
+  EXPECT_THAT(Events("Ads_Performance", "Normal_Mode"), testing::IsEmpty());
+  std::vector<std::string> runs = Events("world_run_numbers", "Log_Event");
+  std::erase(runs, "star_collected");
+  EXPECT_THAT(runs, testing::IsEmpty()) << "an event run is no normal run, nor its completion";
+}
+
 }  // namespace
 }  // namespace vellora::test
