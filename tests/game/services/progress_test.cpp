@@ -170,6 +170,16 @@ TEST_F(Analytics, TheTutorialReportsEachLessonAndNoNormalRunBeforeItsEnd) {
   EXPECT_EQ(Events("State_Game_Init", "State").back(), "7") << "the first run of the launch";
 }
 
+TEST_F(Analytics, EachBoostIsReportedWhenItStarts) {
+  UseSave("settled");
+  Boot();
+  Play(
+      "wait 1\ntap @start\nuntil \"Select Boosts\" 1\nwait 0.6\ntap @headStart\ntap @run\nuntil \"Jump at the mark!\" "
+      "20\nwait 5\nkey Space\nautopilot 1\ntap @magnet\ntap @slowMotion\nautopilot 1");
+
+  EXPECT_THAT(Events("Boosts_Performance", "Used"), ElementsAre("Head Start", "Coin Magnet", "Slo-Mo"));
+}
+
 TEST_F(Analytics, ATreasureHuntRunIsReportedAsAnEventRun) {
   UseSave("settled");
   UseRemoteSettings(R"({"COUNT_PLAY_SHOW_PROMO_1": 99, "COUNT_PLAY_SHOW_PROMO_2": 99})");
