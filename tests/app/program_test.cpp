@@ -68,16 +68,21 @@ TEST_F(Program, OpensAResizableWindowAndQuitsNormallyOnSigterm) {
 }
 
 // A new player's first lessons, passed with real key presses. Each lesson waits for its key, so extra presses are
-// refused and slow frames only make the lessons wait longer.
+// refused and slow frames only make the lessons wait longer. The script watches the lessons' analytics to know when
+// the game has come far enough, so a slow start does not make it press too early.
 TEST_F(Program, RealKeysJumpAndSteerThroughTheFirstLessons) {
   Files::Write(scratch / "vellora/data.json", R"({"version": 38, "passedGDPR": true, "StateTutorial": 0})");
   Files::Write(scratch / "desktop", R"(
+      seen() { grep -qs "\"Step\":\"$1\"" vellora/analytics.jsonl; }
       vellora & game=$!
       window=$(timeout 120 xdotool search --sync --name '^Vellora$')
-      sleep 8
-      xdotool mousemove --window "$window" 667 375 click 1 windowfocus --sync "$window"
-      for i in $(seq 20); do sleep 1; xdotool key space; done
-      xdotool keydown Right; sleep 20; xdotool keyup Right
+      for i in $(seq 120); do seen 1 && break; sleep 1; xdotool mousemove --window "$window" 667 375 click 1; done
+      xdotool windowfocus --sync "$window"
+      for i in $(seq 120); do seen 3 && break; sleep 1; xdotool key space; done
+      for i in $(seq 6); do sleep 1; xdotool key space; done
+      xdotool keydown Right
+      for i in $(seq 60); do seen 5 && break; sleep 1; done
+      xdotool keyup Right
       kill -TERM $game; wait $game)");
   const Outcome outcome = Run("xvfb-run -a -s '-screen 0 1334x750x24' bash desktop");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;

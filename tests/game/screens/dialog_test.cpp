@@ -103,6 +103,15 @@ TEST_F(DialogTest, RatingGoesThroughItsStages) {
   EXPECT_EQ(Hud()._dialog->Owner().At("review").Require<ui::TextInput>().GetText(), "");
   Press("@star4");
   EXPECT_TRUE(Sees("Thanks for your feedback."));
+  // The thanks sit in the middle of the box's free area, not in its top half.
+  player->Wait(1);
+  const Object& box = Hud()._dialog->Owner().At("box");
+  const auto screenBox = [&box](std::string_view path) { return box.At(path).Require<ui::Rect>().ScreenBox(); };
+  const ui::Box area = screenBox("shade");
+  const ui::Box heart = screenBox("ratePanel/thanksHeart");
+  const ui::Box words = screenBox("ratePanel/desc");
+  EXPECT_NEAR(heart.Centre().y, area.Centre().y, area.Size().y * 0.1f);
+  EXPECT_TRUE(heart.Contains(words.Centre()));
   Play("key Escape\nwait 1");
   EXPECT_FALSE(Hud().IsDialogShown());
   EXPECT_EQ(Save().RatingState, -1);

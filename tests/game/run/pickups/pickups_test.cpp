@@ -4,6 +4,7 @@
 #include "engine/core/markup.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
+#include "engine/render/sprite.h"
 #include "game/foundation/design/game_design.h"
 #include "game/run/pickups/coin_eating_effect_manager.h"
 #include "game/run/pickups/coin_hit_character.h"
@@ -225,6 +226,15 @@ TEST_F(Pickups, TheFirstShardOfACharacterIsWorthSeveral) {
 
   SaveGame::Data()._listShardSpawn.pop_back();
   EXPECT_TRUE(shards.randomShardLoot(30)->empty());
+}
+
+// Three folders hold an avatar of each name; shards show the one cut to a shard's outline.
+TEST_F(Pickups, AShardShowsTheShardAvatar) {
+  Open(kLow);
+  const Sprite* avatar = ShardManager::instance->SetSpriteAvatar(13, 0);
+  ASSERT_TRUE(avatar);
+  EXPECT_TRUE(avatar->Name().ends_with("avatars/shard/M14_S1")) << avatar->Name();
+  EXPECT_FALSE(ShardManager::instance->SetSpriteAvatar(13, 2));
 }
 
 }  // namespace
