@@ -9,9 +9,11 @@
 #include "game/run/tutorial/auto_play_action.h"
 #include "game/screens/banners/effect_instant_game.h"
 #include "game/screens/game_over/hud_manager.h"
+#include "game/screens/loading/loading_mini.h"
 #include "game/screens/settings/hud_setting.h"
 #include "game/screens/world/hud_world.h"
 #include "game/services/game_services/google_service.h"
+#include "game/shops/characters/hud_zezeza.h"
 #include "game/shops/pets/hud_pet_shop.h"
 
 namespace vellora::test {
@@ -32,11 +34,36 @@ TEST_F(DormantScreensTest, TheCloudAndQuitPanelsOpenAndClose) {
   Press("OK");
   EXPECT_FALSE(Sees("@cloudNotice"));
 
+  manager.Start(manager.WaiteForSyns());
+  manager.typeResult = SaveGame::SynResult::ServerIsNew;
+  manager.waiteForSyns = true;
+  player->Wait(2.2);
+  EXPECT_TRUE(Sees("We found a newer data"));
+  Press("Yes");
+  EXPECT_FALSE(Sees("@cloudQuestion"));
+  EXPECT_TRUE(Sees("@busy")) << "the cloud copy is on its way";
+  LoadingMini::Instance->SetOutLoading();
+  player->Wait(1);
+
   manager.PlayAnimDialogAnroidBackKey();
   player->Wait(0.6);
   EXPECT_EQ(Time::Scale(), 0);
   Press("No");
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(DormantScreensTest, TheTestButtonOpensTheAdTestsAndTheCardsCollectButtonRuns) {
+  BootToMenu();
+  Hud().Owner().At("testAds").SetActive(true);
+  Press("@testAds");
+  EXPECT_TRUE(Sees("Check interstitial"));
+  Press("@closeTests");
+  EXPECT_FALSE(Sees("Check interstitial"));
+
+  Press("@zezezasTab");
+  HudZezeza::Instance->Owner().At("collect").SetActive(true);
+  Press("@collect");
+  EXPECT_TRUE(Sees("Select Boosts"));
 }
 
 TEST_F(DormantScreensTest, TheQualityLadderGivesShadowsOnlyAtItsTop) {
