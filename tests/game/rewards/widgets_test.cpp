@@ -106,6 +106,11 @@ TEST_F(Widgets, ThoseThatNothingShowsYetWork) {
   Save().dailyBonus = {SaveGame::DailyBonus::enumStateBonus::Bonus_Lock, Clock::Now().AddSeconds(5), 2};
   Templates::Spawn<HudDailyBonus>("Hud/HudDailyBonus", layer).Init(true);
   Play("wait 2\nexpect \"A Chest of Stars\"\nexpect \"check back in\"\nuntil \"Collect Now!\" 4");
+  const double stars = Save()._star;
+  player->State();
+  Play("tap @box\nwait 1");
+  EXPECT_THAT(player->Sounds(), testing::Contains("button"));
+  EXPECT_EQ(Save()._star, stars) << "the chest gives nothing yet";
 
   auto& chests = Templates::Spawn<HudChestEvent>("Hud/HudChestEvent", layer);
   chests.Init();

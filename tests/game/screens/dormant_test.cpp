@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "game/foundation/save/save_game.h"
@@ -9,6 +10,7 @@
 #include "game/run/tutorial/auto_play_action.h"
 #include "game/screens/banners/effect_instant_game.h"
 #include "game/screens/game_over/hud_manager.h"
+#include "game/screens/game_over/hud_result.h"
 #include "game/screens/loading/loading_mini.h"
 #include "game/screens/settings/hud_setting.h"
 #include "game/screens/world/hud_world.h"
@@ -64,6 +66,20 @@ TEST_F(DormantScreensTest, TheTestButtonOpensTheAdTestsAndTheCardsCollectButtonR
   HudZezeza::Instance->Owner().At("collect").SetActive(true);
   Press("@collect");
   EXPECT_TRUE(Sees("Select Boosts"));
+}
+
+TEST_F(DormantScreensTest, TheUnstartedScoreTuneAndTheHiddenSyncButtonOnlySound) {
+  BootToMenu();
+  auto& result = Templates::Spawn<HudResult>("Hud/HudResult", &Hud().Owner());
+  player->State();
+  result.Start(result.PlaySound());
+  for (int frame = 0; frame < 25; ++frame) player->Frame();
+  EXPECT_EQ(std::ranges::count(player->Sounds(), "score"), 4) << "on its first frame and every fifth after";
+
+  player->State();
+  HudManager::_this->OnButtonGoogleServiceGoogleSync();
+  player->Frame();
+  EXPECT_THAT(player->Sounds(), testing::ElementsAre("button"));
 }
 
 TEST_F(DormantScreensTest, TheQualityLadderGivesShadowsOnlyAtItsTop) {
