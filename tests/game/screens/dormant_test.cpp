@@ -118,14 +118,17 @@ TEST_F(DormantScreensTest, TheCompletedDailyChallengeRestartsTheChaseBeforeItsNo
 TEST_F(DormantScreensTest, TheSettingsPageSignsInAndOut) {
   BootToMenu();
   Press("@settingTab");
-  HudSetting& page = *Hud().Owner().GetInChildren<HudSetting>();
+  // The page hides both buttons; shown, they are pressed as a player would.
+  const HudSetting& page = *Hud().Owner().GetInChildren<HudSetting>();
+  page.Owner().At("gameServiceSignIn").SetActive(true);
+  page.Owner().At("socialSignIn").SetActive(true);
+  player->Wait(0.1);
   for (int press = 0; press < 2; ++press) {
     const bool wasSignedIn = GoogleService::_this->IsAuthenticated();
-    page.OnButtonGoogleSignIn();
-    player->Wait(0.5);
+    Play("tap @gameServiceSignIn\nwait 0.5");
     EXPECT_EQ(Save()._signInGoogle, !wasSignedIn);
   }
-  page.OnButtonLoginFacebook();
+  Play("tap @socialSignIn");
   player->WaitUntilVisible("Join your Friends!", 1);
 }
 
