@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
@@ -52,6 +53,11 @@ TEST_F(DormantScreensTest, TheCloudAndQuitPanelsOpenAndClose) {
   EXPECT_EQ(Time::Scale(), 0);
   Press("No");
   EXPECT_EQ(Time::Scale(), 1);
+
+  manager.PlayAnimDialogAnroidBackKey();
+  player->Wait(0.6);
+  player->Tap("Yes");
+  EXPECT_TRUE(Application::IsQuitting());
 }
 
 TEST_F(DormantScreensTest, TheTestButtonOpensTheAdTestsAndTheCardsCollectButtonRuns) {
