@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/templates.h"
+#include "engine/io/files.h"
 #include "game/foundation/design/game_design_param.h"
 #include "game/rewards/calendar/daily_reward_view.h"
 #include "game/rewards/calendar/day_reward.h"
@@ -96,6 +97,18 @@ TEST_F(RewardScreen, TheLikeRewardIsACharacterOrElseCoinsThatAVideoDoubles) {
     EXPECT_TRUE(player->Sees(FormatN0(Save().currentCoin)));
     ReachIdleMenu();
   }
+}
+
+TEST_F(RewardScreen, AnEventChestsPrizeIsDoubledByAVideoAndEachStepIsReported) {
+  Begin();
+  Open(Reason::_Special_Event);
+  Play("until @open\nwait 0.5\ntap @open\nuntil Double 10\nwait 0.5");
+  const double offered = Screen()._valueReward;
+  Play("tap Double\nuntil \"Tap to continue\" 20\nwait 3");
+  EXPECT_EQ(Screen()._valueReward, 2 * offered);
+  const std::string events = Files::Read(data / "analytics.jsonl");
+  EXPECT_THAT(events, testing::HasSubstr(R"({"name":"video_ads_double_event","params":{"status":"ads_init"}})"));
+  EXPECT_THAT(events, testing::HasSubstr(R"({"name":"video_ads_double_event","params":{"status":"ads_click"}})"));
 }
 
 TEST_F(RewardScreen, CoinsAndStarsFlyToTheirCountersInHalfASecondEachWithASound) {

@@ -62,6 +62,18 @@ TEST_F(Widgets, ASaleOfACharacterAlreadyOwnedDoesNotHoldUpTheMenu) {
   Play("absent @HudWeeklySaveOff");
 }
 
+TEST_F(Widgets, UnlockingTheCharacterOnSaleByAPurchaseEndsTheSale) {
+  Begin();
+  const int onSale = Save()._weeklyEvent.GetCharBonus();
+  SaveGame::_this->SetUnlockCharacter(onSale == 1 ? 2 : 1, 0, true);
+  EXPECT_FALSE(Save()._weeklyEvent._bough) << "another character";
+  SaveGame::_this->SetUnlockCharacter(onSale, 1, false);
+  EXPECT_FALSE(Save()._weeklyEvent._bough) << "not by a purchase";
+  SaveGame::_this->SetUnlockCharacter(onSale, 0, true);
+  EXPECT_TRUE(Save()._weeklyEvent._bough);
+  Play("tap @zezezasTab\nwait 1.5\nkey Escape\nwait 2\nabsent @HudWeeklySaveOff");
+}
+
 TEST_F(Widgets, TheEventGivesOneFreePlayThenCostsStarsIsFreeOnSundayAndClosedOnMonday) {
   Begin(R"({"_numHeadStart": 0, "_star": 0})");
   Play("expect \"Ends in: 5 DAYS\"\ntap @HudWeeklyEven\nuntil \"Play Free\"\nwait 2\nkey Escape");
@@ -106,6 +118,11 @@ TEST_F(Widgets, ThoseThatNothingShowsYetWork) {
   Save().dailyBonus = {SaveGame::DailyBonus::enumStateBonus::Bonus_Lock, Clock::Now().AddSeconds(5), 2};
   Templates::Spawn<HudDailyBonus>("Hud/HudDailyBonus", layer).Init(true);
   Play("wait 2\nexpect \"A Chest of Stars\"\nexpect \"check back in\"\nuntil \"Collect Now!\" 4");
+  const double stars = Save()._star;
+  player->State();
+  Play("tap @box\nwait 1");
+  EXPECT_THAT(player->Sounds(), testing::Contains("button"));
+  EXPECT_EQ(Save()._star, stars) << "the chest gives nothing yet";
 
   auto& chests = Templates::Spawn<HudChestEvent>("Hud/HudChestEvent", layer);
   chests.Init();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
+#include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "game/foundation/save/save_game.h"
@@ -9,9 +11,12 @@
 #include "game/run/tutorial/auto_play_action.h"
 #include "game/screens/banners/effect_instant_game.h"
 #include "game/screens/game_over/hud_manager.h"
+#include "game/screens/game_over/hud_result.h"
+#include "game/screens/loading/loading_mini.h"
 #include "game/screens/settings/hud_setting.h"
 #include "game/screens/world/hud_world.h"
 #include "game/services/game_services/google_service.h"
+#include "game/shops/characters/hud_zezeza.h"
 #include "game/shops/pets/hud_pet_shop.h"
 
 namespace vellora::test {
@@ -32,11 +37,55 @@ TEST_F(DormantScreensTest, TheCloudAndQuitPanelsOpenAndClose) {
   Press("OK");
   EXPECT_FALSE(Sees("@cloudNotice"));
 
+  manager.Start(manager.WaiteForSyns());
+  manager.typeResult = SaveGame::SynResult::ServerIsNew;
+  manager.waiteForSyns = true;
+  player->Wait(2.2);
+  EXPECT_TRUE(Sees("We found a newer data"));
+  Press("Yes");
+  EXPECT_FALSE(Sees("@cloudQuestion"));
+  EXPECT_TRUE(Sees("@busy")) << "the cloud copy is on its way";
+  LoadingMini::Instance->SetOutLoading();
+  player->Wait(1);
+
   manager.PlayAnimDialogAnroidBackKey();
   player->Wait(0.6);
   EXPECT_EQ(Time::Scale(), 0);
   Press("No");
   EXPECT_EQ(Time::Scale(), 1);
+
+  manager.PlayAnimDialogAnroidBackKey();
+  player->Wait(0.6);
+  player->Tap("Yes");
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(DormantScreensTest, TheTestButtonOpensTheAdTestsAndTheCardsCollectButtonRuns) {
+  BootToMenu();
+  Hud().Owner().At("testAds").SetActive(true);
+  Press("@testAds");
+  EXPECT_TRUE(Sees("Check interstitial"));
+  Press("@closeTests");
+  EXPECT_FALSE(Sees("Check interstitial"));
+
+  Press("@zezezasTab");
+  HudZezeza::Instance->Owner().At("collect").SetActive(true);
+  Press("@collect");
+  EXPECT_TRUE(Sees("Select Boosts"));
+}
+
+TEST_F(DormantScreensTest, TheUnstartedScoreTuneAndTheHiddenSyncButtonOnlySound) {
+  BootToMenu();
+  auto& result = Templates::Spawn<HudResult>("Hud/HudResult", &Hud().Owner());
+  player->State();
+  result.Start(result.PlaySound());
+  for (int frame = 0; frame < 25; ++frame) player->Frame();
+  EXPECT_EQ(std::ranges::count(player->Sounds(), "score"), 4) << "on its first frame and every fifth after";
+
+  player->State();
+  HudManager::_this->OnButtonGoogleServiceGoogleSync();
+  player->Frame();
+  EXPECT_THAT(player->Sounds(), testing::ElementsAre("button"));
 }
 
 TEST_F(DormantScreensTest, TheQualityLadderGivesShadowsOnlyAtItsTop) {
@@ -75,14 +124,17 @@ TEST_F(DormantScreensTest, TheCompletedDailyChallengeRestartsTheChaseBeforeItsNo
 TEST_F(DormantScreensTest, TheSettingsPageSignsInAndOut) {
   BootToMenu();
   Press("@settingTab");
-  HudSetting& page = *Hud().Owner().GetInChildren<HudSetting>();
+  // The page hides both buttons; shown, they are pressed as a player would.
+  const HudSetting& page = *Hud().Owner().GetInChildren<HudSetting>();
+  page.Owner().At("gameServiceSignIn").SetActive(true);
+  page.Owner().At("socialSignIn").SetActive(true);
+  player->Wait(0.1);
   for (int press = 0; press < 2; ++press) {
     const bool wasSignedIn = GoogleService::_this->IsAuthenticated();
-    page.OnButtonGoogleSignIn();
-    player->Wait(0.5);
+    Play("tap @gameServiceSignIn\nwait 0.5");
     EXPECT_EQ(Save()._signInGoogle, !wasSignedIn);
   }
-  page.OnButtonLoginFacebook();
+  Play("tap @socialSignIn");
   player->WaitUntilVisible("Join your Friends!", 1);
 }
 

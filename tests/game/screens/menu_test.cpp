@@ -16,6 +16,7 @@
 #include "game/screens/controller/touch_hud_control.h"
 #include "game/screens/game_over/hud_manager.h"
 #include "game/screens/loading/loading_mini.h"
+#include "game/screens/menu/hud_main_menu.h"
 #include "game/screens/preview/hud_character3d_model.h"
 #include "game/screens/settings/hud_setting_new.h"
 #include "game/screens/setup/hud_chooes_difficult.h"
@@ -71,16 +72,48 @@ TEST_F(MenuTest, TheBusyOverlayRemembersAnEarlyHide) {
 }
 
 TEST_F(MenuTest, SettingsFlipAndAreStored) {
-  UseSave("settled", R"({"_typeCurrentUnlock": 1, "currentQualitySetting": 0})");
+  UseSave("settled", R"({"_typeCurrentUnlock": 1, "currentQualitySetting": 0, "enabledNotify": true})");
   ASSERT_EQ(PlayInAnotherProcess("boot\nwait 1.5\ntap @settingTab\nwait 1.2\ntap @music\ntap @shadow\ntap @difficulty\n"
-                                 "tap @quality\nwait 1.5\nexpect \"HIGH\"\nexpect \"Hard\"\n"),
+                                 "tap @quality\nwait 1.5\nexpect \"HIGH\"\nexpect \"Hard\"\ntap @sound\ntap @sound\n"
+                                 "tap @reminder\ntap @topFriends\n"),
             0);
   Boot();
   EXPECT_FALSE(Save().isMusicOn);
   EXPECT_FALSE(Save()._isShadow);
-  EXPECT_TRUE(Save().isSoundOn);
+  EXPECT_TRUE(Save().isSoundOn) << "switched off and on again";
+  EXPECT_FALSE(Save().enabledNotify);
+  EXPECT_FALSE(Save()._isTopFriend);
   EXPECT_EQ(Save().currentQualitySetting, 2);
   EXPECT_EQ(Save()._typeCurrentPlay, SaveGame::TypeDifficult::Hard);
+}
+
+TEST_F(MenuTest, TheTabBadgesShowWhatIsNewUntilItHasBeenSeen) {
+  BootToMenu(R"({"_notifyZezeza": true, "_notifyPromo": true})");
+  const Object& characters = *HudMainMenu::Instance->_notifyZezeza;
+  const Object& shop = *HudMainMenu::Instance->_notify;
+  EXPECT_TRUE(characters.IsActive());
+  EXPECT_TRUE(shop.IsActive());
+
+  Press("@zezezasTab");
+  EXPECT_FALSE(characters.IsActive());
+  EXPECT_FALSE(Save()._notifyZezeza) << "no character of this player is ready to unlock";
+  Press("@shopTab");
+  EXPECT_FALSE(Save()._notifyPromo);
+  Play("key Escape\nwait 1.5");
+  EXPECT_FALSE(shop.IsActive());
+  EXPECT_FALSE(characters.IsActive());
+}
+
+TEST_F(MenuTest, ACharacterReadyToUnlockRaisesItsBadgeOnceTheMenuReturns) {
+  UseSave("collector");
+  Boot();
+  Play("until \"Daily Rewards\"\nwait 2\nkey Escape\nwait 8");
+  const Object& badge = *HudMainMenu::Instance->_notifyZezeza;
+  EXPECT_FALSE(badge.IsActive());
+  Press("@zezezasTab");
+  EXPECT_TRUE(Save()._notifyZezeza);
+  Play("key Escape\nwait 1.5");
+  EXPECT_TRUE(badge.IsActive());
 }
 
 TEST_F(MenuTest, ThePickerStartsARunInAnUnlockedMode) {

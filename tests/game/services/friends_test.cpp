@@ -83,6 +83,7 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
   EXPECT_THAT(Cards(), testing::ElementsAre("1 Annabella... 60", "2 Bob 0"));
   EXPECT_EQ(LocalFriendList::Instance->_saveDetail._indexFriend, 0);
   Play("tap @tournamentTab\nwait 1.5\nexpect \"No tournament\"\nkey Escape\nwait 1.5\nexpect \"Annabella\"");
+  Play("tap @tournamentTab\nwait 1.5\ntap @friendTab\nwait 1.5\nexpect \"Annabella\"\nabsent \"No tournament\"");
 
   Play("tap @runTab\nwait 2\ntap @start\nautopilot 15");
   EXPECT_TRUE(Entry("user-1")._passChallenge);

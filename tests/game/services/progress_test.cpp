@@ -2,6 +2,7 @@
 #include "engine/io/files.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/game_design_param.h"
+#include "game/run/runner/main_character.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/services/analytics/engine_analytics_lumo_helper.h"
 #include "game/services/analytics/firebase_analytics.h"
@@ -155,6 +156,99 @@ TEST_F(Analytics, ARunWithAReviveAndItsRestartAreReportedInOrder) {
   EXPECT_EQ(Events("State_Game_Init", "State").back(), "7");
   EXPECT_EQ(Events("Running_State", "Mode_Basic_Normal").size(), 2u);
   EXPECT_EQ(Events("coin_tracking", "coins").size(), 1u);
+}
+
+TEST_F(Analytics, TheTutorialReportsEachLessonAndNoNormalRunBeforeItsEnd) {
+  Boot();
+  Play("wait 1\ntap @accept\nwait 2\ntap @start\nautopilot 60\nuntil \"Zezezas\" 20");
+
+  const std::vector<std::string> steps = Events("Step_Tutorial", "Step");
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.front(), "1");
+  EXPECT_EQ(steps.back(), "8");
+  for (const char* step : {"2", "3", "4", "5", "6", "7"}) EXPECT_THAT(steps, testing::Contains(step));
+  EXPECT_THAT(Events("world_run_numbers", "Log_Event"), testing::Not(testing::Contains("normal_run")));
+  EXPECT_EQ(Events("State_Game_Init", "State").back(), "7") << "the first run of the launch";
+}
+
+TEST_F(Analytics, EachBoostIsReportedWhenItStarts) {
+  UseSave("settled");
+  Boot();
+  Play(
+      "wait 1\ntap @start\nuntil \"Select Boosts\" 1\nwait 0.6\ntap @headStart\ntap @run\nuntil \"Jump at the mark!\" "
+      "20\nwait 5\nkey Space\nautopilot 1\ntap @magnet\ntap @slowMotion\nautopilot 1");
+
+  EXPECT_THAT(Events("Boosts_Performance", "Used"), ElementsAre("Head Start", "Coin Magnet", "Slo-Mo"));
+}
+
+TEST_F(Analytics, ATreasureHuntRunIsReportedAsAnEventRun) {
+  UseSave("settled");
+  UseRemoteSettings(R"({"COUNT_PLAY_SHOW_PROMO_1": 99, "COUNT_PLAY_SHOW_PROMO_2": 99})");
+  Boot();
+  Play(
+      "wait 2\ntap @HudWeeklyEven\nuntil \"Play Free\" 5\nwait 2\ntap \"Play Free\"\nuntil \"Select Boosts\" 2\nwait "
+      "0.7\ntap @run\nuntil @eventBanner 6\nautopilot 20");
+  FinishRunUpTo("@playEvent");
+
+  const std::vector<std::string> hunt = Events("new_event_log", "info_log");
+  ASSERT_FALSE(hunt.empty());
+  EXPECT_EQ(hunt.front(), "free_start");
+  EXPECT_EQ(hunt.back(), "run_finish");
+  EXPECT_THAT(Events("Play_Performance", "Event_Mode"), ElementsAre("Play Free"));
+  EXPECT_THAT(Events("Play_Performance", "Normal_Mode"), testing::IsEmpty());
+  EXPECT_EQ(Events("Running_State", "Event_Mode").size(), 1u);
+  EXPECT_THAT(Events("Running_State", "Mode_Basic_Normal"), testing::IsEmpty());
+  EXPECT_THAT(Events("revive_event", "status"), ElementsAre("Init"));
+  EXPECT_THAT(Events("revive_world", "status"), testing::IsEmpty());
+  EXPECT_THAT(Events("Ads_Performance", "Normal_Mode"), testing::IsEmpty());
+  std::vector<std::string> runs = Events("world_run_numbers", "Log_Event");
+  std::erase(runs, "star_collected");
+  EXPECT_THAT(runs, testing::IsEmpty()) << "an event run is no normal run, nor its completion";
+}
+
+TEST_F(Analytics, EachReviveOnTheEventRoadIsReportedByTheChestsReachedAndHowItWasPaid) {
+  UseSave("settled", R"({"_star": 50})");
+  UseRemoteSettings(R"({"COUNT_PLAY_SHOW_PROMO_1": 99, "COUNT_PLAY_SHOW_PROMO_2": 99})");
+  Boot();
+  Play(
+      "wait 2\ntap @HudWeeklyEven\nuntil \"Play Free\" 5\nwait 2\ntap \"Play Free\"\nuntil \"Select Boosts\" 2\nwait "
+      "0.7\ntap @run\nuntil @eventBanner 6\nautopilot 25");
+  MainCharacter& runner = *MainCharacter::_this;
+  // The video on the first death; stars once the ring has run out; the video again past both chests.
+  for (const auto& [button, normalChest, hardChest] :
+       {std::tuple{"@reviveVideo", false, false}, {"@reviveStars", true, false}, {"@reviveVideo", true, true}}) {
+    runner._pasNo = normalChest;
+    runner._pasHa = hardChest;
+    Play(std::string("stumble\nuntil @reviveVideo 8\n") +
+         (button == std::string("@reviveStars") ? "wait 6\n" : "wait 1\n") + "tap " + button + "\nwait 4\nautopilot 2");
+  }
+
+  std::vector<std::string> hunt = Events("new_event_log", "info_log");
+  std::erase_if(hunt, [](const std::string& entry) { return !entry.starts_with("revive_"); });
+  EXPECT_THAT(hunt, ElementsAre("revive_1", "revive_2", "revive_3"));
+  EXPECT_THAT(Events("revive_event", "status"), ElementsAre("Init", "Video Ads", "Init", "Star", "Init", "Video Ads"));
+  EXPECT_THAT(Events("Ads_Performance", "Event_Mode"),
+              ElementsAre("Ads_Revive_with_try_1", "No_Revive", "Star_Revive_with_try_2", "Ads_Revive_with_try_3"));
+  EXPECT_THAT(Events("revive_world", "status"), testing::IsEmpty());
+}
+
+TEST_F(Analytics, RevivesAreCountedByTheirPriceAndAnInsaneRunByItsMode) {
+  UseSave("insane");
+  UseRemoteSettings(R"({"star_revive_start": 1, "star_revive_increase": 1})");
+  Boot();
+  Play("wait 1.5\ntap @insaneMode\nwait 1\nautopilot 25");
+  for (int revive = 0; revive < 3; ++revive)
+    Play("stumble\nuntil @reviveVideo 8\nwait 1\ntap @reviveVideo\nwait 4\nautopilot 2");
+  FinishRunUpTo("Restart");
+  Play("wait 3\ntap @restart\nwait 2\ntap @run\nwait 3");
+
+  std::vector<std::string> runs = Events("world_run_numbers", "Log_Event");
+  std::erase(runs, "star_collected");
+  // A player past Normal plays no "normal run", whatever the mode.
+  EXPECT_THAT(runs, ElementsAre("1st_revive", "2nd_revive", "3rd_revive", "insane_run_complete", "insane_run_retry"));
+  EXPECT_THAT(Events("Ads_Performance", "Normal_Mode"),
+              testing::IsSupersetOf({"Ads_Revive_with_try_1", "Ads_Revive_with_try_2", "Ads_Revive_with_try_3"}));
+  EXPECT_THAT(Events("Running_State", "Mode_Basic_Normal"), testing::IsEmpty());
 }
 
 }  // namespace

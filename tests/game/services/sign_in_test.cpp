@@ -54,6 +54,34 @@ TEST_F(SignIn, AWrongPasswordOrACancelChangesNothing) {
   EXPECT_THAT(Events("New_Firebase_Log", "Firebase_Auth"), testing::IsEmpty());
 }
 
+TEST_F(SignIn, AStepThatFailsOrNeverAnswersIsReportedByName) {
+  using platform::Fault, platform::Service;
+  struct Case {
+    Service service;
+    Fault fault;
+    const char* script;
+    const char* event;
+    const char* parameter;
+    const char* step;
+  };
+  // The log-in fails before its form opens; an own record that never comes leaves the player signed in to the cloud,
+  // where an upload can then fail.
+  const Case cases[] = {
+      {Service::Social, Fault::Fail, "wait 1\ntap @signIn\nwait 3", "New_Facebook_Log", "State", "Login_Error"},
+      {Service::Database, Fault::Silent, "", "New_Firebase_Log", "Firebase_Data_Get_Me", "Time_Out"},
+      {Service::Storage, Fault::Fail, "wait 3", "New_Firebase_Log", "Firebase_Storage", "Upload_Error"}};
+  BootRegular(R"({"passedGDPR": false})");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.step);
+    SetFault(each.service, each.fault);
+    if (each.service == Service::Database) Play("wait 1\ntap @signIn\n" + SignInAs("Ann") + "wait 12");
+    if (each.service == Service::Storage) Firebase_Storage::Instance->UploadSave();
+    Play(each.script);
+    EXPECT_THAT(Events(each.event, each.parameter), testing::Contains(each.step));
+    SetFault(each.service, Fault::None);
+  }
+}
+
 TEST_F(SignIn, LaterStartsAreSilentAndADamagedRecordNeitherCrashesNorRenamesThePlayer) {
   SignInEarlier("Ann", {{"highScore", 700}});
   platform::Database(options.game.servicesDir / "services.db")

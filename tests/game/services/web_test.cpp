@@ -112,6 +112,7 @@ TEST_F(Web, CrossPromotionOffersTheOneGameThatIsNotInstalled) {
   EXPECT_THAT(Files::Read(data / "analytics.jsonl"),
               testing::HasSubstr(R"("CROSS_PROMOTION_INSTALL_CLICK","params":{"com.example.embers":1})"));
   Play("key Escape\nwait 1\nabsent @install");
+  Play("tap @promotedGame\nwait 1\nexpect @install\ntap @closePromotion\nwait 1\nabsent @install");
 }
 
 TEST_F(Web, TheRatingDialogPostsOnceForEachRating) {

@@ -241,7 +241,7 @@ struct FileVellora_SpecialOffer : ClassFile<FileVellora_SpecialOffer> {
   VELLORA_MEMBERS(_Sheetparam, _Sheetreward)
 };
 
-/// Stand-in rivals of the leaderboard.
+/// The simulated friends of the leaderboard.
 struct FileVellora_Friends : ClassFile<FileVellora_Friends> {
   using Sheetfriend = Sheet<FriendRow>;
 

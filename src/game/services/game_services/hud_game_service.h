@@ -15,6 +15,9 @@ class HudGameService : public BaseHUDScreen {
   void OnButtonLeaderBoard();
   void OnButtonCloudSync();
   void OnButtonTapOut();
+  // The other platform's own buttons, which this panel does not carry.
+  void OnButtonSettingGameCenterAchivement() {}
+  void OnButtonSettingGameCenterLeaderBoard() {}
 
   void Bind(Binder& bind) override;
   void OnAfterFrame() override;
