@@ -98,6 +98,7 @@ TEST_F(Program, AnInstalledGameFindsItsContent) {
                                           test::BuildFolder().string()));
   EXPECT_THAT(outcome.errors, HasSubstr("display")) << "it should get as far as the window";
   EXPECT_TRUE(Files::Exists(scratch / "usr/share/applications/vellora.desktop"));
+  EXPECT_TRUE(Files::Exists(scratch / "usr/share/icons/hicolor/scalable/apps/vellora.svg"));
 }
 
 TEST_F(Program, TheSameScriptGivesTheSameGameAndAFailureNamesItsLine) {

@@ -9,6 +9,7 @@ namespace vellora::Clock {
 DateTime Now();
 DateTime UtcNow();
 inline DateTime Today() { return Now().Date(); }
+inline bool TodayIs(Weekday day) { return Now().DayOfWeek() == day; }
 
 // From here on the clock starts at `now` and moves only with the frames.
 void Simulate(DateTime now);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/shops/promotions/promotion_config.h"
 #include "save_fixture.h"
 
@@ -128,6 +130,25 @@ TEST_F(TimedRecords, OffersRotateAndBadSettingsOfferNothing) {
     record._dailyFlow.SetDailyFlow();
     EXPECT_FALSE(record._dailyFlow.IsEnable()) << flow._dayStart;
   }
+}
+
+// A damaged or edited save may hold the largest counts; a new day and a new offer leave them there.
+TEST_F(TimedRecords, CountsAtTheirLargestStayThere) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  auto& record = LoadVeteran();
+  auto& catalogue = Object::Create("catalogue").Add<PromotionConfig>();
+  catalogue.DataLoad();
+  catalogue._retentionFlow._listPromo = {"Remove Ads", "Collector Pack"};
+  record._dayLogin._day = record._retentionFlow._dayPlay = record._dailyReward._day = kLargest;
+  record._retentionFlow._dayLogin = -1;
+
+  SetJanuary(8);
+  record._dayLogin.SetDayLogin();
+  record._retentionFlow.SetRetensionFlow();
+  record._dailyReward.SetNextTimeReset();
+  EXPECT_EQ(record._dayLogin._day, kLargest);
+  EXPECT_EQ(record._retentionFlow._dayPlay, kLargest);
+  EXPECT_EQ(record._dailyReward._state, SaveGame::DailyReward::State::_COMPLETE);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ using Page = HudController::ScreenStatus;
 
 HudController& Hud() { return *HudController::Instance; }
 bool IsOnTop(Page page) { return Hud().GetLastScreenStatus() == page; }
-bool TodayIs(Weekday day) { return Clock::Now().DayOfWeek() == day; }
 TimeSpan TimeUntil(DateTime end) { return end - Clock::Now(); }
 bool SaleEndsWithinADay() { return TimeUntil(SaveGame::Data()._weeklyEvent._timeEnd).Days() <= 0; }
 
@@ -145,7 +144,7 @@ void GameManagerConrol::UpdateTimeSpecialOffer(float dt) {
 
 void GameManagerConrol::StartUpdateSaveOff() {
   _saveOff.Stop();
-  if (TodayIs(Weekday::Monday) && SaleEndsWithinADay()) _saveOff.Arm();
+  if (Clock::TodayIs(Weekday::Monday) && SaleEndsWithinADay()) _saveOff.Arm();
 }
 
 void GameManagerConrol::CheckSaveOff() {
@@ -178,7 +177,8 @@ void GameManagerConrol::CheckStarRule() {
 
 void GameManagerConrol::StartUpdateTimeSpecialEvent() {
   _specialEvent.Stop();
-  const bool isTurnOfWeek = (TodayIs(Weekday::Monday) || TodayIs(Weekday::Sunday)) && SaleEndsWithinADay();
+  const bool isTurnOfWeek =
+      (Clock::TodayIs(Weekday::Monday) || Clock::TodayIs(Weekday::Sunday)) && SaleEndsWithinADay();
   if (SaveGame::Data()._specialEvent._eventFromRemote || isTurnOfWeek) RestSpecialEventTimer();
 }
 

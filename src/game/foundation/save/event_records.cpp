@@ -5,6 +5,7 @@
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/game_design_param.h"
+#include "game/foundation/save/count_up.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/util/date_text.h"
 #include "game/services/remote/remote_settings.h"
@@ -19,8 +20,6 @@ constexpr int kHoursBetweenFreePlays = 4;
 constexpr int kNoNewWeeks = 0;
 constexpr int kNewWeeksWaiting = 1;
 constexpr int kPlayingNewWeeks = 2;
-
-bool TodayIs(Weekday day) { return Clock::Now().DayOfWeek() == day; }
 
 int EventWeekCount() { return Design()._FileVellora_WeeklyTreasureHunt._SheetEvent_Line.totalData; }
 
@@ -102,14 +101,14 @@ void SpecialEvent::StartNewEvent() {
     _weekBreak = _week;
     _syncNewContent = kPlayingNewWeeks;
     _week = _weekEnd;
-  } else if (++_week >= EventWeekCount()) {
+  } else if (CountUp(_week) >= EventWeekCount()) {
     _weekEnd = EventWeekCount();
     _week = 0;
     if (_syncNewContent == kPlayingNewWeeks) {
       _week = _weekBreak;
       _syncNewContent = kNoNewWeeks;
     }
-    ++_round;
+    CountUp(_round);
   }
   SetPlayFree();
 }
@@ -143,25 +142,25 @@ void SpecialEvent::SetTimeEndEvent() {
 }
 
 void SpecialEvent::CheckPassWeek() {
-  if (_week < 0 || TodayIs(Weekday::Monday) || Clock::Now() <= _timeEnd) return;
-  ++_week;
+  if (_week < 0 || Clock::TodayIs(Weekday::Monday) || Clock::Now() <= _timeEnd) return;
+  CountUp(_week);
   SetTimeEndEvent();
 }
 
 bool SpecialEvent::CheckFreeOnSunday() {
-  if (TodayIs(Weekday::Sunday)) return true;
+  if (Clock::TodayIs(Weekday::Sunday)) return true;
   if (_stateFree == Status::FREEE) _stateFree = Status::CLOSE;
   return false;
 }
 
 bool SpecialEvent::CheckOpenEvent() {
-  if (TodayIs(Weekday::Monday)) return false;
+  if (Clock::TodayIs(Weekday::Monday)) return false;
   SetTimeEndEvent();
   return true;
 }
 
 bool SpecialEvent::CheckEventInClose() {
-  if (!TodayIs(Weekday::Monday)) return false;
+  if (!Clock::TodayIs(Weekday::Monday)) return false;
   _timeEnd = TodayAt(0).AddDays(1);
   return true;
 }
@@ -190,7 +189,7 @@ void DailyReward::SetNextTimeReset() {
   _nextTime = NextRewardReset();
   _state = State::_COUNT_DOWN;
   const int dayCount = Design()._FileVellora_30DayReward._SheetDay.totalData;
-  if (++_day < dayCount) return;
+  if (CountUp(_day) < dayCount) return;
   _state = State::_COMPLETE;
   _day = dayCount - 1;
 }

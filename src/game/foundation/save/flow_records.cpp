@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "game/foundation/boot/game_manager_conrol.h"
+#include "game/foundation/save/count_up.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/util/date_text.h"
 #include "game/rewards/draws/reward_design.h"
@@ -75,7 +76,7 @@ Promotion RetensionFlow::GetTypePromo() const {
 
 void RetensionFlow::Init(Promotion type) {
   StartOffer(*this, type);
-  ++_dayPlay;
+  CountUp(_dayPlay);
 }
 
 }  // namespace vellora::save

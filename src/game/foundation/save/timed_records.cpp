@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "game/foundation/design/game_design.h"
+#include "game/foundation/save/count_up.h"
 #include "game/foundation/save/save_game.h"
 
 namespace vellora::save {
@@ -47,7 +48,7 @@ void DailyBonus::InitValue() { *this = {._timeNextBonus = Clock::Now()}; }
 void DailyBonus::SetNextReward() {
   _timeNextBonus = Clock::Now().AddHours(Design()._FileVellora_BonusBox._SheetBonus_Box[0].time);
   stateBonus = enumStateBonus::Bonus_Lock;
-  ++dayBonus;
+  CountUp(dayBonus);
 }
 
 void FreeGift::SetNextCollect(bool reset) {
@@ -115,7 +116,7 @@ void StarRule::Reset() {
 void StarRule::SetTime() {
   _active = false;
   _timeNext = Clock::Now().AddMinutes(_index == 0 ? kFirstStarPauseMinutes : kStarPauseMinutes);
-  ++_index;
+  CountUp(_index);
   _state = State::COOL_DOWN;
 }
 
@@ -124,7 +125,7 @@ DayLogin::DayLogin() : _dayTime(Clock::Now()) {}
 void DayLogin::SetDayLogin() {
   const DateTime now = Clock::Now();
   if ((now - _dayTime).Days() <= 0) return;
-  ++_day;
+  CountUp(_day);
   _dayTime = now;
 
   DataSaveDetailNew& data = SaveGame::Data();

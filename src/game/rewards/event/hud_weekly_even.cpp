@@ -87,7 +87,7 @@ void HudWeeklyEven::ShowPrize() {
 void HudWeeklyEven::GetStringTime(TimeSpan remaining) {
   if (Event()._state != Status::ACTIVE) return UpdateTimeCoolDown(remaining);
   if (Event()._eventFromRemote) return GetStringTimeFromRemote(remaining);
-  if (Clock::Now().DayOfWeek() == Weekday::Sunday) return UpdateTimeCoolDown(remaining);
+  if (Clock::TodayIs(Weekday::Sunday)) return UpdateTimeCoolDown(remaining);
   _strTimeEnd->SetText(EndsInDays(remaining.Days() + 1));
 }
 

@@ -34,7 +34,7 @@ void HudWeeklySaveOff::ConfigValue() {
 void HudWeeklySaveOff::GetTimeEnd() {
   _timeSpan = SaveGame::Data()._weeklyEvent._timeEnd - Clock::Now();
   if (_timeSpan <= TimeSpan()) return Owner().Destroy();
-  if (Clock::Now().DayOfWeek() == Weekday::Sunday) return StartCountdown([this] { return Tick(); });
+  if (Clock::TodayIs(Weekday::Sunday)) return StartCountdown([this] { return Tick(); });
   _timeEnd->SetText(EndsInDays(_timeSpan.Days() + 1));
 }
 
