@@ -31,7 +31,8 @@ void ObstacleGenModel::Bind(Binder& bind) {
 Object* ObstacleGenModel::InitPrefab(bool isCheckCollider) {
   const bool isShown = !ModelGen.empty() && (IsUseColider || dressing::IsHighQuality());
   if (!isShown || objectGen.Get()) return objectGen.Get();
-  Object* model = objectGen.Borrow(ModelGen);
+  const std::string* replacement = TextureManager::Instance->HasReplaceObject(ModelGen);
+  Object* model = objectGen.Borrow(replacement ? *replacement : ModelGen);
   if (!model) return nullptr;
 
   meshcolider = model->GetInChildren<Collider>();

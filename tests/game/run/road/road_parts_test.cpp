@@ -152,6 +152,9 @@ TEST_F(RoadParts, ModelsFollowTheWorldTheQualityAndTheColliderSwitch) {
   EXPECT_EQ(materialOf(place("model='decor/IslandHole_1' solid='false'").InitPrefab(true)),
             Material::Find("ice/islandHole"));
   EXPECT_EQ(fall()->Name(), "SandFall_Ice");
+  Object* grove = place("model='decor/Island_1' solid='false'").InitPrefab(true);
+  EXPECT_EQ(grove->Name(), "Island_1_Ice");
+  EXPECT_EQ(materialOf(grove), Material::Find("ice/island"));
   Object& portal = SpawnXml("<Object component='TilePortal'/>");
   portal.Require<Tile::TileInterface>().InitPrefab();
   EXPECT_EQ(materialOf(&portal), Material::Find("ice/portal"));
