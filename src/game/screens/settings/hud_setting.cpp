@@ -22,6 +22,7 @@
 #include "game/screens/menu/button_interface.h"
 #include "game/services/game_services/google_service.h"
 #include "game/services/notifications/mobile_notifications_manager.h"
+#include "platform/services.h"
 
 namespace vellora {
 namespace {
@@ -69,6 +70,9 @@ void HudSetting::Bind(Binder& bind) {
   bind.Child("creditsWindow", AboutIntroMask);
   bind.Child("credits", AboutIntro);
   bind.Child("creditsText", _txtAbout);
+  bind.Child("contact", _btContact);
+  bind.Child("gamePage", _btGamePage);
+  bind.Child("makerPage", _btMakerPage);
 
   bind.Action("OnButtonSoundClicked", &HudSetting::OnButtonSoundClicked);
   bind.Action("OnButtonMusicClicked", &HudSetting::OnButtonMusicClicked);
@@ -83,7 +87,14 @@ void HudSetting::Bind(Binder& bind) {
   bind.Action("OnButtonBackFromAbout", &HudSetting::OnButtonBackFromAbout);
 }
 
-void HudSetting::OnStarted() { _txtAbout->SetText(ReadAbout(_txtAbout->GetText())); }
+// A link with nowhere to go is not offered: a button that does nothing looks broken.
+void HudSetting::OnStarted() {
+  _txtAbout->SetText(ReadAbout(_txtAbout->GetText()));
+  const platform::Settings& addresses = platform::Config();
+  _btContact->SetActive(!addresses.supportEmail.empty());
+  _btGamePage->SetActive(!addresses.socialPageUrl.empty());
+  _btMakerPage->SetActive(!addresses.makerPageUrl.empty());
+}
 
 void HudSetting::InitIn() {
   Tween::KillAll(_rectAbout);
