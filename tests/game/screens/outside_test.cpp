@@ -38,6 +38,15 @@ TEST_F(OutsideTest, TheSettingsLinksOpenAMailAndTwoPages) {
   EXPECT_THAT(opened, ElementsAre(mail, "https://a.example/like", "https://a.example/news"));
 }
 
+TEST_F(OutsideTest, ALinkWithNoAddressIsNotOffered) {
+  Files::Write(data / "settings.json", R"({"makerPageUrl": "https://a.example/news"})");
+  BootToMenu("{}");
+  Press("@settingTab");
+  EXPECT_FALSE(Sees("@contact"));
+  EXPECT_FALSE(Sees("@gamePage"));
+  EXPECT_TRUE(Sees("@makerPage"));
+}
+
 TEST_F(OutsideTest, OnlyARealVisitToTheLikePageIsThanked) {
   BootWithAddresses(R"({"_stateLikeFB": 1})");
   Press("@LikeFB");

@@ -22,6 +22,7 @@
 #include "game/screens/menu/button_interface.h"
 #include "game/services/game_services/google_service.h"
 #include "game/services/notifications/mobile_notifications_manager.h"
+#include "platform/services.h"
 
 namespace vellora {
 namespace {
@@ -36,6 +37,8 @@ constexpr std::array kQualityNames = {"LOW", "MEDIUM", "HIGH"};
 constexpr std::array kDifficultyNames = {"Normal", "Hard", "Insane", "SpecialEvent"};
 constexpr int kQualityLevels = 3;
 constexpr float kKnobSlide = 0.15f;
+// Half of what the page has beneath the switches.
+constexpr float kSwitchesAlone = -80;
 
 constexpr float kScrollSpeed = 40;
 constexpr float kScrollGap = 50;
@@ -69,6 +72,10 @@ void HudSetting::Bind(Binder& bind) {
   bind.Child("creditsWindow", AboutIntroMask);
   bind.Child("credits", AboutIntro);
   bind.Child("creditsText", _txtAbout);
+  bind.Child("switches", _switchGrid);
+  bind.Child("contact", _btContact);
+  bind.Child("gamePage", _btGamePage);
+  bind.Child("makerPage", _btMakerPage);
 
   bind.Action("OnButtonSoundClicked", &HudSetting::OnButtonSoundClicked);
   bind.Action("OnButtonMusicClicked", &HudSetting::OnButtonMusicClicked);
@@ -83,7 +90,18 @@ void HudSetting::Bind(Binder& bind) {
   bind.Action("OnButtonBackFromAbout", &HudSetting::OnButtonBackFromAbout);
 }
 
-void HudSetting::OnStarted() { _txtAbout->SetText(ReadAbout(_txtAbout->GetText())); }
+// A link with nowhere to go is not offered: a button that does nothing looks broken. With none, the switches take
+// the middle of the page.
+void HudSetting::OnStarted() {
+  _txtAbout->SetText(ReadAbout(_txtAbout->GetText()));
+  const platform::Settings& addresses = platform::Config();
+  _btContact->SetActive(!addresses.supportEmail.empty());
+  _btGamePage->SetActive(!addresses.socialPageUrl.empty());
+  _btMakerPage->SetActive(!addresses.makerPageUrl.empty());
+  if (!_btContact->IsActiveSelf() && !_btGamePage->IsActiveSelf() && !_btMakerPage->IsActiveSelf()) {
+    PlaceAtY(_switchGrid, kSwitchesAlone);
+  }
+}
 
 void HudSetting::InitIn() {
   Tween::KillAll(_rectAbout);

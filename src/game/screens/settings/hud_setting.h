@@ -55,6 +55,7 @@ class HudSetting : public BaseHUDScreen {
   Ref<Object> _rectSetting, _rectAbout;
   Ref<ui::Text> _txtGoogleSigOut, _txtQualityLevel, _txtAbout, _txtDifficulty, _txtDifficiltyDisable;
   Ref<ButtonInterface> _btDifficulty;
+  Ref<Object> _switchGrid, _btContact, _btGamePage, _btMakerPage;
   Ref<ui::Rect> AboutIntroMask, AboutIntro;
   RoutineHandle _about;
 };
