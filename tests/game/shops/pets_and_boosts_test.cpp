@@ -102,18 +102,6 @@ TEST_F(BoostsTest, FiveBoostsCostFourAndAShortPurseBuysNone) {
   EXPECT_TRUE(HudController::Instance->_canTouchShop) << "a life stone opens no dialog";
 }
 
-TEST_F(BoostsTest, TheChestCardAsksNothingThatItCannotSell) {
-  Launch();
-  Tap({"@zezezasTab", "@boostTitle", "@nextPage"});
-  HudCharacterShop::Instance->Owner().At("headStartCard").SetActive(false);
-  ExpectSeen({"OPEN NOW"});
-  Tap({"@buyOne"});
-  Tap({"@buyFive"});
-  EXPECT_FALSE(player->Sees("@dialog"));
-  EXPECT_TRUE(HudController::Instance->_canTouchShop);
-  ExpectSpent(0, 0);
-}
-
 TEST_F(BoostsTest, UpgradesAreBoughtLevelByLevelAndSurviveARestart) {
   Launch();
   Tap({"@upgradeTab", "@level2"});

@@ -2,7 +2,6 @@
 
 #include "engine/core/binder.h"
 #include "engine/core/format.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
@@ -50,8 +49,6 @@ void SingleUseInterface::Bind(Binder& bind) {
   bind.Child("held", _strValue);
   bind.Child("priceOfOne", _strPrice);
   bind.Child("priceOfFive", _strPriceMulti);
-  bind.Child("buyOne", _button);
-  bind.Child("buyFive", _buttonMulti);
   bind.Action("OnClickButton", &SingleUseInterface::OnClickButton);
   bind.Action("OnClickBuyMulti", &SingleUseInterface::OnClickBuyMulti);
 }
@@ -67,10 +64,9 @@ void SingleUseInterface::LoadInfo() {
   _strPrice->SetText(FormatN0(PriceOf(1)));
   _strPriceMulti->SetText(FormatN0(PriceOf(numMulti)));
   if (_type == Type::Chest) _strValue->SetText("OPEN NOW");
-  const Boost* boost = FindBoost(_type);
-  if (boost) _strValue->SetText(fmt::format("YOU HAVE: {}", SaveGame::Data().*boost->held));
-  _button->SetInteractable(boost != nullptr);
-  _buttonMulti->SetInteractable(boost != nullptr);
+  if (const Boost* boost = FindBoost(_type)) {
+    _strValue->SetText(fmt::format("YOU HAVE: {}", SaveGame::Data().*boost->held));
+  }
 }
 
 void SingleUseInterface::Offer(int count) {

@@ -1,5 +1,4 @@
 // The card of one boost, which offers one of it, or five for the price of four. The dialog makes the sale.
-// The chest's card is shown, but nothing sells it in this version, so its buttons stay disabled.
 #pragma once
 
 #include "engine/core/component.h"
@@ -29,7 +28,6 @@ class SingleUseInterface : public Component {
   void Offer(int count);
 
   Ref<ui::Text> _strName, _strDescrip, _strValue, _strPrice, _strPriceMulti;
-  Ref<ui::Button> _button, _buttonMulti;
 };
 
 }  // namespace vellora
