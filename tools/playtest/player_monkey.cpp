@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
 #include "game/run/runner/main_character.h"
@@ -22,11 +24,17 @@ constexpr double kDistanceOfARun = 20;
 
 bool IsRunning() { return Autopilot::IsRunLive() && !HudController::Instance->_isPauseGame; }
 
+// A page of the menu's tabs is one, wherever it lies in the stack: it is drawn over the run even from beneath it.
 bool IsAPageOverTheRun() {
   using Status = HudController::ScreenStatus;
   if (!IsRunning() || TutorialControl::_this->IsTutorial) return false;
-  const Status top = HudController::Instance->GetLastScreenStatus();
-  return top != Status::_PLAYGAME && top != Status::_DIALOG;
+  const HudController& hud = *HudController::Instance;
+  const Status top = hud.GetLastScreenStatus();
+  const bool hasATab = std::ranges::any_of(hud.Screens(), [](Status status) {
+    return status == Status::_ZEZEZA || status == Status::_UPGRADE || status == Status::_SHOP ||
+           status == Status::_SETTING;
+  });
+  return hasATab || (top != Status::_PLAYGAME && top != Status::_DIALOG);
 }
 
 }  // namespace

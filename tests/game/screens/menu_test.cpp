@@ -1,12 +1,15 @@
 #include "screens_test.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/render/light.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/util/device_specific.h"
@@ -233,6 +236,34 @@ TEST_F(MenuTest, TheBottomBarAndAPageSlideRatherThanJump) {
   EXPECT_LT(std::abs(entering), 300);
   player->Wait(0.5);
   EXPECT_EQ(Hud()._hudSetting->Owner().LocalPosition().x, 0);
+}
+
+// The shop's offer cards stay in sight for a moment after another tab is pressed, but can no longer be pressed.
+TEST_F(MenuTest, APageOnItsWayOutTakesNoTaps) {
+  BootToMenu(R"({"_dailyFlow": {"_state": 1, "_typePromo": 0, "_indexBonus": 1, "_timeEnd": "2027-01-06T22:30:00"}})");
+  Press("@shopTab");
+  player->WaitUntilVisible("@promoCard", 3);
+  player->Tap("@settingTab");
+  player->Wait(0.25);
+  const auto shown = ui::VisibleObjects();
+  const auto card = std::ranges::find(shown, "promoCard", &ui::Visible::name);
+  ASSERT_NE(card, shown.end());
+  // Where the settings page coming in does not yet cover the card.
+  std::optional<Vec2> bare;
+  for (float x = 0.1f; x < 1 && !bare; x += 0.1f) {
+    for (float y = 0.1f; y < 1 && !bare; y += 0.1f) {
+      const Vec2 point = glm::round(card->box.At({x, y}));
+      const Ref<Object> hit = ui::HitTest(point);
+      if (!hit || !hit->GetInParent<HudSettingNew>()) bare = point;
+    }
+  }
+  ASSERT_TRUE(bare);
+  player->TapAt(*bare);
+  player->Wait(2);
+  EXPECT_EQ(Hud().Screens(), (Stack{Status::_MAINMENU, Status::_SETTING}));
+  Press("@settingTab");
+  EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU});
+  EXPECT_TRUE(Sees("@start"));
 }
 
 TEST_F(MenuTest, ASwipeAboveTheTabBarLeavesAnAmountThatDiesAway) {

@@ -87,13 +87,16 @@ void HudController::OutHud() {
 void HudController::PlayInHud(TypeMove typeMove, Object& page) {
   Tween::KillAll(page);
   SetAlpha(page, 0);
+  SetTakesTouches(page, true);
   _pageIn = FadeTo(page, 1, kSlow);
   PlaceAtX(page, -TravelOf(typeMove));
   Tween::LocalMoveX(page, 0, kQuick).Ease(Ease::OutQuart);
 }
 
+// A page on its way out can still be seen, but a tap on it would act on a page that is no longer open.
 void HudController::PlayOutHud(TypeMove typeMove, Object& page) {
   Tween::KillAll(page);
+  SetTakesTouches(page, false);
   _pageOut = FadeTo(page, 0, kQuick).OnComplete([&page] {
     page.Require<BaseHUDScreen>().InitOut();
     page.SetActive(false);
