@@ -55,7 +55,7 @@ Object* ObstacleGenModel::InitPrefab(bool isCheckCollider) {
     meshcolider->Owner().SetLocalRotation(kNoRotation);
     meshcolider->SetEnabled(isCheckCollider && IsUseColider);
   }
-  dressing::ChooseDetail(*model);
+  dressing::ChooseDetail(*model, IsUseColider);
   SetObjectEvent(model);
   dressing::Paint(*model, MaterialFor(model->Name()), false, dressing::Reskin());
   for (Object* child : model->Children()) child->SetLayer(Owner().Layer());

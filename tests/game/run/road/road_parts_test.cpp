@@ -160,6 +160,19 @@ TEST_F(RoadParts, ModelsFollowTheWorldTheQualityAndTheColliderSwitch) {
   EXPECT_EQ(materialOf(&portal), Material::Find("ice/portal"));
   EXPECT_EQ(Tile::TileInterface::InitPrefab("Unknown", portal)->Name(), "TileBend");
 
+  // Of two detail levels, the low quality draws the coarse one sooner, and the high one forgets that again.
+  ObstacleGenModel& wall = place("model='road/obstacles/CanyonWall_1'");
+  const auto wallLevels = [&] {
+    const Model& stone = *wall.InitPrefab(false)->GetInChildren<Model>();
+    const std::pair levels{stone.LevelAt(0.4f), stone.LevelAt(0.6f)};
+    wall.ReturnModel();
+    return levels;
+  };
+  for (const int quality : {kHigh, kLow, kHigh}) {
+    SaveGame::Data().currentQualitySetting = quality;
+    EXPECT_EQ(wallLevels(), std::pair(quality == kLow ? 1 : 0, 0)) << quality;
+  }
+
   // The low quality stands cheap islands and mountains in for the whole ones, unmirrored, and leaves the rest out.
   SaveGame::Data().currentQualitySetting = kLow;
   Object& mirrored = SpawnXml("<Object scale='-1 1 1'/>");
