@@ -80,10 +80,13 @@ Bitmap MakeSheet(Player& player) {
 
 void Pictures(int argc, char** argv) {
   CommandLine commandLine("pictures [options] WORLD FILE", /*takesOperands=*/true);
+  int quality = QualityManager::maxQual;
+  commandLine.AddOption("--low", "", "draw at the lowest quality",
+                        [&](const std::string&) { quality = QualityManager::minQual; });
   if (!commandLine.Parse(argc, argv)) return;
   if (commandLine.Operands().size() != 2) throw UsageError("name a world and a file; --help says more");
 
-  ScratchGame game({.game = commandLine.Game()}, QualityManager::maxQual);
+  ScratchGame game({.game = commandLine.Game()}, quality);
   game->Boot();
   EnterWorld(commandLine.Operands()[0]);
   game.StartRun();

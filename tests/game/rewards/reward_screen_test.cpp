@@ -104,7 +104,15 @@ TEST_F(RewardScreen, AnEventChestsPrizeIsDoubledByAVideoAndEachStepIsReported) {
   Open(Reason::_Special_Event);
   Play("until @open\nwait 0.5\ntap @open\nuntil Double 10\nwait 0.5");
   const double offered = Screen()._valueReward;
-  Play("tap Double\nuntil \"Tap to continue\" 20\nwait 3");
+  Play("tap Double");
+  // The screen asks to go on only once the doubled amount stands.
+  ASSERT_TRUE(player->WaitFor([&] { return Screen()._valueReward > offered; }, 20));
+  int framesAskingEarly = 0;
+  for (int frame = 0; frame < 120 && Screen()._valueReward < 2 * offered; ++frame, player->Frame()) {
+    framesAskingEarly += player->Sees("Tap to continue");
+  }
+  EXPECT_EQ(framesAskingEarly, 0);
+  Play("until \"Tap to continue\" 1\nwait 3");
   EXPECT_EQ(Screen()._valueReward, 2 * offered);
   const std::string events = Files::Read(data / "analytics.jsonl");
   EXPECT_THAT(events, testing::HasSubstr(R"({"name":"video_ads_double_event","params":{"status":"ads_init"}})"));

@@ -213,11 +213,14 @@ void HudOpenReward::DoubleReward() {
   _effectFlying->AddDouble();
   CharacterSoundPlay::_this->PlaySoundScoreCouting();
   _playingEffect = true;
+  WithdrawDouble(kOfferWithdrawal);
+  // The player is asked to go on once the doubled amount stands, and not while it still counts.
   Tween::Value(_strValueReward, _valueReward, 2 * _valueReward, kDoubling, [this](float value) {
     UpdateDoubleReval(value);
-  }).OnComplete([this] { _playingEffect = false; });
-  WithdrawDouble(kOfferWithdrawal);
-  InviteToContinue(kCaptionFade);
+  }).OnComplete([this] {
+    _playingEffect = false;
+    InviteToContinue(kCaptionFade);
+  });
 }
 
 }  // namespace vellora

@@ -15,6 +15,9 @@ struct Detail {
 };
 constexpr Detail kHighDetail{0.4f, 0};
 constexpr Detail kLowDetail{0.99f, 0.04f};
+// Of two levels, the coarse one is drawn below these shares: a model's own, and that of obstacles at the low quality.
+constexpr float kFinerOfTwo = 0.25f;
+constexpr float kLowFinerOfTwo = 0.5f;
 
 int QualityLevel() { return SaveGame::Data().currentQualitySetting % 3; }
 
@@ -33,10 +36,11 @@ void Seat(Object& model, Object& parent) {
   model.SetActive(true);
 }
 
-void ChooseDetail(Object& model) {
+void ChooseDetail(Object& model, bool isObstacle) {
   const Detail detail = IsHighQuality() ? kHighDetail : kLowDetail;
   for (Model* part : model.GetAllInChildren<Model>()) {
     if (part->LevelCount() > 2) part->SetLevels(1, detail.finer, detail.cull);
+    if (part->LevelCount() == 2) part->SetLevels(0, isObstacle && IsLowQuality() ? kLowFinerOfTwo : kFinerOfTwo, 0);
   }
 }
 

@@ -17,8 +17,9 @@ const ReskinSpecialEventParams* Reskin();
 
 // Shows `model` exactly on `parent`.
 void Seat(Object& model, Object& parent);
-// Drops the finest of three or more detail levels, and switches between the next two as the quality asks.
-void ChooseDetail(Object& model);
+// Drops the finest of three or more detail levels, and switches between the next two as the quality asks. Of two
+// levels, the low quality draws an obstacle's coarse one sooner.
+void ChooseDetail(Object& model, bool isObstacle = false);
 // The seasonal variants keep their own look.
 void Paint(Object& model, Material* material, bool receivesShadow, const ReskinSpecialEventParams* reskin);
 

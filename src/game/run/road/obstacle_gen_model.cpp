@@ -1,5 +1,7 @@
 #include "game/run/road/obstacle_gen_model.h"
 
+#include <utility>
+
 #include "engine/core/binder.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
@@ -21,6 +23,17 @@ Material* MaterialFor(const std::string& modelName) {
   return world.GetMaterialDecor();
 }
 
+// Below the highest quality the road's plants and rings are left out, and its islands and mountains are stood in for
+// by cheap ones of the same size, so that a fall still passes by something. Empty for nothing.
+std::string ShownModel(const std::string& decor) {
+  if (dressing::IsHighQuality()) return decor;
+  for (const auto& [kind, standIn] :
+       {std::pair{"decor/Island_", "decor/Island_Far"}, {"decor/Mountain_", "decor/Mountain_Far"}}) {
+    if (decor.starts_with(kind)) return standIn;
+  }
+  return {};
+}
+
 }  // namespace
 
 void ObstacleGenModel::Bind(Binder& bind) {
@@ -29,10 +42,11 @@ void ObstacleGenModel::Bind(Binder& bind) {
 }
 
 Object* ObstacleGenModel::InitPrefab(bool isCheckCollider) {
-  const bool isShown = !ModelGen.empty() && (IsUseColider || dressing::IsHighQuality());
-  if (!isShown || objectGen.Get()) return objectGen.Get();
-  const std::string* replacement = TextureManager::Instance->HasReplaceObject(ModelGen);
-  Object* model = objectGen.Borrow(replacement ? *replacement : ModelGen);
+  if (objectGen.Get()) return objectGen.Get();
+  const std::string shown = IsUseColider ? ModelGen : ShownModel(ModelGen);
+  if (shown.empty()) return nullptr;
+  const std::string* replacement = TextureManager::Instance->HasReplaceObject(shown);
+  Object* model = objectGen.Borrow(replacement ? *replacement : shown);
   if (!model) return nullptr;
 
   meshcolider = model->GetInChildren<Collider>();
@@ -41,11 +55,13 @@ Object* ObstacleGenModel::InitPrefab(bool isCheckCollider) {
     meshcolider->Owner().SetLocalRotation(kNoRotation);
     meshcolider->SetEnabled(isCheckCollider && IsUseColider);
   }
-  dressing::ChooseDetail(*model);
+  dressing::ChooseDetail(*model, IsUseColider);
   SetObjectEvent(model);
   dressing::Paint(*model, MaterialFor(model->Name()), false, dressing::Reskin());
   for (Object* child : model->Children()) child->SetLayer(Owner().Layer());
   dressing::Seat(*model, Owner());
+  // A mirrored copy would be drawn apart from the others; a stand-in looks the same either way.
+  if (shown != ModelGen && glm::determinant(glm::mat3(model->LocalToWorld())) < 0) model->SetLocalScale(Vec3(-1, 1, 1));
   return model;
 }
 

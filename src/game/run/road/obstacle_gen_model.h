@@ -21,7 +21,7 @@ class ObstacleGenModel : public Component {
   void ReturnModel();
 
   std::string ModelGen;      // a template
-  bool IsUseColider = true;  // false for mere decor, which only the high quality shows
+  bool IsUseColider = true;  // false for mere decor, which the high quality shows in full
 
  private:
   BorrowedModel objectGen;

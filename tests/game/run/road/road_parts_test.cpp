@@ -160,8 +160,34 @@ TEST_F(RoadParts, ModelsFollowTheWorldTheQualityAndTheColliderSwitch) {
   EXPECT_EQ(materialOf(&portal), Material::Find("ice/portal"));
   EXPECT_EQ(Tile::TileInterface::InitPrefab("Unknown", portal)->Name(), "TileBend");
 
+  // Of two detail levels, the low quality draws the coarse one sooner, and the high one forgets that again.
+  ObstacleGenModel& wall = place("model='road/obstacles/CanyonWall_1'");
+  const auto wallLevels = [&] {
+    const Model& stone = *wall.InitPrefab(false)->GetInChildren<Model>();
+    const std::pair levels{stone.LevelAt(0.4f), stone.LevelAt(0.6f)};
+    wall.ReturnModel();
+    return levels;
+  };
+  for (const int quality : {kHigh, kLow, kHigh}) {
+    SaveGame::Data().currentQualitySetting = quality;
+    EXPECT_EQ(wallLevels(), std::pair(quality == kLow ? 1 : 0, 0)) << quality;
+  }
+
+  // The low quality stands cheap islands and mountains in for the whole ones, unmirrored, and leaves the rest out.
   SaveGame::Data().currentQualitySetting = kLow;
-  EXPECT_EQ(place("model='decor/Island_1' solid='false'").InitPrefab(true), nullptr);
+  Object& mirrored = SpawnXml("<Object scale='-1 1 1'/>");
+  ObstacleGenModel& island = place("model='decor/Island_3' solid='false'");
+  island.Owner().SetParent(&mirrored, false);
+  Object* standIn = island.InitPrefab(true);
+  EXPECT_EQ(standIn->Name(), "Island_Far_Ice");
+  EXPECT_EQ(materialOf(standIn), Material::Find("ice/island"));
+  EXPECT_GT(glm::determinant(glm::mat3(standIn->LocalToWorld())), 0);
+  Object* mountain = place("model='decor/Mountain_1' solid='false'").InitPrefab(true);
+  EXPECT_EQ(mountain->Name(), "Mountain_Far");
+  EXPECT_EQ(materialOf(mountain), Material::Find("ice/mountain"));
+  for (const char* leftOut : {"decor/IslandHole_1", "decor/Leaf_2"}) {
+    EXPECT_EQ(place(fmt::format("model='{}' solid='false'", leftOut)).InitPrefab(true), nullptr) << leftOut;
+  }
   EXPECT_EQ(fall(), nullptr);
   ObstacleGenModel& rock = place("model='road/obstacles/Rock_1'");
   const Collider& collider = *rock.InitPrefab(false)->GetInChildren<Collider>();

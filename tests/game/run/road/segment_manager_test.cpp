@@ -1,3 +1,7 @@
+#include <set>
+
+#include "engine/render/camera.h"
+#include "engine/render/model.h"
 #include "game/foundation/design/game_design.h"
 #include "game/run/pickups/coin_pool.h"
 #include "game/run/pickups/power_up_level.h"
@@ -14,6 +18,22 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using Mode = save::TypeDifficult;
 using SegmentManagerTest = RoadTest;
+
+// Whether the line from `from` to `to` passes through the box.
+bool CrossesBox(const Vec3& from, const Vec3& to, const Bounds& box) {
+  float enter = 0, leave = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float along = to[axis] - from[axis];
+    if (std::abs(along) < 1e-6f) {
+      if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+      continue;
+    }
+    const float first = (box.min[axis] - from[axis]) / along, second = (box.max[axis] - from[axis]) / along;
+    enter = std::max(enter, std::min(first, second));
+    leave = std::min(leave, std::max(first, second));
+  }
+  return enter <= leave;
+}
 
 TEST_F(SegmentManagerTest, ChainsAsManyTilesAsTheQualityAsks) {
   Open(kHigh);
@@ -117,6 +137,47 @@ TEST_F(SegmentManagerTest, ARevivePutsTheRoadOfTheFallBehindAReviveTile) {
   EXPECT_EQ(Tile(1)._indexSpawn_1, fallenOn._indexSpawn_1);
   EXPECT_EQ(Tile(0)._roadWidthTail, Tile(1)._roadWidthHead);
   EXPECT_TRUE(pilot.Play(*player, 40)) << Whereabouts();
+}
+
+// The low quality lays one tile ahead, which in a long fall is the one to land on. From the first moment of the fall to
+// the landing, the place where the runner lands is in view, and none of the scenery's stand-ins is in front of it.
+TEST_F(SegmentManagerTest, EveryLongFallAtTheLowQualityShowsWhereToLand) {
+  struct Glimpse {
+    Mat4 viewProjection;
+    Vec3 eye;
+  };
+  for (const int world : {0, 1}) {
+    SCOPED_TRACE(world == 0 ? "Dori" : "Ice");
+    Open(kLow, fmt::format(R"("_typeMapPlay": {})", world));
+    StartRun();
+    std::vector<Glimpse> fall;
+    int falls = 0, glimpses = 0, shown = 0;
+    const bool isAlive = pilot.Play(*player, 150, [&] {
+      const Camera& camera = *Camera::Main();
+      if (Runner().IsFlyMode()) {
+        fall.push_back({camera.Projection(1334.0f / 750) * camera.View(), camera.Owner().Position()});
+        return false;
+      }
+      if (fall.empty()) return false;
+      const Vec3 landing = Runner().Owner().Position();
+      ++falls;
+      for (const Glimpse& glimpse : fall) {
+        const Vec4 clip = glimpse.viewProjection * Vec4(landing, 1);
+        const bool inView = clip.w > 0 && std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w;
+        const bool isHidden = std::ranges::any_of(Model::AllEnabled(), [&](const Model* model) {
+          return model->Owner().Name().find("_Far") != std::string::npos && model->Owner().IsActive() &&
+                 CrossesBox(glimpse.eye, landing, model->WorldBounds());
+        });
+        ++glimpses;
+        shown += inView && !isHidden;
+      }
+      fall.clear();
+      return false;
+    });
+    EXPECT_TRUE(isAlive) << Whereabouts();
+    EXPECT_GT(falls, 5);
+    EXPECT_EQ(shown, glimpses);
+  }
 }
 
 }  // namespace

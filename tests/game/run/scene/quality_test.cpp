@@ -41,21 +41,25 @@ TEST_F(QualityTest, StartUpChoosesLowOrHigh) {
 TEST_F(QualityTest, TheButtonChangesShadowDecorAndTilesAheadAndLowKeepsToItsBudget) {
   UseSave("regular", R"({"currentQualitySetting": 2, "_isShadow": true})");
   Boot().Wait(2);
-  const auto countDecor = [] {
-    return std::ranges::count_if(Model::AllEnabled(), [](const Model* model) {
-      return model->Asset() && model->Asset()->file.starts_with("models/decor/island");
+  // Islands whole, or the low quality's stand-ins for them.
+  const auto countDecor = [](bool standIns = false) {
+    return std::ranges::count_if(Model::AllEnabled(), [&](const Model* model) {
+      const std::string_view file = model->Asset() ? std::string_view(model->Asset()->file) : "";
+      return file.starts_with("models/decor/island") && (file.find("_far") != file.npos) == standIns;
     });
   };
   const Object& blob = MainCharacter::_this->Owner().At("blobShadow");
   EXPECT_EQ(Renderer::ShadowMode(), Shadows::Hard);
   EXPECT_FALSE(blob.IsActive());
   EXPECT_GT(countDecor(), 0);
+  EXPECT_EQ(countDecor(true), 0);
   EXPECT_EQ(SegmentManager::_this->CachedRoadSpawn, 5);
 
   Play("tap \"Setting\"\nwait 1\ntap @quality\nwait 1.5\nexpect \"LOW\"\ntap \"Run\"\nwait 1");
   EXPECT_EQ(Renderer::ShadowMode(), Shadows::Off);
   EXPECT_TRUE(blob.IsActive());
   EXPECT_EQ(countDecor(), 0);
+  EXPECT_GT(countDecor(true), 0);
   EXPECT_LE(SegmentManager::_this->CachedRoadSpawn, 2);
 
   if (player->Sees("@start")) player->Tap("@start");
