@@ -108,6 +108,15 @@ World& World::Get() {
   return world;
 }
 
+// One moving body meets only a few colliders at a time. The pools grow from the heap should they run out.
+btDefaultCollisionConstructionInfo World::Pools() {
+  constexpr int kPooled = 256;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+  return info;
+}
+
 World::World() {
   _dynamics.setGravity({0, -Physics::kGravity, 0});
   _dynamics.setForceUpdateAllAabbs(false);

@@ -1,6 +1,8 @@
 // A picture for drawing with. It reaches the graphics driver only when it is first drawn.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/handle.h"
 
@@ -14,7 +16,12 @@ struct Sampling {
 // What shaders read from a texture is premultiplied by alpha, and v = 0 is the picture's top row.
 class Texture {
  public:
+  using Source = std::function<Bitmap()>;
+
   explicit Texture(Bitmap bitmap, Sampling sampling = {});
+  // Once the driver has the pixels they are let go, and `source` gives them again for a later display.
+  // Such a texture cannot be written to.
+  Texture(Bitmap bitmap, Source source, Sampling sampling = {});
 
   int Width() const { return _bitmap.width; }
   int Height() const { return _bitmap.height; }
@@ -26,7 +33,10 @@ class Texture {
   void Bind(int unit = 0) const;
 
  private:
-  Bitmap _bitmap;
+  void Upload() const;
+
+  mutable Bitmap _bitmap;
+  Source _source;
   Sampling _sampling;
   mutable gl::Handle _handle;
   mutable int _staleTop = 0;

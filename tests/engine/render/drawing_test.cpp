@@ -86,5 +86,28 @@ TEST_F(DrawingTest, TheOverlayCanBlurWhatIsUnderIt) {
   EXPECT_GT(ColourAt(justOutside).r, 0.05f);
 }
 
+// Models and pictures let go of what the driver has, and must find it again for a display opened later.
+TEST_F(RenderTest, WhatWasDrawnComesBackOnTheNextDisplay) {
+  constexpr int kSize = 64;
+  Screen::SetSize(kSize, kSize);
+  Bitmap red(256, 256);
+  for (size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = red.pixels[i + 3] = 255;
+  red.SavePng(content / "red.png");
+  const Camera& camera = SpawnXml(R"(<Camera z="-10"/>)").Require<Camera>();
+  SpawnXml(R"(<Object>
+      <Model model="painted" material="test/red" x="-2"/><Billboard sprite="red" size="2" x="2"/>
+    </Object>)");
+  for (int opened = 0; opened < 2; ++opened) {
+    SCOPED_TRACE(opened);
+    Display display({.width = kSize, .height = kSize, .offscreen = true});
+    display.Draw();
+    const Bitmap picture = display.ReadBack();
+    for (const Vec3 point : {Vec3(-2, 0, -1), Vec3(2, 0, 0)}) {
+      const Vec3 pixel = camera.WorldToScreen(point);
+      EXPECT_EQ(picture.At(static_cast<int>(pixel.x), kSize - 1 - static_cast<int>(pixel.y)), Colour(1, 0, 0, 1));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vellora::test

@@ -33,8 +33,9 @@ class Atlas {
   void Trim();
 
  private:
-  Patch Store(Bitmap bitmap);
-  Texture& NewTexture(Bitmap bitmap);
+  // A picture too large to share a page has a texture of its own, which `source` can give again.
+  Patch Store(Bitmap bitmap, Texture::Source source = nullptr);
+  Texture& NewTexture(Bitmap bitmap, Texture::Source source = nullptr);
 
   std::vector<std::unique_ptr<Texture>> _textures;
   Texture* _page = nullptr;
