@@ -52,7 +52,10 @@ Patch Atlas::Picture(const Sprite& sprite, float scale) {
 }
 
 void Atlas::Trim() {
-  if (_texels > kMostTexels) *this = Atlas();
+  const auto isLost = [](const std::unique_ptr<Texture>& texture) { return texture->IsLost(); };
+  if (_texels > kMostTexels || std::ranges::any_of(_textures, isLost)) {
+    *this = Atlas();
+  }
 }
 
 Patch Atlas::Store(Bitmap bitmap, Texture::Source source) {
@@ -66,7 +69,7 @@ Patch Atlas::Store(Bitmap bitmap, Texture::Source source) {
     _cursor = {kGap, _cursor.y + std::exchange(_shelfHeight, 0) + kGap};
   }
   if (!_page || _cursor.y + size.y + kGap > kPageSize) {
-    _page = &NewTexture(Bitmap(kPageSize, kPageSize));
+    _page = &NewTexture(Texture::Sheet(kPageSize, kPageSize));
     _cursor = {kGap, kGap};
     _shelfHeight = 0;
   }
@@ -79,8 +82,12 @@ Patch Atlas::Store(Bitmap bitmap, Texture::Source source) {
 }
 
 Texture& Atlas::NewTexture(Bitmap bitmap, Texture::Source source) {
-  _texels += static_cast<size_t>(bitmap.width) * bitmap.height;
-  return *_textures.emplace_back(std::make_unique<Texture>(std::move(bitmap), std::move(source)));
+  return NewTexture(Texture(std::move(bitmap), std::move(source)));
+}
+
+Texture& Atlas::NewTexture(Texture texture) {
+  _texels += static_cast<size_t>(texture.Width()) * texture.Height();
+  return *_textures.emplace_back(std::make_unique<Texture>(std::move(texture)));
 }
 
 }  // namespace vellora::ui
