@@ -271,7 +271,9 @@ class Reader {
 
   Clip::Channel ReadChannel(const tinygltf::AnimationSampler& sampler, int node, Clip::Property property) const {
     Clip::Channel channel{node, property, sampler.interpolation == "STEP", {}, ReadAccessor(sampler.output)};
-    for (const Vec4& time : ReadAccessor(sampler.input)) channel.times.push_back(time.x);
+    const std::vector<Vec4> times = ReadAccessor(sampler.input);
+    channel.times.reserve(times.size());
+    for (const Vec4& time : times) channel.times.push_back(time.x);
     Require(channel.times.size() == channel.values.size(), "a clip's keys must be linear or stepped");
     for (Vec4& value : channel.values) {
       if (property == Clip::Property::Position) value *= kMirrorPoint;
