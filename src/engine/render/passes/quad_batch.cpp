@@ -9,7 +9,9 @@
 namespace vellora {
 namespace {
 
-constexpr int kAtlasSize = 1024;
+// Sixteen cells hold every small picture of the effects and billboards, with a few to spare. One that finds no
+// room, or is larger, has a texture of its own.
+constexpr int kAtlasSize = 512;
 constexpr int kCellSize = 128;
 constexpr int kCellsAcross = kAtlasSize / kCellSize;
 constexpr float kFaintest = 1.0f / 255;
