@@ -15,6 +15,7 @@ std::uint64_t NextSerial() {
 
 std::vector<Vec3> BoxCorners(Vec3 size) {
   std::vector<Vec3> corners;
+  corners.reserve(8);
   for (int corner = 0; corner < 8; ++corner)
     corners.push_back(size * (Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f));
   return corners;

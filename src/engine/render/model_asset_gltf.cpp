@@ -63,7 +63,9 @@ Vec4 ToVec4(const std::vector<double>& numbers, Vec4 fallback) {
 }
 
 // Written so that a share that is not a number comes out as 0.
-uint8_t ToByte(float share) { return share > 0.0f ? static_cast<uint8_t>(std::min(share, 1.0f) * 255.0f + 0.5f) : 0; }
+uint8_t ToByte(float share) {
+  return share > 0.0f ? static_cast<uint8_t>(std::lround(std::min(share, 1.0f) * 255.0f)) : 0;
+}
 
 // A normal that cannot be made a unit long points up.
 std::array<int8_t, 4> PackNormal(const Vec3& normal) {
