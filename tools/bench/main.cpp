@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "game/screens/loading/loading_control.h"
 #include "playtest/autopilot.h"
@@ -27,6 +29,13 @@ constexpr double kSimulationLimit = 5;
 constexpr double kDrawnSeconds = 60;
 constexpr double kDrawingLimit = 11;
 constexpr double kBootLimit = 60;
+
+// An hour of play is drawn once a second of it, and measured from the end of its first minute. A run that the
+// autopilot would keep going ends after a few minutes, as a player's would.
+constexpr double kHourSeconds = 3600;
+constexpr double kSettlingSeconds = 60;
+constexpr double kLongestRun = 180;
+constexpr int kHourDrawEvery = 60;
 
 // Drawing only some frames covers more road in the time. The first few pay for compiling shaders.
 constexpr int kDrawEvery = 5;
@@ -49,6 +58,13 @@ struct Frames {
   double median;
   double p99;
   FrameStatistics most;
+};
+
+// Resident megabytes.
+struct Growth {
+  double start;
+  double end;
+  int runs;
 };
 
 class Trial {
@@ -91,7 +107,38 @@ class Trial {
     return {times.at(times.size() / 2), times.at(times.size() * 99 / 100), most};
   }
 
+  // Run after run, and through the menus between them, on the simulated clock.
+  Growth MeasureHour() {
+    _game->OffscreenDisplay();
+    _game->Boot();
+    _game.StartRun();
+    const double begun = Time::RealNow();
+    double runBegun = begun;
+    Growth growth{.start = 0, .end = 0, .runs = 1};
+    for (long frame = 0; Time::RealNow() - begun < kHourSeconds; ++frame) {
+      if (growth.start == 0 && Time::RealNow() - begun >= kSettlingSeconds) growth.start = ResidentMegabytes();
+      if (!Autopilot::IsRunLive() || Time::RealNow() - runBegun > kLongestRun) {
+        Draw();
+        _game->FindNewRun();
+        runBegun = Time::RealNow();
+        ++growth.runs;
+      }
+      _autopilot.Act();
+      _game->Frame();
+      if (frame % kHourDrawEvery == 0) Draw();
+    }
+    growth.end = ResidentMegabytes();
+    return growth;
+  }
+
  private:
+  static double ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+  }
+
   // On a display at 60 frames a second, no frame takes less than a sixtieth.
   double MeasureBoot() {
     _game->OffscreenDisplay();
@@ -154,8 +201,19 @@ long PeakMegabytes() {
 
 void Bench(int argc, char** argv) {
   CommandLine commandLine("bench [options]", /*takesOperands=*/false);
+  bool hour = false;
+  commandLine.AddOption("--hour", "", "measures instead how much the memory grows over an hour of play",
+                        [&](const std::string&) { hour = true; });
   if (!commandLine.Parse(argc, argv)) return;
   const PlayOptions options{.game = commandLine.Game()};
+  if (hour) {
+    const Growth growth = Run(options, kHigh, &Trial::MeasureHour);
+    fmt::print(
+        R"({{"runs": {}, "rss_start_mb": {:.1f}, "rss_end_mb": {:.1f}, "growth_pct": {:.1f}, "peak_rss_mb": {}}})"
+        "\n",
+        growth.runs, growth.start, growth.end, (growth.end / growth.start - 1) * 100, PeakMegabytes());
+    return;
+  }
   const Speeds speeds = Run(options, kHigh, &Trial::MeasureSpeeds);
   const Frames low = Run(options, kLow, &Trial::MeasureFrames);
   const Frames high = Run(options, kHigh, &Trial::MeasureFrames);

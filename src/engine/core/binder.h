@@ -54,7 +54,7 @@ class Binder : public MarkupReader {
   }
   // For `onClick="OnTab(2)"`: the argument is a number, an enumeration's number, a bool or a text.
   template <class C, class R, class A>
-  void Action(std::string name, R (C::*method)(A)) {
+  void Action(std::string name, R (C::*method)(A)) {  // NOLINT(performance-unnecessary-value-param): it is moved on
     Offer(std::move(name), [self = static_cast<C*>(&_component), method](std::string_view text) {
       std::remove_cvref_t<A> argument{};
       if (!ParseValue(text, argument)) throw std::invalid_argument("bad handler argument \"" + std::string(text) + '"');

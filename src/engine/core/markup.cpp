@@ -232,7 +232,12 @@ Markup Expand(const Markup& written) {
 
 const Markup& Markup::Load(std::string_view path) {
   if (const auto known = library.expanded.find(path); known != library.expanded.end()) return known->second;
-  return library.expanded[std::string(path)] = Expand(Written(path));
+  // A file that no <Use> has brought in is wanted as written only while it is expanded. Should one bring it in later,
+  // it is read again.
+  const bool isTemplate = library.written.contains(path);
+  Markup& expanded = library.expanded[std::string(path)] = Expand(Written(path));
+  if (!isTemplate) library.written.erase(library.written.find(path));
+  return expanded;
 }
 
 bool Markup::Exists(std::string_view path) { return library.written.contains(path) || !FileOf(path).empty(); }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -46,6 +47,12 @@ utsname Kernel() {
 int Device::ProcessorCount() { return pretendedProcessors.value_or(SDL_GetCPUCount()); }
 
 int Device::MemoryMegabytes() { return pretendedMemory.value_or(SDL_GetSystemRAM()); }
+
+void Device::ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 std::string Device::Model() {
   const std::string product = LineValue("/sys/devices/virtual/dmi/id/product_name");

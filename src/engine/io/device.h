@@ -17,6 +17,8 @@ class Device {
   static std::string UniqueIdentifier();
   // Whether the desktop has a launcher for this application id.
   static bool CanLaunch(std::string_view applicationId);
+  // Hands the free pages within the heap back to the system, such as those that loading has left behind.
+  static void ReturnFreeMemory();
 
   // Fixes the processor count and memory, so that a scripted game is the same on every machine.
   static void Pretend(int processorCount, int memoryMegabytes);

@@ -52,7 +52,8 @@ int Progress(Transfer* transfer, curl_off_t, curl_off_t, curl_off_t total, curl_
 Owned<curl_slist> MakeHeaders(const HttpFields& headers) {
   curl_slist* list = curl_slist_append(nullptr, "Expect:");  // Spares large posts a second's wait.
   for (const auto& [name, value] : headers) {
-    std::string line = name + ": " + value;
+    std::string line = name;
+    line.append(": ").append(value);
     std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
     list = curl_slist_append(list, line.c_str());
   }

@@ -15,6 +15,7 @@ std::uint64_t NextSerial() {
 
 std::vector<Vec3> BoxCorners(Vec3 size) {
   std::vector<Vec3> corners;
+  corners.reserve(8);
   for (int corner = 0; corner < 8; ++corner)
     corners.push_back(size * (Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f));
   return corners;
@@ -106,6 +107,15 @@ void Proxy::BuildShape() {
 World& World::Get() {
   static World& world = *new World;
   return world;
+}
+
+// One moving body meets only a few colliders at a time. The pools grow from the heap should they run out.
+btDefaultCollisionConstructionInfo World::Pools() {
+  constexpr int kPooled = 256;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+  return info;
 }
 
 World::World() {

@@ -76,8 +76,9 @@ class World {
 
  private:
   World();
+  static btDefaultCollisionConstructionInfo Pools();
 
-  btDefaultCollisionConfiguration _configuration;
+  btDefaultCollisionConfiguration _configuration{Pools()};
   btCollisionDispatcher _dispatcher{&_configuration};
   btDbvtBroadphase _broadphase;
   btSequentialImpulseConstraintSolver _solver;

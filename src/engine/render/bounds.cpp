@@ -24,7 +24,7 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 Frustum::Frustum(const Mat4& viewProjection) {
   const Mat4 rows = glm::transpose(viewProjection);
-  for (int axis = 0; axis < 3; ++axis) {
+  for (size_t axis = 0; axis < 3; ++axis) {
     _planes[2 * axis] = rows[3] + rows[axis];
     _planes[2 * axis + 1] = rows[3] - rows[axis];
   }

@@ -64,6 +64,8 @@ void Display::Open(const DisplayOptions& options) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // Nothing is ever swapped onto a screen that nobody sees.
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, _offscreen ? 0 : 1);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen && !_offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -14,6 +14,7 @@ const ModelAsset* ModelAsset::Find(std::string_view name) {
   if (found == loaded.end()) {
     const std::string file = "models/" + std::string(name) + ".glb";
     found = loaded.emplace(name, Parse(Assets::Read(file), file)).first;
+    found->second._isFound = true;
   }
   return &found->second;
 }
@@ -42,12 +43,21 @@ void ModelAsset::BindMesh() const {
   _array = gl::Handle(gl::Kind::VertexArray);
   _vertexBuffer = gl::Handle(gl::Kind::Buffer);
   _indexBuffer = gl::Handle(gl::Kind::Buffer);
+  if (_isFound && vertices.empty()) {
+    ModelAsset again = Parse(Assets::Read(file), file);
+    vertices = std::move(again.vertices);
+    indices = std::move(again.indices);
+  }
   glBindVertexArray(_array.Id());
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Id());
   glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
   gl::SetAttributes(kAttributes, sizeof(Vertex));
+  if (_isFound) {
+    vertices = std::vector<Vertex>();
+    indices = std::vector<uint32_t>();
+  }
 }
 
 }  // namespace vellora

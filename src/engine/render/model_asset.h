@@ -53,12 +53,13 @@ class ModelAsset {
   int IndexOfNode(std::string_view name) const;
   const Clip* FindClip(std::string_view name) const;
 
-  // Binds its vertex array, uploading the mesh the first time.
+  // Binds its vertex array, uploading the mesh the first time. A model found by name then lets go of its
+  // vertices and indices, and reads them again from its file for a later display.
   void BindMesh() const;
 
   std::string file;
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
+  mutable std::vector<Vertex> vertices;
+  mutable std::vector<uint32_t> indices;
   std::vector<Range> levels;
   std::vector<Node> nodes;
   std::vector<Clip> clips;
@@ -67,6 +68,7 @@ class ModelAsset {
   Bounds bounds;
 
  private:
+  bool _isFound = false;
   mutable gl::Handle _array;
   mutable gl::Handle _vertexBuffer;
   mutable gl::Handle _indexBuffer;

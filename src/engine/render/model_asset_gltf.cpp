@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/color_space.hpp>
@@ -61,7 +62,18 @@ Vec4 ToVec4(const std::vector<double>& numbers, Vec4 fallback) {
   return fallback;
 }
 
-uint8_t ToByte(float share) { return static_cast<uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// Written so that a share that is not a number comes out as 0.
+uint8_t ToByte(float share) {
+  return share > 0.0f ? static_cast<uint8_t>(std::lround(std::min(share, 1.0f) * 255.0f)) : 0;
+}
+
+// A normal that cannot be made a unit long points up.
+std::array<int8_t, 4> PackNormal(const Vec3& normal) {
+  const float length = glm::length(normal);
+  const Vec3 unit = std::isfinite(length) && length > 0.0f ? glm::clamp(normal / length, -1.0f, 1.0f) : Vec3(0, 1, 0);
+  const glm::ivec3 packed = glm::round(unit * 127.0f);
+  return {static_cast<int8_t>(packed.x), static_cast<int8_t>(packed.y), static_cast<int8_t>(packed.z), 0};
+}
 
 Vec4 ToDisplay(const Vec4& linear) { return glm::convertLinearToSRGB(linear); }
 
@@ -101,6 +113,7 @@ class Reader {
     GatherLevels();
     GatherCollisionPoints();
     for (const tinygltf::Animation& animation : _gltf.animations) _asset.clips.push_back(ReadClip(animation));
+    Trim();
   }
 
  private:
@@ -181,15 +194,14 @@ class Reader {
     const size_t first = _asset.vertices.size();
     for (size_t i = 0; i < positions.size(); ++i) {
       const Vec3 position = matrix * (positions[i] * kMirrorPoint);
-      const Vec3 normal = glm::round(glm::normalize(normalMatrix * Vec3(normals.at(i) * kMirrorPoint)) * 127.0f);
+      Require(!glm::any(glm::isnan(position) || glm::isinf(position)), "a vertex lies nowhere");
       const Vec4 colour = ToDisplay(colours.at(i) * finish.colour);
-      _asset.vertices.push_back(
-          {position,
-           {static_cast<int8_t>(normal.x), static_cast<int8_t>(normal.y), static_cast<int8_t>(normal.z), 0},
-           {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)},
-           static_cast<uint8_t>(node),
-           finish.paint,
-           ToByte(finish.glow)});
+      _asset.vertices.push_back({position,
+                                 PackNormal(normalMatrix * Vec3(normals.at(i) * kMirrorPoint)),
+                                 {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)},
+                                 static_cast<uint8_t>(node),
+                                 finish.paint,
+                                 ToByte(finish.glow)});
       if (level == kCollider) continue;
       _asset.bounds.Include(position);
       _asset.nodes[node].bounds.Include(position);
@@ -235,6 +247,13 @@ class Reader {
     points.erase(std::unique(points.begin(), points.end()), points.end());
   }
 
+  // What is kept lives as long as the program, so it keeps no room to grow.
+  void Trim() {
+    _asset.vertices.shrink_to_fit();
+    _asset.indices.shrink_to_fit();
+    _asset.collisionPoints.shrink_to_fit();
+  }
+
   Clip ReadClip(const tinygltf::Animation& animation) const {
     static const std::map<std::string, Clip::Property> kProperties = {{"translation", Clip::Property::Position},
                                                                       {"rotation", Clip::Property::Rotation},
@@ -254,7 +273,9 @@ class Reader {
 
   Clip::Channel ReadChannel(const tinygltf::AnimationSampler& sampler, int node, Clip::Property property) const {
     Clip::Channel channel{node, property, sampler.interpolation == "STEP", {}, ReadAccessor(sampler.output)};
-    for (const Vec4& time : ReadAccessor(sampler.input)) channel.times.push_back(time.x);
+    const std::vector<Vec4> times = ReadAccessor(sampler.input);
+    channel.times.reserve(times.size());
+    for (const Vec4& time : times) channel.times.push_back(time.x);
     Require(channel.times.size() == channel.values.size(), "a clip's keys must be linear or stepped");
     for (Vec4& value : channel.values) {
       if (property == Clip::Property::Position) value *= kMirrorPoint;

@@ -25,6 +25,10 @@ class Registered : public Component {
   void OnDisabled() override { Leave(); }
 
  private:
+  // Only T itself may be registered as a T.
+  friend T;
+  Registered() = default;
+
   static constexpr size_t kAbsent = static_cast<size_t>(-1);
 
   // Never freed: objects may still be destroyed while the program's statics are.

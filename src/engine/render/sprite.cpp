@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/io/assets.h"
 
@@ -48,26 +49,47 @@ const Sprite* Sprite::Get(std::string_view name) {
   return sprite;
 }
 
-Sprite::Sprite(std::string name, Bitmap bitmap) : _name(std::move(name)), _native(std::move(bitmap)) {}
+Sprite::Sprite(std::string name, Bitmap bitmap)
+    : _name(std::move(name)), _size(bitmap.width, bitmap.height), _native(std::move(bitmap)) {}
 
 Sprite::Sprite(std::string path)
     : _name(path.substr(0, path.rfind('.'))), _path(std::move(path)), _isVector(_path.ends_with(".svg")) {}
 
-const Bitmap& Sprite::Native() const {
-  if (_native.pixels.empty() && !_path.empty()) _native = Bitmap::Decode(Assets::Read(_path), _path);
-  return _native;
+Bitmap Sprite::Decode(int width, int height) const { return Bitmap::Decode(Assets::Read(_path), _path, width, height); }
+
+void Sprite::Measure() const {
+  if (_path.empty() || _size != glm::ivec2(0)) return;
+  Bitmap pixels = Decode();
+  _size = {pixels.width, pixels.height};
+  if (!_isVector) _native = std::move(pixels);
 }
 
-Vec2 Sprite::Size() const { return {Native().width, Native().height}; }
+Vec2 Sprite::Size() const {
+  Measure();
+  return _size;
+}
 
 Bitmap Sprite::Rasterise(float scale) const {
-  if (!_isVector || scale == 1.0f) return Native();
-  const glm::ivec2 size = glm::max(glm::round(Size() * scale), 1.0f);
-  return Bitmap::Decode(Assets::Read(_path), _path, size.x, size.y);
+  if (_isVector && scale != 1.0f) {
+    const glm::ivec2 size = glm::max(glm::round(Size() * scale), 1.0f);
+    return Decode(size.x, size.y);
+  }
+  Measure();
+  if (_path.empty()) return _native;
+  return _native.pixels.empty() ? Decode() : std::exchange(_native, {});
 }
 
 const Texture& Sprite::AsTexture() const {
-  if (!_texture) _texture = std::make_unique<Texture>(Native(), Sampling{.mipmaps = true});
+  constexpr Sampling kSampling{.mipmaps = true};
+  if (_texture) return *_texture;
+  Measure();
+  if (_path.empty()) {
+    _texture = std::make_unique<Texture>(_native, kSampling);
+  } else {
+    Bitmap pixels = _native.pixels.empty() ? Decode() : std::exchange(_native, {});
+    _texture = std::make_unique<Texture>(
+        std::move(pixels), [this] { return Decode(); }, kSampling);
+  }
   return *_texture;
 }
 

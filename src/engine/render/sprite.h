@@ -31,11 +31,14 @@ class Sprite {
 
  private:
   explicit Sprite(std::string path);
-  const Bitmap& Native() const;
+  Bitmap Decode(int width = 0, int height = 0) const;
+  void Measure() const;
 
   std::string _name;
   std::string _path;
   bool _isVector = false;
+  mutable glm::ivec2 _size{0};
+  // A picture read from a file keeps its pixels only between being measured and becoming a texture.
   mutable Bitmap _native;
   mutable std::unique_ptr<Texture> _texture;
 };

@@ -19,13 +19,28 @@ void CopyPremultiplied(const uint8_t* from, uint8_t* to, size_t pixelCount) {
 
 }  // namespace
 
-Texture::Texture(Bitmap bitmap, Sampling sampling) : _bitmap(std::move(bitmap)), _sampling(sampling) {
+Texture::Texture(Bitmap bitmap, Sampling sampling) : Texture(std::move(bitmap), nullptr, sampling) {}
+
+Texture::Texture(Bitmap bitmap, Source source, Sampling sampling)
+    : _bitmap(std::move(bitmap)), _source(std::move(source)), _sampling(sampling) {
   CopyPremultiplied(_bitmap.pixels.data(), _bitmap.pixels.data(), _bitmap.pixels.size() / 4);
 }
 
+Texture Texture::Sheet(int width, int height) {
+  Texture sheet(Bitmap(width, height));
+  sheet._isSheet = true;
+  return sheet;
+}
+
 void Texture::Write(int x, int y, const Bitmap& patch) {
+  if (_source) throw std::logic_error("a texture that is read from its source cannot be written to");
   if (x < 0 || y < 0 || x + patch.width > Width() || y + patch.height > Height()) {
     throw std::out_of_range("a patch lies outside its texture");
+  }
+  if (_isSheet && _bitmap.pixels.empty()) {
+    Patch& pending = _patches.emplace_back(x, y, patch);
+    CopyPremultiplied(pending.pixels.pixels.data(), pending.pixels.pixels.data(), pending.pixels.pixels.size() / 4);
+    return;
   }
   for (size_t row = 0; row < static_cast<size_t>(patch.height); ++row) {
     CopyPremultiplied(patch.pixels.data() + row * patch.width * 4,
@@ -50,14 +65,36 @@ void Texture::Bind(int unit) const {
     }
     _staleTop = 0;
     _staleBottom = Height();
+    _wasUploaded = true;
   }
-  if (_staleTop < _staleBottom) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, Width(), _staleBottom - _staleTop, GL_RGBA, GL_UNSIGNED_BYTE,
-                    _bitmap.pixels.data() + size_t{4} * _staleTop * Width());
-    if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    _staleTop = _staleBottom = 0;
-  }
+  if (_staleTop < _staleBottom) Upload();
+  if (!_patches.empty()) UploadPatches();
   glActiveTexture(GL_TEXTURE0);
+}
+
+void Texture::Upload() const {
+  if (_source && _bitmap.pixels.empty()) {
+    Bitmap again = _source();
+    if (again.width != Width() || again.height != Height()) throw std::runtime_error("a picture changed its size");
+    CopyPremultiplied(again.pixels.data(), again.pixels.data(), again.pixels.size() / 4);
+    _bitmap = std::move(again);
+  }
+  // A sheet whose display has gone starts blank, until its owner notices.
+  if (_isSheet && _bitmap.pixels.empty()) _bitmap.pixels.resize(size_t{4} * Width() * Height());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, Width(), _staleBottom - _staleTop, GL_RGBA, GL_UNSIGNED_BYTE,
+                  _bitmap.pixels.data() + size_t{4} * _staleTop * Width());
+  if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  _staleTop = _staleBottom = 0;
+  if (_source || _isSheet) _bitmap.pixels = std::vector<uint8_t>();
+}
+
+void Texture::UploadPatches() const {
+  for (const Patch& patch : _patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.width, patch.pixels.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, patch.pixels.pixels.data());
+  }
+  _patches.clear();
+  if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace vellora

@@ -1,6 +1,8 @@
 // A picture for drawing with. It reaches the graphics driver only when it is first drawn.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/gl/handle.h"
 
@@ -14,10 +16,19 @@ struct Sampling {
 // What shaders read from a texture is premultiplied by alpha, and v = 0 is the picture's top row.
 class Texture {
  public:
+  using Source = std::function<Bitmap()>;
+
   explicit Texture(Bitmap bitmap, Sampling sampling = {});
+  // Once the driver has the pixels they are let go, and `source` gives them again for a later display.
+  // Such a texture cannot be written to.
+  Texture(Bitmap bitmap, Source source, Sampling sampling = {});
+  // A blank sheet for an atlas. It lets go of its pixels once the driver has them and sends it each later patch
+  // alone, so what it holds goes with its display: its owner starts afresh when it IsLost.
+  static Texture Sheet(int width, int height);
 
   int Width() const { return _bitmap.width; }
   int Height() const { return _bitmap.height; }
+  bool IsLost() const { return _wasUploaded && !_handle; }
 
   // Replaces a rectangle whose top left corner is (x, y): for atlases.
   void Write(int x, int y, const Bitmap& patch);
@@ -26,8 +37,21 @@ class Texture {
   void Bind(int unit = 0) const;
 
  private:
-  Bitmap _bitmap;
+  struct Patch {
+    int x;
+    int y;
+    Bitmap pixels;
+  };
+
+  void Upload() const;
+  void UploadPatches() const;
+
+  mutable Bitmap _bitmap;
+  Source _source;
   Sampling _sampling;
+  bool _isSheet = false;
+  mutable bool _wasUploaded = false;
+  mutable std::vector<Patch> _patches;
   mutable gl::Handle _handle;
   mutable int _staleTop = 0;
   mutable int _staleBottom = 0;

@@ -59,7 +59,7 @@ void LocalCloud::SignIn(const std::string& socialToken, Reply reply) {
   _courier.Send(Service::Auth, verify, std::move(reply));
 }
 
-void LocalCloud::SendAs(std::string user, Service service, std::function<Answer()> work, Reply reply) {
+void LocalCloud::SendAs(const std::string& user, Service service, std::function<Answer()> work, Reply reply) {
   const bool allowed = !_userId.empty() && user == _userId;
   _courier.Send(
       service, allowed ? std::move(work) : [] { return kDenied; }, std::move(reply));

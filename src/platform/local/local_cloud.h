@@ -35,7 +35,7 @@ class LocalCloud final : public CloudAuth, public CloudDatabase, public CloudSto
 
  private:
   // Does the work only when `user` is the one who has signed in.
-  void SendAs(std::string user, Service service, std::function<Answer()> work, Reply reply);
+  void SendAs(const std::string& user, Service service, std::function<Answer()> work, Reply reply);
 
   Courier& _courier;
   Database& _database;

@@ -62,6 +62,20 @@ TEST_F(TemplatesTest, ShorthandsFieldsChildrenAndHandlersAreResolved) {
   EXPECT_EQ(dial.turned, 3);
 }
 
+// A file loaded on its own is not kept as written, yet a later <Use> still brings it in whole.
+TEST_F(TemplatesTest, AFileLoadedAloneCanBeBroughtInLater) {
+  Files::Write(data / "part.xml", R"(<Object params="size=2" scale="$size"><Object name="inner"/></Object>)");
+  Files::Write(data / "whole.xml", R"(<Object><Use template="part" size="3" name="used"/></Object>)");
+  const Markup& alone = Markup::Load("part");
+  EXPECT_EQ(*alone.Find("scale"), "2");
+  const Markup& whole = Markup::Load("whole");
+  ASSERT_EQ(whole.children.size(), 1u);
+  EXPECT_EQ(*whole.children[0].Find("scale"), "3");
+  EXPECT_EQ(whole.children[0].children.size(), 1u);
+  EXPECT_EQ(&Markup::Load("part"), &alone);
+  EXPECT_EQ(SpawnXml(R"(<Object><Use template="part"/></Object>)").At("inner").Name(), "inner");
+}
+
 TEST_F(TemplatesTest, AMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
   const std::pair<const char*, const char*> mistakes[] = {
       {"<Object name=", "bad.xml:2"},

@@ -29,9 +29,13 @@ class Walker : public Component {
     speedAtEnd = Owner().Require<Body>().Velocity().y;
   }
   void OnTriggerBegin(Object& other) override { Note("enter", other); }
+  void OnTriggerStay(Object& other) override {
+    if (notesTriggerStays) Note("inside", other);
+  }
   void OnTriggerEnd(Object& other) override { Note("leave", other); }
 
   Vec3 stride{0};
+  bool notesTriggerStays = false;
   Vec3 normal{0};
   float speedAtEnd = 0;
   std::vector<std::string> events;
@@ -89,6 +93,17 @@ TEST_F(PhysicsTest, AFastBodyMissesNothingThin) {
   EXPECT_THAT(walker.events, ElementsAre("enter veil", "leave veil", "begin wall", "stay wall"));
   EXPECT_NEAR(body.Position().z, 13, 0.02);
   EXPECT_EQ(body.Velocity(), Vec3(0));
+}
+
+TEST_F(PhysicsTest, TriggersOfEitherShapeAreEnteredStayedInAndLeftInOrder) {
+  body.usesGravity = false;
+  walker.notesTriggerStays = true;
+  SpawnXml(R"(<Collider name="box" trigger="true" size="4 4 2" position="0 0 3"/>)");
+  SpawnXml(R"(<Collider name="ball" trigger="true" shape="sphere" radius="1.5" position="0 0 9"/>)");
+  walker.stride = {0, 0, 0.5f};
+  Steps(30);
+  EXPECT_THAT(walker.events,
+              ElementsAre("enter box", "inside box", "leave box", "enter ball", "inside ball", "leave ball"));
 }
 
 TEST_F(PhysicsTest, AForceActsForOneStepAndFrictionOnlyOnTheGround) {

@@ -86,5 +86,32 @@ TEST_F(DrawingTest, TheOverlayCanBlurWhatIsUnderIt) {
   EXPECT_GT(ColourAt(justOutside).r, 0.05f);
 }
 
+// Models and pictures let go of what the driver has, and must find it again for a display opened later.
+TEST_F(RenderTest, WhatWasDrawnComesBackOnTheNextDisplay) {
+  constexpr int kSize = 64;
+  Screen::SetSize(kSize, kSize);
+  // One picture has a texture of its own, the other shares a sheet.
+  for (const auto& [name, side] : {std::pair{"large", 256}, std::pair{"small", 16}}) {
+    Bitmap red(side, side);
+    for (size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = red.pixels[i + 3] = 255;
+    red.SavePng(content / fmt::format("{}.png", name));
+  }
+  const Camera& camera = SpawnXml(R"(<Camera z="-10"/>)").Require<Camera>();
+  SpawnXml(R"(<Object>
+      <Model model="painted" material="test/red" x="-2"/>
+      <Billboard sprite="large" size="2" x="2"/><Billboard sprite="small" size="2" y="3"/>
+    </Object>)");
+  for (int opened = 0; opened < 2; ++opened) {
+    SCOPED_TRACE(opened);
+    Display display({.width = kSize, .height = kSize, .offscreen = true});
+    display.Draw();
+    const Bitmap picture = display.ReadBack();
+    for (const Vec3 point : {Vec3(-2, 0, -1), Vec3(2, 0, 0), Vec3(0, 3, 0)}) {
+      const Vec3 pixel = camera.WorldToScreen(point);
+      EXPECT_EQ(picture.At(static_cast<int>(pixel.x), kSize - 1 - static_cast<int>(pixel.y)), Colour(1, 0, 0, 1));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vellora::test

@@ -34,6 +34,7 @@ TEST_F(RenderTest, BadAssetsAreErrorsThatNameTheFile) {
     EXPECT_THAT([&] { ModelAsset::Find(name); }, ThrowsMessage<std::exception>(HasSubstr(std::string(name) + ".glb")));
   }
   EXPECT_THAT([] { Sprite::Get("broken")->Size(); }, ThrowsMessage<std::exception>(HasSubstr("broken.png")));
+  EXPECT_THAT([] { Sprite::Get("absent"); }, ThrowsMessage<std::exception>(HasSubstr("\"absent\"")));
   EXPECT_THAT([] { SpawnXml(R"(<Model model="cube" material="test/mauve"/>)"); },
               ThrowsMessage<ContentError>(HasSubstr("materials/test.xml")));
 }
@@ -47,7 +48,8 @@ TEST_F(RenderTest, ADamagedModelLoadsOrThrowsButNeverCrashes) {
     damaged[at] = '9';
     try {
       ModelAsset::Parse(damaged, "damaged.glb");
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr("damaged.glb"));
       ++refused;
     }
   }

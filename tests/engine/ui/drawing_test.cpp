@@ -55,5 +55,31 @@ TEST_F(InterfaceDrawingTest, WidgetsShareDrawCallsButKeepTheirOrder) {
   EXPECT_LE(Renderer::LastFrame().drawCalls, 6);
 }
 
+// Glyphs and pictures leave the atlas once the driver has them, so a display opened later must paint them afresh.
+using InterfaceRedrawTest = test::EngineTest;
+
+TEST_F(InterfaceRedrawTest, WhatWasPaintedComesBackOnTheNextDisplay) {
+  SpawnXml(R"(<Canvas><Panel anchor="stretch" colour="#000000"/>
+      <Image sprite="glyphs/plus" size="400 400" x="-300"/>
+      <Image sprite="icons/coin" size="60 60" x="100"/>
+      <Text text="Again" size="60" x="300" colour="#ffffff"/></Canvas>)");
+  std::vector<Bitmap> pictures;
+  for (int opened = 0; opened < 2; ++opened) {
+    Display display({.offscreen = true});
+    RunFrames();
+    display.Draw();
+    pictures.push_back(display.ReadBack());
+  }
+  // Each of the three shows something on the black.
+  const Bitmap& first = pictures.front();
+  for (const int x : {-300, 100, 300}) {
+    bool painted = false;
+    for (int dx = -30; dx <= 30 && !painted; ++dx)
+      painted = first.At(first.width / 2 + x + dx, first.height / 2).r > 0.5f;
+    EXPECT_TRUE(painted) << x;
+  }
+  EXPECT_TRUE(pictures.back().pixels == first.pixels) << "the next display paints otherwise";
+}
+
 }  // namespace
 }  // namespace vellora::ui

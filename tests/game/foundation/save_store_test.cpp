@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "game/foundation/save/legacy_record.h"
 #include "game/foundation/save/save_json.h"
 #include "save_fixture.h"
@@ -50,9 +51,15 @@ TEST_F(SaveStore, AnUnreadableSaveIsKeptAside) {
     ++copy;
   }
 
+  std::string complaint;
+  const int listener = Log::AddListener([&](Log::Level level, std::string_view text) {
+    if (level == Log::Level::Error) complaint = text;
+  });
   Files::Write(binaryFile, "not a save");
   EXPECT_EQ(LoadJson(R"({"version": 38, "currentCoin": 70})").currentCoin, 70);
+  Log::RemoveListener(listener);
   EXPECT_EQ(Files::Read(data / "data.lumo.bad"), "not a save");
+  EXPECT_THAT(complaint, HasSubstr("data.lumo cannot be used"));
 }
 
 TEST_F(SaveStore, ABinarySaveWinsAndKeepsTheChoices) {

@@ -39,16 +39,16 @@ std::string InfoLog(Read read, GLuint id) {
   return log;
 }
 
-// Gives what the compiler had to say.
-std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+// Adds what the compiler had to say to `log`. The shader goes once it is detached again.
+GLuint Attach(GLuint program, GLenum stage, const std::string& source, std::string& log) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  std::string log = InfoLog(glGetShaderInfoLog, shader);
+  log += InfoLog(glGetShaderInfoLog, shader);
   glDeleteShader(shader);
-  return log;
+  return shader;
 }
 
 }  // namespace
@@ -63,9 +63,14 @@ void Program::Use() {
 void Program::Build() {
   const std::string source = ReadWithIncludes(_name + ".glsl");
   Handle program(Kind::Program);
-  std::string log = Attach(program.Id(), GL_VERTEX_SHADER, Preamble(_defines + " VERTEX") + source);
-  log += Attach(program.Id(), GL_FRAGMENT_SHADER, Preamble(_defines + " FRAGMENT") + source);
+  std::string log;
+  const GLuint shaders[] = {
+      Attach(program.Id(), GL_VERTEX_SHADER, Preamble(_defines + " VERTEX") + source, log),
+      Attach(program.Id(), GL_FRAGMENT_SHADER, Preamble(_defines + " FRAGMENT") + source, log),
+  };
   glLinkProgram(program.Id());
+  // A linked program needs its shaders no more, and the driver keeps what they compiled to while they are attached.
+  for (const GLuint shader : shaders) glDetachShader(program.Id(), shader);
 
   GLint linked = GL_FALSE;
   glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);

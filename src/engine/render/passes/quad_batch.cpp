@@ -9,7 +9,9 @@
 namespace vellora {
 namespace {
 
-constexpr int kAtlasSize = 1024;
+// Sixteen cells hold every small picture of the effects and billboards, with a few to spare. One that finds no
+// room, or is larger, has a texture of its own.
+constexpr int kAtlasSize = 512;
 constexpr int kCellSize = 128;
 constexpr int kCellsAcross = kAtlasSize / kCellSize;
 constexpr float kFaintest = 1.0f / 255;
@@ -17,6 +19,7 @@ constexpr float kFaintest = 1.0f / 255;
 class Atlas {
  public:
   const QuadBatch::Picture& Find(const Sprite* sprite) {
+    if (_texture.IsLost()) *this = Atlas();
     auto found = _pictures.find(sprite);
     if (found == _pictures.end()) found = _pictures.emplace(sprite, Place(sprite)).first;
     return found->second;
@@ -36,7 +39,7 @@ class Atlas {
     return {&_texture, (Vec2(corner) + 0.5f) / float{kAtlasSize}, (Vec2(corner) + size - 0.5f) / float{kAtlasSize}};
   }
 
-  Texture _texture{Bitmap(kAtlasSize, kAtlasSize)};
+  Texture _texture = Texture::Sheet(kAtlasSize, kAtlasSize);
   int _cellsUsed = 0;
   std::map<const Sprite*, QuadBatch::Picture> _pictures;
 };

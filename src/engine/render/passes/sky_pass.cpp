@@ -81,7 +81,8 @@ void SkyPass::DrawSea(const View& view, const Mat4& turnProjection) {
   const Sky& sky = *view.lighting.sky;
   if (sky.sea) {
     if (!_seas.contains(sky.sea))
-      _seas.emplace(sky.sea, Texture(sky.sea->Rasterise(), {.repeat = true, .mipmaps = true}));
+      _seas.emplace(sky.sea, Texture(sky.sea->Rasterise(), [sea = sky.sea] { return sea->Rasterise(); },
+                                     {.repeat = true, .mipmaps = true}));
     _seas.at(sky.sea).Bind();
 
     const Vec2 place = Vec2(view.eye.x, view.eye.z) + kSeaDrift * static_cast<float>(Time::Now());

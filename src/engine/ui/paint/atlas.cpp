@@ -43,24 +43,33 @@ Patch Atlas::Picture(const Sprite& sprite, float scale) {
   const float pixels = std::clamp(longSide * scale, 8.0f, kLargestPicture);
   const int step = static_cast<int>(std::ceil(std::log2(pixels) * kStepsPerDoubling));
   const auto [entry, isNew] = _pictures.try_emplace({&sprite, step});
-  if (isNew) entry->second = Store(sprite.Rasterise(std::round(std::exp2(step / kStepsPerDoubling)) / longSide));
+  if (isNew) {
+    const float rasterScale = std::round(std::exp2(step / kStepsPerDoubling)) / longSide;
+    entry->second =
+        Store(sprite.Rasterise(rasterScale), [&sprite, rasterScale] { return sprite.Rasterise(rasterScale); });
+  }
   return entry->second;
 }
 
 void Atlas::Trim() {
-  if (_texels > kMostTexels) *this = Atlas();
+  const auto isLost = [](const std::unique_ptr<Texture>& texture) { return texture->IsLost(); };
+  if (_texels > kMostTexels || std::ranges::any_of(_textures, isLost)) {
+    *this = Atlas();
+  }
 }
 
-Patch Atlas::Store(Bitmap bitmap) {
+Patch Atlas::Store(Bitmap bitmap, Texture::Source source) {
   const glm::ivec2 size(bitmap.width, bitmap.height);
   if (size.x == 0 || size.y == 0) return {};
-  if (std::max(size.x, size.y) > kLargestPacked) return {&NewTexture(std::move(bitmap)), kWholeTexture, {}};
+  if (std::max(size.x, size.y) > kLargestPacked) {
+    return {&NewTexture(std::move(bitmap), std::move(source)), kWholeTexture, {}};
+  }
 
   if (_cursor.x + size.x + kGap > kPageSize) {
     _cursor = {kGap, _cursor.y + std::exchange(_shelfHeight, 0) + kGap};
   }
   if (!_page || _cursor.y + size.y + kGap > kPageSize) {
-    _page = &NewTexture(Bitmap(kPageSize, kPageSize));
+    _page = &NewTexture(Texture::Sheet(kPageSize, kPageSize));
     _cursor = {kGap, kGap};
     _shelfHeight = 0;
   }
@@ -72,9 +81,13 @@ Patch Atlas::Store(Bitmap bitmap) {
   return {_page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, {}};
 }
 
-Texture& Atlas::NewTexture(Bitmap bitmap) {
-  _texels += static_cast<size_t>(bitmap.width) * bitmap.height;
-  return *_textures.emplace_back(std::make_unique<Texture>(std::move(bitmap)));
+Texture& Atlas::NewTexture(Bitmap bitmap, Texture::Source source) {
+  return NewTexture(Texture(std::move(bitmap), std::move(source)));
+}
+
+Texture& Atlas::NewTexture(Texture texture) {
+  _texels += static_cast<size_t>(texture.Width()) * texture.Height();
+  return *_textures.emplace_back(std::make_unique<Texture>(std::move(texture)));
 }
 
 }  // namespace vellora::ui

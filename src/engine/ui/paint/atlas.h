@@ -29,12 +29,14 @@ class Atlas {
   // `scale` is how many pixels one unit of the sprite covers.
   Patch Picture(const Sprite& sprite, float scale);
 
-  // Between frames: starts afresh once resizing and zooming have left too much behind.
+  // Between frames: starts afresh once resizing and zooming have left too much behind, or its display has gone.
   void Trim();
 
  private:
-  Patch Store(Bitmap bitmap);
-  Texture& NewTexture(Bitmap bitmap);
+  // A picture too large to share a page has a texture of its own, which `source` can give again.
+  Patch Store(Bitmap bitmap, Texture::Source source = nullptr);
+  Texture& NewTexture(Bitmap bitmap, Texture::Source source = nullptr);
+  Texture& NewTexture(Texture texture);
 
   std::vector<std::unique_ptr<Texture>> _textures;
   Texture* _page = nullptr;

@@ -49,7 +49,7 @@ class Contour {
     const float radius = _steps == 0 ? 0 : std::max(_radius + distance, 0.0f);
     const Box centres = _box.Grown(distance - radius);
     Loop loop;
-    loop.reserve(4 * (_steps + 1));
+    loop.reserve(size_t{4} * (_steps + 1));
     int quarter = 0;
     for (const Vec2 corner : {Vec2(1, 1), Vec2(0, 1), Vec2(0, 0), Vec2(1, 0)}) {
       for (int step = 0; step <= _steps; ++step) {

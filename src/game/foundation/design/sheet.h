@@ -63,7 +63,7 @@ struct Sheet : ClassSheet {
 
 /// A workbook: the sheets that `File` lists as its members.
 template <class File>
-struct ClassFile {
+struct ClassFile {  // NOLINT(bugprone-crtp-constructor-accessibility): the workbooks are plain aggregates
   // Defined in sheet_reader.h.
   void Load(std::string_view asset);
   void UnLoad();

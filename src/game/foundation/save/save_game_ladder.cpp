@@ -125,6 +125,8 @@ void Climb(int version, SaveGame& game, Record& data) {
     case 37:
       data._listShardSpawn.clear();
       break;
+    default:  // the other versions changed nothing that needs mending
+      break;
   }
 }
 

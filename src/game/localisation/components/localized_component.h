@@ -32,8 +32,9 @@ class Localized : public Base, public ILocalizedContent {
 
 class LocalizedComponent : public Localized<Component> {
  public:
-  virtual void SetTextName(std::string /*textName*/) {}
-  virtual void SetText(std::string /*text*/) {}
+  // Those that show a text keep what they are given.
+  virtual void SetTextName(std::string /*textName*/) {}  // NOLINT(performance-unnecessary-value-param)
+  virtual void SetText(std::string /*text*/) {}          // NOLINT(performance-unnecessary-value-param)
 };
 
 // Markers that older layouts may carry.

@@ -1,5 +1,8 @@
 #include "game/localisation/tables/table_forms.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/io/byte_stream.h"
 #include "engine/io/json_record.h"
 
@@ -8,6 +11,7 @@ namespace {
 
 std::vector<std::string> ReadTexts(ByteReader& reader, int count) {
   std::vector<std::string> texts;
+  texts.reserve(std::max(count, 0));
   for (int i = 0; i < count; ++i) texts.push_back(reader.ReadText());
   return texts;
 }
@@ -28,7 +32,9 @@ T Required(const JsonRecord::Json& object, const char* name) {
 }  // namespace
 
 void NameIndex::Add(std::string name) {
-  if (!_positions.try_emplace(name, Count()).second) throw DataError("the name " + name + " occurs twice");
+  if (_positions.contains(name)) throw DataError("the name " + name + " occurs twice");
+  const int position = Count();
+  _positions.emplace(std::move(name), position);
 }
 
 int NameIndex::Find(std::string_view name) const {

@@ -156,6 +156,7 @@ Routine QuestHudManager::PlayEffectCompleteAll(float timeDelay) {
 // The rows, the badge and the heading leave to the right, or arrive from the left, one after the other.
 Routine QuestHudManager::SweepPanel(bool in) {
   std::vector<Ref<ui::Group>> parts;
+  parts.reserve(listQuestHud.size() + 2);
   for (const auto& row : listQuestHud) parts.push_back(row->canvasGroup);
   parts.push_back(Panel().ChallengeHudCanvasGroupIcon);
   parts.push_back(Panel().ChallengeHudCanvasGroupText);

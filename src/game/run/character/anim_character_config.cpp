@@ -15,6 +15,7 @@ constexpr float kResolution = 1000;
 int Draw(const std::vector<AnimConfig>& jumps) {
   if (jumps.empty()) return -1;
   std::vector<int> cuts;
+  cuts.reserve(jumps.size());
   float sum = 0;
   for (const AnimConfig& jump : jumps) cuts.push_back(static_cast<int>((sum += jump._percent) * kResolution));
   const auto drawn = std::ranges::lower_bound(cuts, Random::Range(1, std::max(1, cuts.back())));

@@ -58,7 +58,8 @@ void TouchControl::CatchUp() {
 
 void TouchControl::OnPointerDown(const Touch& touch) {
   MainCharacter& runner = *MainCharacter::_this;
-  const bool left = touch.position.x <= static_cast<float>(Screen::Width() / 2);
+  const int middle = Screen::Width() / 2;
+  const bool left = touch.position.x <= static_cast<float>(middle);
   int& finger = left ? LastFingerLeftId : LastFingerRightId;
   if (finger != DefaultTouchId) return;
   finger = touch.id;

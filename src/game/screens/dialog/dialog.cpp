@@ -240,7 +240,7 @@ void Dialog::PlayEffectOpen() {
   }
 }
 
-void Dialog::CloseDialog(bool Yes, std::function<void()> complete) {
+void Dialog::CloseDialog(bool Yes, const std::function<void()>& complete) {
   if (_type == Type::None || _closing.IsPlaying()) return;
   _pressButton = false;
   _canvas->SetInteractable(false);

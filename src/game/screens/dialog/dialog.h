@@ -61,7 +61,7 @@ class Dialog : public Component {
   void InitDialog(TypeDialog type, const std::string& title, const std::string& desc,
                   std::optional<DialogInterface::BoxConfig> config, std::any obj, bool No, bool Yes,
                   const std::string& strNo, const std::string& strYes);
-  void CloseDialog(bool Yes = false, std::function<void()> complete = {});
+  void CloseDialog(bool Yes = false, const std::function<void()>& complete = {});
   Ref<DialogInterface> GetDialog() const { return _dialog; }
 
   void OnButtonYes();

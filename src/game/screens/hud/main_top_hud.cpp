@@ -7,6 +7,7 @@
 #include "engine/core/binder.h"
 #include "engine/core/format.h"
 #include "engine/core/tween.h"
+#include "engine/io/device.h"
 #include "engine/io/nrbf.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
@@ -293,6 +294,8 @@ void MainTopHud::OnGameOver() {
   AchivementConfig::_this->ReportAchivement();
   Firebase_Analytics::Analytics_Coin_Tracking(MainCharacter::_this->_currentCoin);
   HudManager::_this->CloseDarkScreen();
+  // What the run built and let go of goes back to the system while the results are shown.
+  Device::ReturnFreeMemory();
 }
 
 }  // namespace vellora

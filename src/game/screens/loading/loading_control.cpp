@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/binder.h"
 #include "engine/core/random.h"
+#include "engine/io/device.h"
 #include "engine/io/nrbf.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/design/game_design.h"
@@ -141,6 +142,7 @@ void LoadingControl::OutLoading() {
 
 void LoadingControl::HandOver() {
   _isGone = true;
+  Device::ReturnFreeMemory();
   auto& save = SaveGame::Data();
   save._showBeginning = true;
   if (!save.passedGDPR) {

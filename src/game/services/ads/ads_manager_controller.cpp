@@ -36,7 +36,7 @@ bool AdsManagerController::IsHaveAdsPopup() const {
   return _admobController && (_admobController->IsInterstitialReady() || _admobController->IsVideoInterstitialReady());
 }
 
-void AdsManagerController::ShowAdsPopup(AdAction onComplete, AdAction onFail, AdAction) {
+void AdsManagerController::ShowAdsPopup(AdAction onComplete, AdAction onFail, const AdAction&) {
   if (!IsHaveAdsPopup()) return;
   if (_admobController->IsInterstitialReady()) {
     _admobController->ShowInterstitial(std::move(onComplete), std::move(onFail));
@@ -47,7 +47,7 @@ void AdsManagerController::ShowAdsPopup(AdAction onComplete, AdAction onFail, Ad
 
 void AdsManagerController::LoadAdsPopup() { _admobController->LoadAdsPopup(); }
 
-void AdsManagerController::LoadAdsPopup(AdAction onTimeOut, AdAction onComplete, AdAction onFail, AdAction) {
+void AdsManagerController::LoadAdsPopup(AdAction onTimeOut, AdAction onComplete, AdAction onFail, const AdAction&) {
   if (IsHaveAdsPopup()) return ShowAdsPopup(std::move(onComplete), std::move(onFail));
   Start(WaitForPopup(std::move(onTimeOut), std::move(onComplete), std::move(onFail)));
 }
@@ -73,9 +73,10 @@ Routine AdsManagerController::WaitForPopup(AdAction onTimeOut, AdAction onComple
 
 bool AdsManagerController::HasVideoAds() const { return _admobController && _admobController->IsRewardVideoReady(); }
 
-void AdsManagerController::LoadVideoAds(AdAction onTimeOut, AdValidated onValidated, AdAction onFail, AdAction, int) {
+void AdsManagerController::LoadVideoAds(AdAction onTimeOut, AdValidated onValidated, AdAction onFail, const AdAction&,
+                                        int) {
   SetCloseAds();
-  if (HasVideoAds()) return ShowRewardVideoAds(std::move(onValidated), std::move(onFail));
+  if (HasVideoAds()) return ShowRewardVideoAds(std::move(onValidated), onFail);
   if (onFail && !platform::HasNetwork()) return onFail();
   Start(WaitForVideo(std::move(onTimeOut), std::move(onValidated), std::move(onFail)));
 }
@@ -84,13 +85,13 @@ Routine AdsManagerController::WaitForVideo(AdAction onTimeOut, AdValidated onVal
   _admobController->LoadAdsVideoReward();
   co_await WaitUntilLoaded(&AdmobAdsController::IsRewardVideoReady);
   if (HasVideoAds()) {
-    ShowRewardVideoAds(std::move(onValidated), std::move(onFail));
+    ShowRewardVideoAds(std::move(onValidated), onFail);
   } else if (onTimeOut) {
     onTimeOut();
   }
 }
 
-void AdsManagerController::ShowRewardVideoAds(AdValidated onValidated, AdAction onFail) {
+void AdsManagerController::ShowRewardVideoAds(AdValidated onValidated, const AdAction& onFail) {
   try {
     if (HasVideoAds()) return _admobController->ShowRewardVideo(std::move(onValidated));
   } catch (const std::exception& error) {

@@ -21,15 +21,15 @@ class AdsManagerController : public Component {
 
   bool IsHaveAdsPopup() const;
   // With no ad ready this does nothing and calls nothing: ask IsHaveAdsPopup first.
-  void ShowAdsPopup(AdAction onComplete, AdAction onFail, AdAction onRandAds = {});
+  void ShowAdsPopup(AdAction onComplete, AdAction onFail, const AdAction& onRandAds = {});
   void LoadAdsPopup();
-  void LoadAdsPopup(AdAction onTimeOut, AdAction onComplete, AdAction onFail, AdAction onRandAds = {});
+  void LoadAdsPopup(AdAction onTimeOut, AdAction onComplete, AdAction onFail, const AdAction& onRandAds = {});
 
   bool HasVideoAds() const;
   // Shows a rewarded video, waiting up to ten seconds for one to load.
-  void LoadVideoAds(AdAction onTimeOut, AdValidated onValidated, AdAction onFail, AdAction onRandAds = {},
+  void LoadVideoAds(AdAction onTimeOut, AdValidated onValidated, AdAction onFail, const AdAction& onRandAds = {},
                     int typeAdsShowing = 0);
-  void ShowRewardVideoAds(AdValidated onValidated, AdAction onFail);
+  void ShowRewardVideoAds(AdValidated onValidated, const AdAction& onFail);
 
   bool IsCloseAds() const;
   // Forgets that an ad has closed, ahead of the next one.

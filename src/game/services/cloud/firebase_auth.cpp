@@ -29,7 +29,7 @@ void Firebase_Auth::WhenAvailable(std::function<void()> setUp) {
 
 bool Firebase_Auth::IsSignedIn() { return Instance && Instance->_stateLogin == StateLogin::COMPLETE; }
 
-void Firebase_Auth::SignIn_Facebook(const std::string& accessToken, std::function<void(bool)> answer) {
+void Firebase_Auth::SignIn_Facebook(const std::string& accessToken, const std::function<void(bool)>& answer) {
   if (_stateLogin == StateLogin::COMPLETE) return;
   Firebase_Analytics::Analytics_Firebase_Authentication("Firebase_Login");
   _stateLogin = StateLogin::LOGIN;

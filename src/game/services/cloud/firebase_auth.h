@@ -21,7 +21,7 @@ class Firebase_Auth : public Component {
   static bool IsSignedIn();
 
   // Once signed in this returns at once, and `answer` is not called.
-  void SignIn_Facebook(const std::string& accessToken, std::function<void(bool)> answer);
+  void SignIn_Facebook(const std::string& accessToken, const std::function<void(bool)>& answer);
   const std::string& GetAuthID() const { return _authID; }
 
   void OnCreated() override;

@@ -32,7 +32,7 @@ std::vector<platform::Achievement> DesignedAchievements() {
 
 void SendAchivementProgress(bool signedIn, const std::string& id, int index, double progress,
                             AchivementCallback answer) {
-  const auto reply = [=](const platform::Answer& result) {
+  const auto reply = [id, index, progress, answer = std::move(answer)](const platform::Answer& result) {
     if (answer) answer(result.Ok(), id, index, progress);
   };
   signedIn ? Service().ReportProgress(id, progress, reply) : reply({platform::Outcome::Failed});

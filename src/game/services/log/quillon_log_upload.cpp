@@ -53,7 +53,7 @@ void QuillonLogUpload::UploadLogFiles(std::vector<std::filesystem::path> existLo
                                 settings.logUploadBucket.empty() ? BUCKET_NAME : settings.logUploadBucket,
                                 CurrentUserMetadata()};
   IsUploading = true;
-  _worker = std::jthread([=, files = std::move(existLogFilePathes)](std::stop_token stop) {
+  _worker = std::jthread([=, files = std::move(existLogFilePathes)](const std::stop_token& stop) {
     for (auto file = files.begin(); file != files.end() && !stop.stop_requested(); ++file) {
       try {
         if (destination.Put(*file) && deleteLocalAfterUpload) Files::Remove(*file);

@@ -105,7 +105,8 @@ void HudAvatarCharacter::SetCursor(int position, bool isFirst) {
 // Runs up from the very end, which shows at a glance how many characters there are.
 void HudAvatarCharacter::ScrollTo(int sibling) {
   const int rows = _listAvatar.size() / kCellsInARow;
-  const float goal = rows > 0 ? static_cast<float>(sibling / kCellsInARow) / rows : 0;
+  const int row = sibling / kCellsInARow;
+  const float goal = rows > 0 ? static_cast<float>(row) / static_cast<float>(rows) : 0;
   _scrolling.Kill();
   _scrolling = Tween::Value(this, 1, goal, kScrollSeconds, [this](float progress) {
                  _scrollRect->SetProgress(progress);
