@@ -67,6 +67,32 @@ TEST_F(Program, OpensAResizableWindowAndQuitsNormallyOnSigterm) {
   EXPECT_TRUE(Files::Exists(scratch / "vellora/data.json"));
 }
 
+// A new player's first lessons, passed with real key presses. Each lesson waits for its key, so extra presses are
+// refused and slow frames only make the lessons wait longer. The script watches the lessons' analytics to know when
+// the game has come far enough, so a slow start does not make it press too early.
+TEST_F(Program, RealKeysJumpAndSteerThroughTheFirstLessons) {
+  Files::Write(scratch / "vellora/data.json", R"({"version": 38, "passedGDPR": true, "StateTutorial": 0})");
+  Files::Write(scratch / "desktop", R"(
+      seen() { grep -qs "\"Step\":\"$1\"" vellora/analytics.jsonl; }
+      vellora & game=$!
+      window=$(timeout 120 xdotool search --sync --name '^Vellora$')
+      for i in $(seq 120); do seen 1 && break; sleep 1; xdotool mousemove --window "$window" 667 375 click 1; done
+      xdotool windowfocus --sync "$window"
+      for i in $(seq 120); do seen 3 && break; sleep 1; xdotool key space; done
+      for i in $(seq 6); do sleep 1; xdotool key space; done
+      xdotool keydown Right
+      for i in $(seq 60); do seen 5 && break; sleep 1; done
+      xdotool keyup Right
+      kill -TERM $game; wait $game)");
+  const Outcome outcome = Run("xvfb-run -a -s '-screen 0 1334x750x24' bash desktop");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  const std::string events = Files::Read(scratch / "vellora/analytics.jsonl");
+  // 2 and 3 follow the jumps, 4 and 5 the steering to the lesson's end.
+  for (int step = 1; step <= 5; ++step) {
+    EXPECT_THAT(events, HasSubstr(fmt::format(R"({{"name":"Step_Tutorial","params":{{"Step":"{}"}}}})", step)));
+  }
+}
+
 TEST_F(Program, AnInstalledGameFindsItsContent) {
   const Outcome outcome = Run(fmt::format("cmake --install '{}' --prefix usr && cd / && $OLDPWD/usr/bin/vellora",
                                           test::BuildFolder().string()));

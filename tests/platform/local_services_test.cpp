@@ -91,6 +91,7 @@ TEST_F(LocalServices, OnlyItsOwnerWritesARecordOrTouchesASave) {
        {bob.Ask(bob.cloud, &LocalCloud::ReadUser, id),
         bob.Ask(bob.cloud, &LocalCloud::WriteUser, id, R"({"_FB_ID":"2"})"),
         bob.Ask(bob.cloud, &LocalCloud::WriteUser, bobsId, record),
+        bob.Ask(bob.cloud, &LocalCloud::WriteUser, bobsId, ToText({{"_FB_ID", "2"}, {"_Auth_ID", id}})),
         bob.Ask(bob.cloud, &LocalCloud::Download, object, data / "copy"),
         bob.Ask(bob.cloud, &LocalCloud::Upload, object, data / "other"),
         bob.Ask(bob.cloud, &LocalCloud::Upload, "x/" + bobsId + "/../" + object, data / "other")}) {

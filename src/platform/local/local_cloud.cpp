@@ -18,8 +18,9 @@ namespace {
 
 const Answer kDenied{Outcome::Failed, "Permission denied."};
 
-// The member by which friends find a record. Nobody may claim another's.
+// The members by which friends find a record, and know whose it is. Nobody may claim another's.
 constexpr const char* kSocialIdMember = "_FB_ID";
+constexpr const char* kUserIdMember = "_Auth_ID";
 
 Answer Found(std::optional<std::string> value) {
   return value ? Answer{Outcome::Success, std::move(*value)} : Answer{Outcome::NotFound};
@@ -74,7 +75,9 @@ void LocalCloud::ReadUser(const std::string& userId, Reply reply) {
 void LocalCloud::WriteUser(const std::string& userId, const std::string& record, Reply reply) {
   const auto write = [this, userId, record]() -> Answer {
     Json members = ParseJsonObject(record);
-    if (TextMember(members, kSocialIdMember) != _socialId) return kDenied;
+    if (TextMember(members, kSocialIdMember) != _socialId || TextMember(members, kUserIdMember, userId) != userId) {
+      return kDenied;
+    }
     for (Json& value : members) {
       if (value == kServerTimestamp) value = ServerMilliseconds();
     }

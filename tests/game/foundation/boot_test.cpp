@@ -93,6 +93,18 @@ TEST_F(Booting, NeedsNeitherTheDesignPackNorTheLanguageFiles) {
   Play("until @start");
 }
 
+TEST_F(Booting, CopiesMalformedLanguageFilesAndStillReachesTheMenu) {
+  RemoveFromContent({"Localization"});
+  const std::string meta = R"({"language_attributes": ["LanguageName"], "language": [)";
+  Files::Write(content / "Localization/json/meta", meta);
+  Files::Write(content / "Localization/json/en", "not a table");
+  UseSave("regular");
+  Files::Write(data / "Localization/json/meta", "an older copy");
+  Boot();
+  Play("until @start");
+  EXPECT_EQ(Files::Read(data / "Localization/json/meta"), meta);
+}
+
 TEST_F(Booting, DamagedDesignTablesStopItBeforeTheSaveIsTouched) {
   RemoveFromContent({"Design/GameDesign"});
   Files::Write(content / "Design/GameDesign", Files::Read(ContentFolder() / "Design/GameDesign").substr(0, 30'000));

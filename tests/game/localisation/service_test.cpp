@@ -42,7 +42,13 @@ TEST_F(LocalisationService, RefreshesItsCopiesAndLoadsEveryKey) {
 TEST_F(ServiceWithoutFiles, BecomesReadyWhateverIsWrongWithThem) {
   const Files::Path meta = data / "Localization/json/meta";
   const std::function<void()> mishaps[] = {[&] { Files::Write(meta, "{"); }, [&] { Files::Remove(meta); },
-                                           [&] { std::filesystem::create_directory(meta); }};
+                                           [&] { std::filesystem::create_directory(meta); },
+                                           [&] {
+                                             // The packaged copy cannot be written where it belongs.
+                                             Files::Write(content / "Localization/json/meta", "{}");
+                                             std::filesystem::remove_all(meta.parent_path());
+                                             Files::Write(meta.parent_path(), "not a folder");
+                                           }};
   for (const auto& mishap : mishaps) {
     mishap();
     GameLocalizationService service;

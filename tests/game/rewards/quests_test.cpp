@@ -46,6 +46,12 @@ TEST_F(Quests, TheyDropInAtTheStartShowInAPauseAndRaiseTheLevelWhenAllAreDone) {
   EXPECT_EQ(Save().currentQuestGroup, 1);
   EXPECT_GT(SaveGame::_this->GetCurrentMultiScore(), multiplier);
   EXPECT_THAT(player->Sounds(), ::testing::IsSupersetOf({"quest_tick", "quest_tick", "quest_tick"}));
+
+  // The settings show the new group too.
+  Play("until \"Tap to\" 20\nwait 1\ntap \"Tap to\"");
+  ReachIdleMenu();
+  Play("tap @settingTab\nwait 1.5\ntap @challengeTitle\nwait 1");
+  for (int row = 3; row < 6; ++row) EXPECT_TRUE(player->Sees(TextOfRow(row)));
 }
 
 TEST_F(Quests, WithEveryGroupDoneThePanelPromisesMore) {

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/templates.h"
 #include "game/foundation/design/game_design_param.h"
@@ -6,6 +7,7 @@
 #include "game/rewards/calendar/hud_daily_reward_collect.h"
 #include "game/rewards/calendar/vip_day14.h"
 #include "game/rewards/screen/hud_open_reward.h"
+#include "game/run/character/effect_teleport.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/game_over/hud_manager.h"
 #include "rewards_test.h"
@@ -24,10 +26,6 @@ class RewardScreen : public test::RewardsTest {
     Hud().LoadOpenReward(reason);
   }
   static HudOpenReward& Screen() { return *Hud()._hudOpenReward; }
-  static double Wealth() {
-    return Save().currentCoin + Save()._star + Save()._numTimeShift + Save()._numActiveCoin + Save()._numHeadStart +
-           Save()._numDoubleScore;
-  }
 };
 
 TEST_F(RewardScreen, ARoadChestOpensForAVideoAndIsBookedOnceHoweverOftenItIsTapped) {
@@ -100,6 +98,34 @@ TEST_F(RewardScreen, TheLikeRewardIsACharacterOrElseCoinsThatAVideoDoubles) {
   }
 }
 
+TEST_F(RewardScreen, CoinsAndStarsFlyToTheirCountersInHalfASecondEachWithASound) {
+  Begin(R"({"_dailyReward": {"_state": 2, "_day": 0}})");
+  const auto& days = Design()._FileVellora_30DayReward._SheetDay;
+  for (int day = 0; day < 2; ++day) {
+    SCOPED_TRACE(fmt::format("day {}", day + 1));
+    if (day > 0) ComeBackAt(Clock::Now().AddDays(1));
+    ReachIdleMenu();
+    Play("tap @HudDailyRewardCollect\nuntil @claim\nwait 1\ntap @claim\nuntil \"Tap to continue\"\nwait 0.5");
+    player->State();
+    Play("tap @collect");
+
+    // Each arrival is heard; the first leaves at once, the others follow a fixed gap apart.
+    std::vector<double> arrivals;
+    for (double time = 0; time < 4 && Hud()._hudOpenReward; time += player->FrameSeconds()) {
+      const auto heard = std::ranges::count(player->Sounds(), "score");
+      player->Frame();
+      if (std::ranges::count(player->Sounds(), "score") > heard) arrivals.push_back(time);
+    }
+    const int items = days[day].type == 0 ? days[day].value / 100 : days[day].value;
+    ASSERT_EQ(std::ssize(arrivals), items);
+    EXPECT_NEAR(arrivals.front(), 0.5, 0.1);
+    const double gap = 0.03 * (10 - items + 1);
+    for (std::size_t i = 1; i < arrivals.size(); ++i) EXPECT_NEAR(arrivals[i] - arrivals[i - 1], gap, 0.04);
+    ReachIdleMenu();
+    EXPECT_TRUE(player->Sees(FormatN0(day == 0 ? Save().currentCoin : Save()._star)));
+  }
+}
+
 TEST_F(RewardScreen, AJackpotGivesTheEventsPrizeAndAPrizeThatDoesNotExistIsNone) {
   Begin();
   Open(Reason::_Special_Event);
@@ -134,6 +160,20 @@ TEST_F(RewardScreen, TheBackKeyLeavesItAloneAndTheLastDayLeavesNothingToClaim) {
   EXPECT_FALSE(Hud()._hudDailyRewardCollect->Owner().At("ready").IsActive());
   Play("tap @HudDailyRewardCollect\nwait 1\nabsent @claim");
   EXPECT_TRUE(Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().back()->_check->IsActive());
+}
+
+TEST_F(RewardScreen, ACalendarCharacterPlayedAtOnceHasArrivedBeforeARunCanStart) {
+  Begin(R"({"_dailyReward": {"_state": 2, "_day": 2}})");
+  const auto& day = Design()._FileVellora_30DayReward._SheetDay[2];
+  Save().listCharacterShop[day.value].currentShard =
+      Design()._FileVellora_Character._SheetCharacter_shard[day.value].shard - day.shard;
+  Play("tap @HudDailyRewardCollect\nuntil @claim\nwait 1\ntap @claim\nuntil \"Play Now\"\nwait 1\ntap \"Play Now\"");
+  Play("until @start 10");
+  // Swapped in under a run that has begun, the new character would stand on the stage for good.
+  EXPECT_FALSE(EffectTeleport::_this->IsEffectDoing());
+  Play("wait 1\ntap @start\nuntil \"Select Boosts\" 2\nwait 0.6\ntap @run\nautopilot 8");
+  EXPECT_GT(MainCharacter::_this->_currentDistance, 20) << player->State();
+  EXPECT_EQ(Save().currentCharacterChossing, day.value);
 }
 
 TEST_F(RewardScreen, AFinishedRelicIsShownWithWhatItDoes) {

@@ -51,6 +51,11 @@ class RewardsTest : public GameTest {
 
   static HudController& Hud() { return *HudController::Instance; }
   static SaveGame::DataSaveDetailNew& Save() { return SaveGame::Data(); }
+  // Coins, stars and boosts together, so that any currency reward shows as its amount.
+  static double Wealth() {
+    return Save().currentCoin + Save()._star + Save()._numTimeShift + Save()._numActiveCoin + Save()._numHeadStart +
+           Save()._numDoubleScore;
+  }
 };
 
 }  // namespace vellora::test

@@ -1,8 +1,10 @@
+#include "engine/ui/widgets.h"
 #include "engine/core/clock.h"
 #include "engine/core/templates.h"
 #include "engine/ui/group.h"
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/rewards/calendar/daily_reward_view.h"
+#include "game/rewards/calendar/day_reward.h"
 #include "game/rewards/daily/hud_daily_bonus.h"
 #include "game/rewards/event/hud_chest_event.h"
 #include "game/rewards/widgets/hud_orvane_ads.h"
@@ -114,6 +116,8 @@ TEST_F(Widgets, ThoseThatNothingShowsYetWork) {
   Hud().LoadDailyInfo();
   Hud()._hudDailyInfo->Start(Hud()._hudDailyInfo->PlayView14());
   Play("absent @vipSide\nwait 1\nexpect @vipSide");
+  const DayReward& day14 = *Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().at(13);
+  EXPECT_FALSE(day14._value->Owner().IsActive()) << "the VIP amounts take the place of the day's own";
 }
 
 }  // namespace

@@ -55,6 +55,24 @@ TEST_F(DialogTest, BoostsAreBoughtByHoldingAnArrowAndThenArmed) {
   EXPECT_EQ(Save()._countRun, 13);
 }
 
+TEST_F(DialogTest, ABoostToggleShowsItsOnOrOffPicture) {
+  BootToMenu(R"({"_numHeadStart": 2, "_autoHeadStart": 2, "_numDoubleScore": 0, "_autoDoubleScore": 1})");
+  Press("@start");
+  const auto icon = [](const char* toggle) -> const ui::Image& {
+    return Hud()._dialog->Owner().At(toggle).At("icon").Require<ui::Image>();
+  };
+  // None left turns Double Score off, and off is its own picture rather than a greyed one.
+  EXPECT_EQ(Save()._autoDoubleScore, 2);
+  EXPECT_EQ(icon("doubleScore").SpriteName(), "icons/scoredoubler_off");
+  EXPECT_EQ(icon("headStart").SpriteName(), "icons/headstart_off");
+  Press("@headStart");
+  EXPECT_EQ(icon("headStart").SpriteName(), "icons/headstart");
+  EXPECT_TRUE(Hud()._dialog->Owner().At("headStart").At("tick").IsActiveSelf());
+  Press("@headStart");
+  EXPECT_EQ(icon("headStart").SpriteName(), "icons/headstart_off");
+  EXPECT_FALSE(icon("doubleScore").Grey() || icon("headStart").Grey());
+}
+
 TEST_F(DialogTest, GivingUpOnBuyingBoostsLeadsBackToTheSelection) {
   BootToMenu(R"({"_numHeadStart": 0, "_star": 0.0})");
   Press("@start");
@@ -85,6 +103,15 @@ TEST_F(DialogTest, RatingGoesThroughItsStages) {
   EXPECT_EQ(Hud()._dialog->Owner().At("review").Require<ui::TextInput>().GetText(), "");
   Press("@star4");
   EXPECT_TRUE(Sees("Thanks for your feedback."));
+  // The thanks sit in the middle of the box's free area, not in its top half.
+  player->Wait(1);
+  const Object& box = Hud()._dialog->Owner().At("box");
+  const auto screenBox = [&box](std::string_view path) { return box.At(path).Require<ui::Rect>().ScreenBox(); };
+  const ui::Box area = screenBox("shade");
+  const ui::Box heart = screenBox("ratePanel/thanksHeart");
+  const ui::Box words = screenBox("ratePanel/desc");
+  EXPECT_NEAR(heart.Centre().y, area.Centre().y, area.Size().y * 0.1f);
+  EXPECT_TRUE(heart.Contains(words.Centre()));
   Play("key Escape\nwait 1");
   EXPECT_FALSE(Hud().IsDialogShown());
   EXPECT_EQ(Save().RatingState, -1);
@@ -121,8 +148,61 @@ TEST_F(DialogTest, EveryTypeOpensAndCloses) {
     Play("wait 0.7\nkey Escape\nwait 0.7");
     EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU}) << value;
     EXPECT_EQ(Time::Scale(), 1) << value;
+    EXPECT_FALSE(CameraControl::_this->_isBlurCamera) << value;
   }
   EXPECT_THROW(Hud()._dialog->BuyBoost(1, 4), std::logic_error);
+}
+
+TEST_F(DialogTest, TheBoxSlidesInFromTheLeftAndOutToTheRight) {
+  BootToMenu();
+  Hud().AskToQuit();
+  const Object& box = Hud()._dialog->Owner().At("box");
+  player->Wait(0.1);
+  const float entering = box.LocalPosition().x;
+  player->Wait(0.1);
+  EXPECT_LT(entering, box.LocalPosition().x);
+  EXPECT_LT(box.LocalPosition().x, 0);
+  player->Wait(0.6);
+  EXPECT_EQ(box.LocalPosition().x, 0);
+
+  player->Tap("@no");
+  player->Wait(0.1);
+  const float leaving = box.LocalPosition().x;
+  EXPECT_GT(leaving, 0);
+  player->Wait(0.1);
+  EXPECT_GT(box.LocalPosition().x, leaving);
+}
+
+// Answers that close onto the bare menu, each with the one button its opener shows.
+TEST_F(DialogTest, EveryAnswerOntoTheBareMenuTakesTheBlurAway) {
+  using Type = Dialog::TypeDialog;
+  BootToMenu();
+  const struct {
+    Type type;
+    bool No, Yes;
+    const char* answer;
+  } answers[] = {{Type::Buy_More_Star, true, true, "@yes"},
+                 {Type::Buy_More_Coin, true, true, "@yes"},
+                 {Type::Diffcult_Lock, false, true, "@yes"},
+                 {Type::Comfirm, false, true, "@yes"},
+                 {Type::Login_FB, false, false, "@close"}};
+  for (const auto& [type, No, Yes, answer] : answers) {
+    Hud().InitDialog(type, "Title", "Text", {}, {}, No, Yes);
+    player->Wait(0.7);
+    ASSERT_TRUE(CameraControl::_this->_isBlurCamera) << int(type);
+    Press(answer);
+    EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU}) << int(type);
+    EXPECT_FALSE(CameraControl::_this->_isBlurCamera) << int(type);
+  }
+}
+
+TEST_F(DialogTest, ABuyThatClosesTheCollectionLeavesOnlyTheMenuBeneath) {
+  BootToMenu();
+  for (const char* target : {"@zezezasTab", "@skin2", "@buy", "@yes"}) Press(target);
+  player->WaitUntilVisible("@titleLogo", 10);
+  EXPECT_EQ(Hud().Screens(), Stack{Status::_MAINMENU});
+  Play("wait 1\nkey Escape\nwait 0.7");
+  EXPECT_TRUE(Sees("Do you want to quit this game?"));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "screens_test.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/time.h"
+#include "engine/ui/widgets.h"
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/banners/effect_instant_game.h"
@@ -103,6 +107,49 @@ TEST_F(GameOverTest, AShortRunGoesToTheResultWhichCreditsShardsAndClosesOnce) {
   player->WaitUntilVisible("@titleLogo", 10);
   EXPECT_FALSE(Sees("Select Boosts"));
   EXPECT_EQ(Save()._countPlay, 13);
+}
+
+TEST_F(GameOverTest, TheResultCountsTheScoreAndTheCoinsUp) {
+  BootToMenu();
+  StartRun();
+  Runner()._currentCoin = 250;
+  DieAt(99);
+  Runner()._currentScore = 4321;
+  ASSERT_TRUE(player->WaitFor([] { return bool(Hud()._hudResult); }, 8));
+  const ui::Text& score = Hud()._hudResult->Owner().At("finalScore").Require<ui::Text>();
+  const ui::Text& coins = Hud()._hudResult->Owner().At("runCoins").Require<ui::Text>();
+  std::vector<std::string> scores, coinCounts;
+  player->WaitFor(
+      [&] {
+        for (auto [label, seen] : {std::pair{&score, &scores}, std::pair{&coins, &coinCounts}}) {
+          if (seen->empty() || seen->back() != label->GetText()) seen->push_back(label->GetText());
+        }
+        return Sees("@continue");
+      },
+      8);
+  EXPECT_EQ(scores.back(), "4,321");
+  EXPECT_GT(scores.size(), 10u);
+  EXPECT_EQ(coinCounts.back(), "250");
+  EXPECT_GT(coinCounts.size(), 2u);
+}
+
+TEST_F(GameOverTest, ARestartThatMeetsAnEmptyBoostStillRestarts) {
+  BootToMenu(R"({"_numHeadStart": 0})");
+  StartRun();
+  DieAt(99);
+  player->WaitUntilVisible("@continue", 10);
+  player->Wait(0.3);
+  Press("@restart");
+  Press("@headStart");
+  ASSERT_TRUE(Sees("You have run out of this boost"));
+  Press("@no");
+  ASSERT_TRUE(Sees("Select Boosts"));
+  Press("@run");
+  player->Wait(2);
+  EXPECT_TRUE(Hud()._isPlayGame);
+  EXPECT_FALSE(Runner().IsDie());
+  EXPECT_FALSE(Sees("@titleLogo"));
+  EXPECT_EQ(Hud().GetLastScreenStatus(), Status::_PLAYGAME);
 }
 
 TEST_F(GameOverTest, TheSeventhGameOverInARowSkipsTheResultButNotItsLoot) {

@@ -1,6 +1,10 @@
 #include "screens_test.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "engine/render/light.h"
 #include "engine/ui/widgets.h"
@@ -9,9 +13,12 @@
 #include "game/run/camera/camera_control.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/controller/hud_controller.h"
+#include "game/screens/controller/touch_hud_control.h"
 #include "game/screens/game_over/hud_manager.h"
 #include "game/screens/loading/loading_mini.h"
 #include "game/screens/preview/hud_character3d_model.h"
+#include "game/screens/settings/hud_setting_new.h"
+#include "game/screens/setup/hud_chooes_difficult.h"
 
 namespace vellora::test {
 namespace {
@@ -90,6 +97,26 @@ TEST_F(MenuTest, ThePickerStartsARunInAnUnlockedMode) {
   EXPECT_TRUE(Hud().HasScreen(Status::_PLAYGAME));
 }
 
+TEST_F(MenuTest, ThePickerLeavesHardAndInsaneToItsFades) {
+  BootToMenu();
+  HudChooesDifficult& picker = *HudChooesDifficult::Instance;
+  std::map<std::string, Object*> modes;
+  for (const char* mode : {"normalMode", "hardMode", "insaneMode"}) modes[mode] = Object::FindNamed(mode);
+  const auto shown = [&](const char* mode) { return modes.at(mode)->IsActiveSelf(); };
+  // The save counts the ice world as map 1.
+  for (const auto& [world, normalShown] : {std::pair{0, true}, std::pair{1, false}}) {
+    Save()._typeMapPlay = world;
+    picker.PlayOut();
+    player->Wait(0.6);
+    picker.Init();
+    EXPECT_EQ(shown("normalMode"), normalShown) << world;
+    EXPECT_FALSE(shown("hardMode") || shown("insaneMode")) << world;
+    picker.PlayIn();
+    EXPECT_EQ(shown("normalMode"), normalShown) << world;
+    EXPECT_TRUE(shown("hardMode") && shown("insaneMode")) << world;
+  }
+}
+
 TEST_F(MenuTest, TheIceWorldIsBoughtAndEntered) {
   BootToMenu();
   Press("@zezezasTab");
@@ -148,6 +175,50 @@ TEST_F(MenuTest, LoadingEndsOnTheFirstDueDialogOnly) {
   Press("@yes");
   EXPECT_EQ(Save().currentCoin, coins);
   EXPECT_EQ(Save()._stateConvertTrophy, 2);
+}
+
+TEST_F(MenuTest, TheBottomBarAndAPageSlideRatherThanJump) {
+  BootToMenu();
+  // Sampled a fifth of a second into each slide, and once it has settled.
+  const Object& bar = Hud().Owner().At("bottomBar");
+  Hud().SetOutBottomHud();
+  player->Wait(0.2);
+  EXPECT_LT(bar.LocalPosition().y, 0);
+  EXPECT_GT(bar.LocalPosition().y, -200);
+  player->Wait(0.5);
+  EXPECT_EQ(bar.LocalPosition().y, -200);
+  Hud().SetInBottomHud();
+  player->Wait(0.2);
+  EXPECT_LT(bar.LocalPosition().y, 0);
+  player->Wait(0.5);
+  EXPECT_EQ(bar.LocalPosition().y, 0);
+
+  player->Tap("@settingTab");
+  player->Wait(0.2);
+  const float entering = Hud()._hudSetting->Owner().LocalPosition().x;
+  EXPECT_NE(entering, 0);
+  EXPECT_LT(std::abs(entering), 300);
+  player->Wait(0.5);
+  EXPECT_EQ(Hud()._hudSetting->Owner().LocalPosition().x, 0);
+}
+
+TEST_F(MenuTest, ASwipeAboveTheTabBarLeavesAnAmountThatDiesAway) {
+  BootToMenu();
+  const TouchHudControl& swipe = *TouchHudControl::Instance;
+  player->Drag({300, 150}, {700, 150});
+  EXPECT_EQ(swipe._offsetMove, 0);
+
+  player->Drag({300, 400}, {700, 400});
+  EXPECT_EQ(swipe._touchState, CameraControl::TouchState::TOUCH_UP);
+  EXPECT_EQ(swipe._directionScroll, CameraControl::DirectionScroll::SCROLL_RIGHT);
+  float left = swipe._offsetMove;
+  EXPECT_GT(left, 20);
+  for (int frame = 0; frame < 100 && left != 0; ++frame) {
+    player->Frame();
+    EXPECT_FLOAT_EQ(swipe._offsetMove, std::abs(left) < 3 ? 0 : left * 0.9f);
+    left = swipe._offsetMove;
+  }
+  EXPECT_EQ(left, 0);
 }
 
 TEST_F(MenuTest, OnANotchedScreenTheRegionsComeBackInset) {

@@ -1,19 +1,28 @@
 #include "screens_test.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/io/files.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widgets.h"
+#include "game/foundation/design/game_design.h"
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/banners/effect_instant_game.h"
 #include "game/screens/hud/boosts_active.h"
+#include "game/screens/hud/hud_relic_unlock_process.h"
 #include "game/screens/hud/main_top_hud.h"
 #include "game/services/ads/ads_manager_controller.h"
 #include "game/services/friends/local_friend_list.h"
 #include "platform/local/courier.h"
 #include "platform/services.h"
+#include "support/receiver.h"
 
 namespace vellora::test {
 namespace {
@@ -101,6 +110,33 @@ TEST_F(RunHudTest, TheRivalBannerCountsDownAndGivesWayToANewMode) {
   player->WaitUntilVisible("Second", 3);
 }
 
+TEST_F(RunHudTest, AReviveBringsBackTheRivalBannerWithoutFillingItAgain) {
+  BootToMenu();
+  const Receiver server;
+  auto& friends = LocalFriendList::Instance->_saveDetail._listFriend;
+  friends = {{"a", "", "Top", "", "", 9000},
+             {"b", "", "Second", server.Address("/second.png"), "", 7000},
+             {"c", "", "Third", "", "", 5000}};
+  EffectInstantGame& banners = *EffectInstantGame::Instance;
+  banners.AddFriendChallenge(true);
+  MainCharacter::_this->_currentScore = 5100;
+  banners.UpdateCheckFriendChallenge();
+  ASSERT_TRUE(player->WaitFor([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    return server.Requests().size() == 1 && Sees("Second");
+  }));
+
+  // The face on show is the friend's; fetching it again would put the default one up meanwhile.
+  banners.SetEndGame();
+  banners.AddFriendChallenge(false);
+  for (int frame = 0; frame < 60; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    player->Wait(0.02);
+  }
+  EXPECT_TRUE(Sees("Second") && Sees("1,900"));
+  EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 TEST_F(RunHudTest, TheEventMarkerReachesTheChestsOneCallAtATime) {
   BootToMenu();
   const MainCharacter& runner = *MainCharacter::_this;
@@ -122,19 +158,53 @@ TEST_F(RunHudTest, TheEventMarkerReachesTheChestsOneCallAtATime) {
   EXPECT_TRUE(runner._pasIn);
 }
 
+TEST_F(RunHudTest, AReachedChestEndsTheSparklesOfEveryBigChest) {
+  BootToMenu();
+  EffectInstantGame& banners = *EffectInstantGame::Instance;
+  banners.AddSpecialEvent(100, true);
+  const Object& chests = Object::FindNamed("eventBanner")->At("chests");
+  const auto sparkling = [&](int chest) { return chests.Child(chest).At("sparkles").IsActiveSelf(); };
+  banners.UpdateSpecialEvent(95);
+  player->Wait(4.2);
+  banners.UpdateSpecialEvent(96);
+  ASSERT_TRUE(sparkling(0));
+  banners.SetEndEvent();
+  player->Wait(2);
+  EXPECT_TRUE(sparkling(0) && sparkling(2));
+  player->Wait(2.2);
+  EXPECT_FALSE(sparkling(0) || sparkling(1) || sparkling(2));
+}
+
 TEST_F(RunHudTest, BoostButtonsSpendAndAPauseKeepsSlowMotion) {
   BootToMenu(R"({"_numActiveCoin": 1})");
   StartRun();
   player->Wait(2);
   Hud().AppearActiveCoin();
   player->Wait(0.6);
+  EXPECT_EQ(Hud().Owner().At("magnetCount").Require<ui::Text>().GetText(), "1");
   player->Tap("@magnet");
   EXPECT_EQ(Save()._numActiveCoin, 0);
+  EXPECT_EQ(Hud().Owner().At("magnetCount").Require<ui::Text>().GetText(), "0");
   EXPECT_TRUE(MainCharacter::_this->IsUseCoinMagnet());
 
   Time::SetScale(0.25f);
   Hud().OnButtonPauseClick();
-  Play("wait 1\ntap \"Tap to\"\nuntil \"ready!\" 5");
+  Play("wait 1\ntap \"Tap to\"");
+  // Each word stands for a second of real time, though the game's clock is stopped.
+  const ui::Text& word = Hud().Owner().At("countdownWord").Require<ui::Text>();
+  std::vector<std::string> words;
+  std::vector<double> shownAt;
+  player->WaitFor(
+      [&] {
+        if (word.Owner().IsActive() && (words.empty() || words.back() != word.GetText())) {
+          words.push_back(word.GetText());
+          shownAt.push_back(Time::RealNow());
+        }
+        return !words.empty() && words.back() == "ready!";
+      },
+      6);
+  EXPECT_EQ(words, (std::vector<std::string>{"3", "2", "1", "ready!"}));
+  for (size_t i = 1; i < shownAt.size(); ++i) EXPECT_NEAR(shownAt[i] - shownAt[i - 1], 1.0, 0.05) << words[i];
   EXPECT_EQ(Time::Scale(), 0);
   player->Wait(1.1);
   EXPECT_EQ(Time::Scale(), 0.25f);
@@ -164,6 +234,21 @@ TEST_F(RunHudTest, OnlyTheBoostsThatApplyShowTheirIcons) {
   player->Wait(1);
   EXPECT_TRUE(Sees("@coinTripler"));
   EXPECT_FALSE(Sees("@scoreDoubler"));
+}
+
+TEST_F(RunHudTest, TheRelicIndicatorFillsAsTheQuestGoesOnAndOnlyWhileTheRelicIsLocked) {
+  BootToMenu();
+  StartRun();
+  Play("autopilot 5");
+  const int relic = MainCharacter::_this->_indexRelicQuest;
+  ASSERT_NE(relic, -1);
+  EXPECT_TRUE(Sees("@relicStatus"));
+  Save()._listRelic.at(relic)._currentValue = Design()._FileVellora_Relic._SheetRelics[relic].value / 2.0;
+  player->Wait(0.1);
+  EXPECT_FLOAT_EQ(HudRelicUnlockProcess::Instance->_relicUnlockFill->Fill(), 0.5f);
+
+  Save()._listRelic.at(relic)._state = SaveGame::Relic::StateRelic::Relic_Complete;
+  EXPECT_FALSE(HudRelicUnlockProcess::Instance->SetAppearRelicUnlock());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/templates.h"
 #include "engine/io/message_box.h"
 #include "engine/ui/text.h"
+#include "game/run/runner/main_character.h"
 #include "game/services/ads/ads_manager_controller.h"
 #include "game/services/consent/native_android_dialog_controller.h"
 #include "game/services/services_test.h"
@@ -142,6 +143,31 @@ TEST_F(AfterARun, APopUpAdThatIsDueComesBeforeTheResult) {
   Play("wait 10\ntap @start\nautopilot 8");
   FinishRunUpTo("@closeAd");
   Play("wait 1\nabsent \"Restart\"\nabsent \"Watch to the end\"\ntap @closeAd\nuntil \"Restart\" 5");
+}
+
+TEST_F(AfterARun, APopUpAdWaitsForThreeMinutesOfPlay) {
+  BootRegular(R"({"isNewUserApr2017": true, "_dailyReward": {"_state": 1, "_nextTime": "2027-01-07T14:00:00"}})");
+  AdsManagerController::Instance->LoadAdsPopup();
+  Play("wait 2\ntap @start\nautopilot 6");
+  FinishRunUpTo("Restart");
+  EXPECT_TRUE(AdsManagerController::Instance->IsHaveAdsPopup());
+  EXPECT_LT(SaveGame::Data()._timeShowAds, 180);
+
+  Play("wait 170\ntap @start\nautopilot 8");
+  EXPECT_GE(SaveGame::Data()._timeShowAds, 180);
+  FinishRunUpTo("@closeAd");
+  Play("wait 1\nabsent \"Restart\"\ntap @closeAd\nuntil \"Restart\" 5");
+  EXPECT_LT(SaveGame::Data()._timeShowAds, 180);
+}
+
+TEST_F(AfterARun, AReviveVideoClosedEarlyLeavesTheRunnerDown) {
+  BootRegular();
+  Play(
+      "wait 2\ntap @start\nautopilot 20\nstumble\nuntil @reviveVideo 8\nwait 1\ntap @reviveVideo\nuntil @closeAd "
+      "4\nwait 2\n"
+      "tap @closeAd\nwait 4");
+  EXPECT_TRUE(MainCharacter::_this->IsDie());
+  FinishRunUpTo("Restart");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/templates.h"
 #include "engine/io/files.h"
+#include "engine/render/bitmap.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/services/friends/friend_interface.h"
@@ -8,6 +10,7 @@
 #include "game/services/friends/hud_top_run.h"
 #include "game/services/friends/local_friend_list.h"
 #include "game/services/services_test.h"
+#include "support/receiver.h"
 
 namespace vellora::test {
 namespace {
@@ -27,6 +30,18 @@ struct Friends : ServicesTest {
     return cards;
   }
 };
+
+TEST_F(Friends, AFirstStartStoresThePlayerAndTwentyRivals) {
+  BootRegular();
+  ASSERT_TRUE(Files::Exists(data / "friendlist.data"));
+  const std::vector<UserInfo> made = Entries();
+  LocalFriendList::Instance->Load();
+  ASSERT_EQ(Entries().size(), 21u);
+  EXPECT_EQ(std::ranges::count(Entries(), true, &UserInfo::_localFriend), 20);
+  for (size_t entry = 0; entry < made.size(); ++entry) EXPECT_EQ(Entries()[entry]._Auth_ID, made[entry]._Auth_ID);
+  EXPECT_EQ(LocalFriendList::Instance->_saveDetail._version, 1);
+  EXPECT_EQ(LocalFriendList::Instance->_saveDetail._indexFriend, -1);
+}
 
 TEST_F(Friends, ADamagedFileBecomesThePlayerAndTwentyRivalsWhoThenStay) {
   Files::Write(data / "friendlist.data", std::string(40, '\x05'));
@@ -58,6 +73,7 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
   SignInEarlier("Annabella Rose", {{"highScore", 60}});
   SwitchProfile("bob");
   BootRegular(R"({"_isTopFriend": true})");
+  LocalFriendList::Instance->_saveDetail._indexFriend = 5;  // Left past the end by an earlier walk.
   Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
        SignInAs("Bob") + "wait 3");
   Play("expect \"You Unlocked\"\ntap \"Later\"\nwait 3");
@@ -65,10 +81,29 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
 
   Play("tap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 2");
   EXPECT_THAT(Cards(), testing::ElementsAre("1 Annabella... 60", "2 Bob 0"));
+  EXPECT_EQ(LocalFriendList::Instance->_saveDetail._indexFriend, 0);
   Play("tap @tournamentTab\nwait 1.5\nexpect \"No tournament\"\nkey Escape\nwait 1.5\nexpect \"Annabella\"");
 
   Play("tap @runTab\nwait 2\ntap @start\nautopilot 15");
   EXPECT_TRUE(Entry("user-1")._passChallenge);
+}
+
+TEST_F(Friends, AFriendsPictureIsFetchedFromTheAddressInTheirRecord) {
+  Receiver pictures;
+  Bitmap(30, 20).SavePng(data / "picture.png");
+  pictures.Answer("/1/picture", 200, Files::Read(data / "picture.png"));
+  UseSettings({{"socialPictureHost", pictures.Address()}});
+  SignInEarlier("Ann", {{"highScore", 60}});
+  SwitchProfile("bob");
+  BootRegular();
+  Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
+       SignInAs("Bob") + "wait 3\ntap \"Later\"\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 3");
+
+  const std::vector<FriendInterface*> cards = HudTopRun::Instance->Owner().GetAllInChildren<FriendInterface>();
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0]->_name->GetText(), "Ann");
+  EXPECT_TRUE(WaitForNetwork([&] { return cards[0]->_avatar->NativeSize() == Vec2(30, 20); }));
+  EXPECT_EQ(pictures.Requests().at(0).path, "/1/picture");
 }
 
 TEST_F(Friends, TheMenuStripInvitesASignedOutPlayer) {

@@ -69,6 +69,21 @@ TEST_F(SignIn, LaterStartsAreSilentAndADamagedRecordNeitherCrashesNorRenamesTheP
   EXPECT_EQ(SocialController::Instance->_topGlobal.at(0)._Score, 9000);
 }
 
+TEST_F(SignIn, AProfileThatCannotBeReadEndsTheStartAsSignedOut) {
+  SignInEarlier("Ann");
+  const size_t earlier = Events("New_Facebook_Log", "State").size();
+  Files::Write(options.game.servicesDir / "faults.json", R"({"social": "fail"})");
+  Boot();
+  Play("wait 1\nabsent @accountName");
+
+  EXPECT_EQ(FBController::Instance->_stateLogin, SocialController::StateLogin::ERROR);
+  EXPECT_TRUE(FBController::Instance->_friendList.empty());
+  const std::vector<std::string> steps = Events("New_Facebook_Log", "State");
+  EXPECT_THAT(std::vector(steps.begin() + earlier, steps.end()),
+              ElementsAre("Login_Success", "GetMe_Start", "GetFriend_Start", "GetMe_Error"));
+  EXPECT_EQ(SaveGame::Data()._Auth_ID, "user-1");
+}
+
 TEST_F(SignIn, AScoreIsPostedToTheSocialNetworkOnlyOnceLoggedIn) {
   BootRegular(R"({"passedGDPR": false})");
   FBController& network = *FBController::Instance;
@@ -79,6 +94,15 @@ TEST_F(SignIn, AScoreIsPostedToTheSocialNetworkOnlyOnceLoggedIn) {
   Play("wait 0.1");
   EXPECT_EQ(platform::Database(options.game.servicesDir / "services.db").Value("SELECT score FROM accounts"), "1234");
   EXPECT_TRUE(network.IsCompleteLoadMyScore());
+}
+
+TEST_F(SignIn, TheConsentScreenComesBackUntilItIsAccepted) {
+  UseSave("regular", R"({"passedGDPR": false})");
+  ASSERT_EQ(PlayInAnotherProcess("boot\nwait 1\nexpect @accept\nkey Escape\nwait 1\nquit"), 0);
+  ASSERT_EQ(PlayInAnotherProcess("boot\nwait 1\nexpect @accept\ntap @accept\nwait 1\nabsent @accept"), 0);
+  EXPECT_EQ(StoredSave()["passedGDPR"], true);
+  Boot();
+  Play("wait 1\nabsent @accept\nexpect @start");
 }
 
 TEST_F(SignIn, TheConsentLinksOpenTheRemoteWebPageOrElseTheShippedOne) {
@@ -111,6 +135,24 @@ TEST_F(CloudSync, AStartThatFindsANewerCopyAdoptsItAndLoadsAgain) {
   EXPECT_EQ(Firebase_Storage::Instance->resultSyn, SaveGame::SynResult::NotSupport);
 }
 
+TEST_F(CloudSync, ANewerCopyThatComesTooLateIsLeftForTheNextStart) {
+  SignInEarlier("Ann", {{"ActionPlay", 500}, {"currentCoin", 4321}});
+  SwitchProfile("second");
+  UseSave("regular", R"({"currentCoin": 77})");
+  Files::Write(options.game.servicesDir / "faults.json", R"({"storage": "late"})");
+  ASSERT_EQ(PlayInAnotherProcess("boot\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your "
+                                 "Friends!\" 3\nwait 1\ntap @signIn\n" +
+                                 SignInAs("Ann") + "wait 40\nexpect \"77\"\nabsent \"4,321\""),
+            0);
+  EXPECT_EQ(StoredSave()["currentCoin"], 77);
+  EXPECT_EQ(StoredSave()["_isLoginFB"], true);
+  EXPECT_EQ(CloudSave()["currentCoin"], 4321);
+
+  Files::Remove(options.game.servicesDir / "faults.json");
+  Boot();
+  EXPECT_EQ(SaveGame::Data().currentCoin, 4321);
+}
+
 TEST_F(CloudSync, AnUnreadableCloudCopyIsNeitherAdoptedNorReplaced) {
   SignInEarlier("Ann", {{"currentCoin", 4321}});
   platform::Database database(options.game.servicesDir / "services.db");
@@ -141,12 +183,11 @@ TEST_P(Outage, TheGameStillPlaysAndNoSaveIsLost) {
   EXPECT_EQ(CloudSave()["ActionPlay"], 500);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachService, Outage,
-                         testing::Combine(testing::Values("social", "auth", "database", "storage", "games"),
-                                          testing::Values("fail", "late", "silent")),
-                         [](const auto& test) {
-                           return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachService, Outage,
+    testing::Combine(testing::Values("social", "auth", "database", "storage", "games", "ads", "platform"),
+                     testing::Values("fail", "late", "silent")),
+    [](const auto& test) { return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param)); });
 
 }  // namespace
 }  // namespace vellora::test

@@ -152,6 +152,21 @@ TEST_F(CharactersTest, ShardsWithoutAPriceHaveToBeRunFor) {
   ExpectSeen({"Select Boosts"});
 }
 
+TEST_F(CharactersTest, AShortStoryShowsWholeAndALongOneIsCutBetweenLetters) {
+  Launch();
+  auto& sheet = GameDesign::Instance()._FileVellora_Character._SheetCharacter_Des;
+  std::vector<design::CharacterTextRow> rows(sheet.begin(), sheet.end());
+  rows[kTobin].description = "Short and sweet.";
+  rows[kMarlow].description = "Über café naïveté, déjà vu, señor Zoë.";
+  sheet.Assign(rows);
+
+  Tap({"@zezezasTab", "@Tobin"});
+  ExpectSeen({"Short and sweet."});
+  EXPECT_FALSE(player->Sees("See more"));
+  Tap({"@Marlow"});
+  ExpectSeen({"Über café naïveté, déjà vu, se...", "See more"});
+}
+
 TEST_F(CharactersTest, ASalePriceCountsDownAndThenGivesWayToTheUsualOne) {
   Launch();
   Tap({"@zezezasTab", "@skin1"});

@@ -1,9 +1,13 @@
+#include "engine/core/format.h"
+#include "engine/ui/image.h"
 #include "game/foundation/design/game_design.h"
+#include "game/foundation/design/pet_skills.h"
 #include "game/run/pet/bird_follow.h"
 #include "game/run/pet/pet_model.h"
 #include "game/run/runner/main_character.h"
 #include "game/shops/boosts/single_use_interface.h"
 #include "game/shops/pets/hud_pet_shop.h"
+#include "game/shops/pets/pet_interface.h"
 #include "shop_test.h"
 
 namespace vellora {
@@ -41,6 +45,36 @@ TEST_F(PetsTest, APrizePetGetsItsCellOnceItIsWon) {
   Tap({"@boostTitle", "@felixTitle"});
   EXPECT_EQ(HudPetShop::Instance->GetIndexPetByShop(), kWisp);
   ExpectSeen({"@Wisp", "Unsummon"});
+}
+
+TEST_F(PetsTest, HastyTapsLeaveTheCardAndTheTabsInStep) {
+  Launch();
+  Tap({"@zezezasTab", "@felixTitle"});
+  Play("tap @Biscuit\n wait 0.2\n tap @Bumble\n wait 1.5");
+  EXPECT_EQ(HudPetShop::Instance->GetIndexPetByShop(), kBiscuit);
+  ExpectSeen({"Short of leg"});
+
+  Play("tap @skillsTitle\n wait 0.1\n tap @petsTitle\n wait 2");
+  ExpectSeen({"@buyPet", "Short of leg"});
+  EXPECT_FALSE(player->Sees("Draws treasure towards you."));
+}
+
+TEST_F(PetsTest, TheCardShowsTheCoinBonusThatARunPays) {
+  Launch();
+  Tap({"@zezezasTab", "@felixTitle", "@buyPet", "@yes"});
+  const int pet = HudPetShop::Instance->GetIndexPetByShop();
+  const design::PetRow& row = Design()._FileVellora_Pets._SheetPets[pet];
+  ASSERT_EQ(row.skill_1, PetSkill::Coins);
+  const float bonus = Design()._FileVellora_Pets._SheetCoin_Booster[row.skill_1_lvl].value;
+  ExpectSeen({FormatText("{0}", bonus)});
+  for (const PetInterface* card : HudPetShop::Instance->Owner().GetAllInChildren<PetInterface>()) {
+    if (card->IsActive())
+      EXPECT_FLOAT_EQ(card->Owner().At("skillLevel").Require<ui::Image>().Fill(), row.skill_1_lvl / 10.0f);
+  }
+
+  const double before = Save().currentCoin;
+  MainCharacter::_this->AddCoin(false);
+  EXPECT_FLOAT_EQ(Save().currentCoin - before, 1 + bonus);
 }
 
 TEST_F(BoostsTest, FiveBoostsCostFourAndAShortPurseBuysNone) {

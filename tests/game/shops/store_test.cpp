@@ -2,6 +2,7 @@
 #include "engine/core/markup.h"
 #include "engine/core/templates.h"
 #include "engine/ui/group.h"
+#include "engine/ui/text.h"
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/shops/collection/tab_loaders.h"
 #include "game/shops/promotions/hud_promos.h"
@@ -72,6 +73,30 @@ TEST_F(StoreTest, ThePagesThatNothingOpensStillWork) {
   Templates::Spawn(tab, &layer).Require<Tag_Shop>().Load();
   player->Wait(1);
   ExpectSeen({"@promosTitle", "Not available"});
+}
+
+TEST_F(StoreTest, TheChangeOfModeShowsTheModeLeftAndTheModeReached) {
+  using save::TypeDifficult;
+  Launch();
+  const struct {
+    TypeDifficult unlocked;
+    const char* from;
+    const char* to;
+  } cases[] = {{TypeDifficult::Hard, "Normal", "Hard"}, {TypeDifficult::Insane, "Hard", "Insane"}};
+  const auto open = [this](TypeDifficult unlocked) -> const Object& {
+    Save()._typeCurrentUnlock = unlocked;
+    HudController::Instance->InitDialog(Dialog::TypeDialog::Change_Mode, "Change Mode", "");
+    player->Wait(1);
+    return Dialog::Instance->Owner().At("changeModePanel");
+  };
+  for (const auto& [unlocked, from, to] : cases) {
+    const Object& panel = open(unlocked);
+    EXPECT_EQ(panel.At("fromMode").Require<ui::Text>().GetText(), from);
+    EXPECT_EQ(panel.At("toMode").Require<ui::Text>().GetText(), to);
+    Tap({"@close"});
+  }
+  EXPECT_EQ(open(TypeDifficult::SpecialEvent).At("toMode").Require<ui::Text>().GetText(), "Insane")
+      << "another mode changes nothing";
 }
 
 TEST_F(StoreTest, RelicNoticesFadeInWhenFedAndOutWhenLeftAlone) {

@@ -114,7 +114,9 @@ void DailyRewardView::ViewDay14(int /*day*/) {
   _isView = !_isView;
   DayReward& cell = *_listDaily.at(kVipCell);
   cell._frame->SetTint(_isView ? _vip14_2 : _vip14_1);
+  // The VIP amounts take the place of the day's own picture and amount.
   cell._icon->SetActive(!_isView);
+  cell._value->SetActive(!_isView);
   cell._sellect->SetActive(_isView);
   _vipSide->SetActive(_isView);
 }

@@ -38,10 +38,19 @@ void HudQuestInGame::OnDisabled() {
 
 void HudQuestInGame::StartEffectQuestHud() {
   _showing.Stop();
+  Tween::KillAll(*this);
   _showing = Start(PlayEffectQuestHud());
 }
 
 void HudQuestInGame::ForceCloseQuestHud() { _effectQuestTop->SetActive(false); }
+
+void HudQuestInGame::SlideOut() {
+  if (!_effectQuestTop->IsActiveSelf()) return;
+  _showing.Stop();
+  _isPlayEffect = false;
+  for (const auto& row : _questHudManger->listQuestHud) MoveRow(*row, /*down=*/false);
+  Tween::Call(*this, kRowMove, [this] { ForceCloseQuestHud(); });
+}
 
 Routine HudQuestInGame::PlayEffectQuestHud() {
   _isPlayEffect = true;

@@ -13,6 +13,8 @@ class HudQuestInGame : public Component {
 
   void StartEffectQuestHud();
   void ForceCloseQuestHud();
+  // The run has ended: a list still shown rises away instead of lingering over the game-over panels.
+  void SlideOut();
 
   void Bind(Binder& bind) override;
   void OnCreated() override;

@@ -133,7 +133,9 @@ void HudOpenReward::SetEndEffect() {
   if (reason != Reason::_Daily_Reward) return;
   CameraControl::_this->DisableBlurCamera();
   if (hud.ShouldOfferCharacter()) hud.LoadDialogOfferCharacter();
-  hud.SetIn_Exit_Game();
+  // A character on its way in brings the menu back once it has arrived: swapped under a run that has begun, it would
+  // never set off.
+  if (!playsNewCharacter) hud.SetIn_Exit_Game();
 }
 
 void HudOpenReward::Close() {

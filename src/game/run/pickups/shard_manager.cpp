@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
-#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
 
@@ -22,6 +22,8 @@ constexpr int kRoadShardType = 5;
 constexpr int kChestShardType = 6;
 constexpr int kFirstHitMin = 5;
 constexpr int kFirstHitMax = 15;
+// The avatars cut to a shard's outline; every avatar folder holds a picture of the same name.
+constexpr std::string_view kShardAvatars = "avatars/shard";
 
 struct RarityRow {
   Rarity rarity;
@@ -164,7 +166,7 @@ std::optional<Loot> ShardManager::randomShardChest(double numShard) {
 }
 
 const Sprite* ShardManager::SetSpriteAvatar(int character, int skin) const {
-  return Sprite::Find(fmt::format("M{}_S{}", character + 1, skin + 1));
+  return ui::Image::FindSprite(fmt::format("{}/M{}_S{}", kShardAvatars, character + 1, skin + 1));
 }
 
 }  // namespace vellora

@@ -46,7 +46,7 @@ class ShardManager : public Component {
   void RandShardChest();
   std::optional<std::vector<ShardLoot>> randomShardChest(double numShard);
 
-  // Null when there is no such avatar.
+  // The avatar cut to a shard's outline; null when there is none, as for the later skins.
   const Sprite* SetSpriteAvatar(int character, int skin) const;
 };
 

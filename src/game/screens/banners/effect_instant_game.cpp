@@ -230,7 +230,8 @@ void EffectInstantGame::AddFriendChallenge(bool isNew) {
     _friendRank = RivalAbove(_currentRank);
   }
   if (_friendRank < 1) return;
-  _effFriendChallenge->InitFriend(_friendRank);
+  // A revive brings back the banner as it was: after the second entry is passed it still shows that face.
+  if (isNew) _effFriendChallenge->InitFriend(_friendRank);
   AddAtOnce(_FriendChallenge);
 }
 

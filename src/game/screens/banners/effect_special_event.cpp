@@ -108,13 +108,13 @@ void EffectSpecialEvent::CollectSmallChest(float upToX, bool hold) {
   if (box == _listBoxSmall.end()) return;
   Light(*box, _bcoinOn);
   MainCharacter::_this->_numBigCoin = static_cast<int>(box - _listBoxSmall.begin()) + 1;
-  if (hold) Start(Celebrate(box->_par, kSmallChestSparkle));
+  if (hold) Start(Celebrate(box->_par, kSmallChestSparkle, false));
 }
 
 void EffectSpecialEvent::ActiveChest(size_t index) {
   Light(_chests.at(index), _active);
   kReportChest.at(index)();
-  Start(Celebrate(_chests[index]._par, kChestSparkle));
+  Start(Celebrate(_chests[index]._par, kChestSparkle, true));
 }
 
 void EffectSpecialEvent::Light(BoxSmall& box, const std::string& sprite) {
@@ -125,10 +125,15 @@ void EffectSpecialEvent::Light(BoxSmall& box, const std::string& sprite) {
   CharacterSoundPlay::_this->PlaySoundNewHighScore();
 }
 
-Routine EffectSpecialEvent::Celebrate(Ref<Object> particles, float seconds) {
+Routine EffectSpecialEvent::Celebrate(Ref<Object> particles, float seconds, bool bigChest) {
   _playActiveChest = true;
   co_await Seconds(seconds);
-  particles->SetActive(false);
+  // A big chest's sparkles end those of every big chest, the final one's included.
+  if (bigChest) {
+    for (const BoxSmall& chest : _chests) chest._par->SetActive(false);
+  } else {
+    particles->SetActive(false);
+  }
   _playActiveChest = false;
 }
 

@@ -32,7 +32,7 @@ class EffectSpecialEvent : public EffectInstant {
   float XOf(float share) const;
   void Reset(BoxSmall& box, const std::string& sprite, int percent) const;
   void Light(BoxSmall& box, const std::string& sprite);
-  Routine Celebrate(Ref<Object> particles, float seconds);
+  Routine Celebrate(Ref<Object> particles, float seconds, bool bigChest);
   void ActiveChest(size_t index);
   void CollectSmallChest(float upToX, bool hold);
 

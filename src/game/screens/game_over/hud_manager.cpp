@@ -12,9 +12,9 @@
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/game_design_param.h"
 #include "game/foundation/save/save_game.h"
+#include "game/rewards/quests/hud_quest_in_game.h"
 #include "game/run/camera/camera_control.h"
 #include "game/run/character/character_model.h"
-#include "game/run/pickups/shard_manager.h"
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/run/sound/character_sound_play.h"
@@ -28,6 +28,7 @@
 #include "game/services/analytics/firebase_analytics.h"
 #include "game/services/remote/remote_config_constant.h"
 #include "game/services/remote/remote_settings.h"
+#include "game/shops/characters/hud_zezeza.h"
 
 namespace vellora {
 namespace {
@@ -142,6 +143,7 @@ void HudManager::StartGameOver(bool showAds, Cause cause) {
   hud.DisappearTimeShift();
   hud.DisappearActiveCoin();
   hud._boostsActive->PlayOut();
+  if (HudQuestInGame::Instance) HudQuestInGame::Instance->SlideOut();
   EffectInstantGame::Instance->SetEndGame();
   OpenDarkScreen();
 
@@ -214,8 +216,7 @@ void HudManager::ShowReviveOffer() {
   starRevive->SetText(FormatN0(_starRevive));
   const int character = SaveGame::_this->GetCharacterPlaying();
   GameOverReviveName->SetText(Design()._FileVellora_Character._SheetCharacter[character].name);
-  _revivePortrait->SetSprite(
-      ShardManager::instance->SetSpriteAvatar(character, SaveGame::_this->GetSkinCharacterPlaying()));
+  _revivePortrait->SetSprite(HudZezeza::SetSpriteAvatar(character, SaveGame::_this->GetSkinCharacterPlaying()));
 
   DropIn(*GameOver2Hud, *GameOver2TopHud);
   _buttonCoolDown->SetStartTime(kOfferSeconds, ButtonCoolDownManager::kDrain);

@@ -20,6 +20,8 @@ namespace {
 
 using Boost = SingleUseInterface::TypeSingleUse;
 
+const Colour kOpaqueWhite{1, 1, 1, 1};
+
 void SwitchOffWhenNoneLeft(int& autoState, int& held) {
   if (autoState == 0 || held > 0) return;
   held = 0;
@@ -45,6 +47,8 @@ void HudActivePower::Bind(Binder& bind) {
     bind.Child(name + "/tick", toggle->tick);
     bind.Child(name + "/icon", toggle->icon);
     bind.Child(name + "/count", toggle->count);
+    bind.RequiredField(name + "Off", toggle->spriteLock);
+    bind.RequiredField(name + "On", toggle->spriteActive);
   }
   bind.Child("headStartHint", _animHint);
   bind.Action("OnButtonHeadStart", &HudActivePower::OnButtonHeadStart);
@@ -53,9 +57,11 @@ void HudActivePower::Bind(Binder& bind) {
 
 void HudActivePower::Toggle::Show(int active, int held) const {
   const bool on = active == AutoBoost::kOn;
-  icon->SetGrey(held <= 0);
+  icon->SetSprite(on ? spriteActive : spriteLock);
+  icon->SetTint(kOpaqueWhite);
   tick->SetActive(on);
   count->SetText(FormatN0(held));
+  count->SetTint(kOpaqueWhite);
 }
 
 void HudActivePower::LoadActivePower(bool playEvent) {

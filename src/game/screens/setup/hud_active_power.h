@@ -1,6 +1,8 @@
 // The Head Start and Double Score switches of the boost selection.
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "game/screens/common/widgets_fwd.h"
 
@@ -22,6 +24,7 @@ class HudActivePower : public Component {
     Ref<Object> button, tick;
     Ref<ui::Image> icon;
     Ref<ui::Text> count;
+    std::string spriteLock, spriteActive;  // the pictures for off and on
 
     void Show(int active, int held) const;
   };

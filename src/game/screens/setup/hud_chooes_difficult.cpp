@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/binder.h"
-#include "engine/core/format.h"
 #include "engine/core/tween.h"
 #include "engine/io/nrbf.h"
 #include "engine/ui/widgets.h"
@@ -34,8 +33,7 @@ void ExplainLock(Mode mode) {
   HudController::Instance->InitDialog(
       Dialog::TypeDialog::Diffcult_Lock, fmt::format("{} Mode Is Locked!", name),
       fmt::format("Reach {} points in {} Mode\nto unlock {} Mode!",
-                  FormatN0(insane ? tuning._pointUnlockInsane : tuning._pointUnlockHard), insane ? "Hard" : "Normal",
-                  name),
+                  insane ? tuning._pointUnlockInsane : tuning._pointUnlockHard, insane ? "Hard" : "Normal", name),
       DialogInterface::BoxConfig::Large(), {}, false, true, "No", "OK");
 }
 
@@ -68,14 +66,19 @@ void HudChooesDifficult::SwitchDiffcult(int currentPlay, bool hasChange) {
     mode._lockSelect->Owner().SetLocalScale(locked ? kLockScale : 1);
     PlaceAt(mode._lockSelect, 0, locked ? kLockY : 0);
   }
-  ShowModes(true);
+  ApplyWorld();
   if (hasChange) SegmentManager::_this->Respawn(false);
+}
+
+// The ice world begins at Hard. Hard and Insane stay as they are: only a fade-in shows them and a fade-out hides them.
+void HudChooesDifficult::ApplyWorld() {
+  const int world = SaveGame::_this->GetCurrentWorldPlay();
+  if (world == TextureManager::Dori_Map) _difficult.at(0)._button->SetActive(true);
+  if (world == TextureManager::Ice_Map) _difficult.at(0)._button->SetActive(false);
 }
 
 void HudChooesDifficult::ShowModes(bool show) {
   for (const Difficult& mode : _difficult) mode._button->SetActive(show);
-  // The ice world begins at Hard.
-  if (SaveGame::_this->GetCurrentWorldPlay() == TextureManager::Ice_Map) _difficult.at(0)._button->SetActive(false);
 }
 
 void HudChooesDifficult::OnButtonChange(int mode) {
@@ -95,6 +98,7 @@ void HudChooesDifficult::OnButtonChange(int mode) {
 
 void HudChooesDifficult::PlayIn() {
   ShowModes(true);
+  ApplyWorld();
   Tween::KillAll(*this);
   FadeTo(*this, 1, 0.75f).OnComplete([this] { SetTakesTouches(*this, true); });
 }

@@ -27,6 +27,7 @@ class HudChooesDifficult : public Component {
     Ref<ui::Image> _lockSelect;  // the lock, or the mark of the chosen mode
   };
 
+  void ApplyWorld();
   void ShowModes(bool show);
 
   std::vector<Difficult> _difficult;

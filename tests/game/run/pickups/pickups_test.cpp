@@ -4,6 +4,7 @@
 #include "engine/core/markup.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
+#include "engine/render/sprite.h"
 #include "game/foundation/design/game_design.h"
 #include "game/run/pickups/coin_eating_effect_manager.h"
 #include "game/run/pickups/coin_hit_character.h"
@@ -59,6 +60,21 @@ TEST_F(Pickups, AStarIsCreditedOnceEvenWhenItsTileGoesAndWaitsOutAPause) {
   Manager().Destroy(kTile + 1);
   player->Frame();
   EXPECT_FALSE(star);
+}
+
+// Long enough for a speed that grows by the frame to overflow.
+TEST_F(Pickups, AMagnetDrawnCoinWaitsOutALongPause) {
+  OpenInRun();
+  Runner()._isUseCoinMagnet = true;
+  CoinObstacle& coin = Coin();
+  coin.OnCoinMagnus();
+  Time::SetScale(0);
+  player->Wait(20);
+  EXPECT_FALSE(glm::any(glm::isnan(coin.Owner().Position())));
+  EXPECT_EQ(Runner()._currentCoin, 0);
+  Time::SetScale(1);
+  player->Wait(3);
+  EXPECT_EQ(Runner()._currentCoin, 1);
 }
 
 TEST_F(Pickups, ARebuildCancelsEveryFlight) {
@@ -172,7 +188,7 @@ TEST_F(Pickups, CoinEffectsAreRationed) {
 }
 
 TEST_F(Pickups, TheShardListHoldsOneNeedyCharacterOfEachRarity) {
-  Open(kLow);
+  Open(kLow, R"("_listShardSpawn": null, "_listShardChest": null)");
   auto& list = SaveGame::Data()._listShardSpawn;
   ASSERT_FALSE(list.empty());
   const int completed = list.front()._charIndex;
@@ -210,6 +226,15 @@ TEST_F(Pickups, TheFirstShardOfACharacterIsWorthSeveral) {
 
   SaveGame::Data()._listShardSpawn.pop_back();
   EXPECT_TRUE(shards.randomShardLoot(30)->empty());
+}
+
+// Three folders hold an avatar of each name; shards show the one cut to a shard's outline.
+TEST_F(Pickups, AShardShowsTheShardAvatar) {
+  Open(kLow);
+  const Sprite* avatar = ShardManager::instance->SetSpriteAvatar(13, 0);
+  ASSERT_TRUE(avatar);
+  EXPECT_TRUE(avatar->Name().ends_with("avatars/shard/M14_S1")) << avatar->Name();
+  EXPECT_FALSE(ShardManager::instance->SetSpriteAvatar(13, 2));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // What goes with the runner: its models, the swap on the stage, the music and the recorder.
+#include <filesystem>
+
 #include "engine/audio/sound_source.h"
 #include "engine/io/files.h"
 #include "engine/physics/ragdoll.h"
@@ -8,6 +10,8 @@
 #include "game/run/character/anim_character_config.h"
 #include "game/run/character/character_model.h"
 #include "game/run/character/effect_teleport.h"
+#include "game/run/pet/bird_follow.h"
+#include "game/run/pet/pet_model.h"
 #include "game/run/runner/runner_test.h"
 #include "game/run/sound/character_sound_play.h"
 #include "game/run/sound/sound_back_ground_manager.h"
@@ -124,6 +128,33 @@ TEST_F(Companions, TracksRotateAndFadeAndEachSwitchSilencesItsPart) {
   EXPECT_TRUE(source.IsPlaying());
 }
 
+TEST_F(Companions, OverlappingLongLandingsGiveTheShortLandingItsOwnVolumeBack) {
+  BootWith();
+  CharacterSoundPlay& sounds = *CharacterSoundPlay::_this;
+  const float authored = sounds.ShortJumpLand->Volume();
+  ASSERT_NE(authored, 1);
+  sounds.PlaySoundLongJumpLand();
+  player->Wait(0.1);
+  sounds.PlaySoundLongJumpLand();
+  EXPECT_EQ(sounds.ShortJumpLand->Volume(), 1);
+  player->Wait(sounds.LongJumpLand->Length() + 0.5);
+  EXPECT_EQ(sounds.ShortJumpLand->Volume(), authored);
+}
+
+TEST_F(Companions, AnotherStartOfThePetsHoverReplacesItSoThatTheEndStopsIt) {
+  BootWith(R"({"indexPetChossing": 0, "_listPet": [{"_state": 2}]})");
+  BirdFollow& pet = *Runner()._birdModel;
+  ASSERT_TRUE(pet.IsActive());
+  for (int start = 0; start < 3; ++start) {
+    pet.StarFollow(true);
+    player->Wait(1);
+  }
+  pet.SetCharState(BirdFollow::StateChar::_endGame);
+  const Vec3 resting = pet._bird->Owner().LocalPosition();
+  player->Wait(12);
+  EXPECT_EQ(pet._bird->Owner().LocalPosition(), resting);
+}
+
 TEST_F(Companions, ARecordedRunIsWrittenAtDeathAndReplaysUnderTheIntro) {
   StartOnPlain();
   AutoPlayAction& recorder = *AutoPlayAction::_this;
@@ -146,6 +177,17 @@ TEST_F(Companions, ARecordedRunIsWrittenAtDeathAndReplaysUnderTheIntro) {
   recorder.StartPlayRecord();
   player->Wait(0.1);
   EXPECT_EQ(recorder.State, AutoPlayAction::Mode::Finished) << "nothing to replay";
+}
+
+TEST_F(Companions, ARecordThatCannotBeWrittenLeavesTheDeathAlone) {
+  StartOnPlain(500);
+  // A folder stands where the file would go.
+  std::filesystem::create_directories(Files::Persistent("Assets/GamePlay/Resources/Design/recordPlay.txt"));
+  AutoPlayAction::_this->StartRecord();
+  Ahead("Obstacle", 12);
+  Await([] { return Runner().IsDie(); });
+  EXPECT_EQ(AutoPlayAction::_this->State, AutoPlayAction::Mode::Idle);
+  Await([] { return CameraControl::_this->_isDone; }, 30);
 }
 
 }  // namespace

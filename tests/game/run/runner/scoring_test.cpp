@@ -38,6 +38,23 @@ TEST_F(Scoring, ATrickShotShowsItsOwnNameAndPaysItsOwnRelicsASecondLater) {
   EXPECT_NEAR(bonus, SpeedFactor() * multiplier * ParserExtension::GDTrickShot().GetValue(0) * 0.5, 1e-3);
 }
 
+TEST_F(Scoring, EachTrickShotsBannerShowsItsOwnName) {
+  StartOnPlain();
+  const std::pair<MainCharacter::enumTypeTrickShot, const char*> banners[] = {
+      {MainCharacter::CollectCompleteFormOfCoin, "Perfect Grind"},
+      {MainCharacter::PassThroughCanyon, "Chasm Pass"},
+      {MainCharacter::PerformPerfectJump, "Precise Jump"},
+      {MainCharacter::LandInTheMiddleOfThePlatform, "Perfect Landing"},
+  };
+  for (const auto& [kind, name] : banners) {
+    SCOPED_TRACE(name);
+    Runner().CompleteTrickShot(kind);
+    player->Wait(0.5);
+    for (const auto& [other, otherName] : banners) EXPECT_EQ(player->Sees(otherName), other == kind) << otherName;
+    player->Wait(3);
+  }
+}
+
 TEST_F(Scoring, AFeatKeepsItsRelicPayingForTenSeconds) {
   StartOnPlain();
   const float bonus = Wear(Relic::typeRelic::Golden_Compass);

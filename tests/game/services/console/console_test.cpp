@@ -30,6 +30,37 @@ TEST_F(Console, OptionsChangeTheSave) {
   EXPECT_EQ(SaveGame::_this->CountCharacterUnlock(), std::ssize(SaveGame::Data().listCharacterShop));
 }
 
+TEST_F(Console, TheReportFormSendsWhatThePlayerWroteAndNoSecret) {
+  Receiver chat;
+  UseSettings({{"bugReportApiUrl", chat.Address("/api")},
+               {"bugReportWebhookUrl", chat.Address("/hook")},
+               {"bugReportToken", "TOKEN"},
+               {"bugReportChannel", "bugs"}});
+  BootRegular();
+  Play("key F1\nwait 0.2");
+  player->TapAt({345, 690});  // The report's tab.
+  Play("wait 0.2");
+  player->TapAt({450, 590});  // The description.
+  Play("wait 0.2\ntype \"It fell\"\nwait 0.2");
+  player->TapAt({72, 320});  // Send.
+  ASSERT_TRUE(WaitForNetwork([&] { return chat.Requests().size() == 3; }));
+
+  // Nothing is drawn here, so the description goes without a picture.
+  std::vector<Received> posts = chat.Requests();
+  EXPECT_EQ(posts[0].path, "/hook");
+  EXPECT_EQ(posts[0].body, R"({"text":"It fell"})");
+  EXPECT_THAT(posts[1].body, HasSubstr("Operating System"));
+  EXPECT_EQ(posts[2].path, "/api/files.upload");
+  EXPECT_EQ(posts[2].parts["channels"].content, "bugs");
+  EXPECT_EQ(posts[2].parts["file"].fileName, "LogFile.txt");
+  for (const Received& post : posts) {
+    for (auto& [name, part] : post.parts) {
+      if (name != "token") EXPECT_THAT(part.content, testing::Not(HasSubstr("TOKEN"))) << name;
+    }
+    if (post.path == "/hook") EXPECT_THAT(post.body, testing::Not(HasSubstr("TOKEN")));
+  }
+}
+
 TEST_F(Console, TheHierarchyFiltersByPathInEitherCase) {
   Stage();
   Object::Create("Lamp", &Object::Create("Road")).Add<Component>();
