@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
+#include "game/foundation/design/game_design.h"
 #include "playtest/script.h"
 
 namespace vellora::test {
@@ -14,6 +15,11 @@ GameTest::GameTest() {
   options.game.dataDir = data.Path();
   options.game.servicesDir = data / "services";
   options.game.contentDir = ContentFolder();
+}
+
+GameTest::~GameTest() {
+  player.reset();
+  GameDesign::Instance().UnLoadAllData();
 }
 
 void GameTest::UseSave(const std::string& name, const std::string& changes) const {

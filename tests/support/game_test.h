@@ -14,6 +14,8 @@ namespace vellora::test {
 class GameTest : public ::testing::Test {
  protected:
   GameTest();
+  // Tests that rewrite a design sheet leave the next test in the same process the real one.
+  ~GameTest() override;
 
   // Before the start: tests/playthroughs/saves/<name>.json as the save, with the members of `changes` merged in.
   void UseSave(const std::string& name, const std::string& changes = "{}") const;

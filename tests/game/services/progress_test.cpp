@@ -77,6 +77,7 @@ TEST_F(Achievements, ACompletionThatWasNotHeardIsSentAgain) {
 
 TEST_F(Analytics, EventsWaitForThePlatformAndCarryTheirExactValues) {
   Stage();
+  Firebase_Analytics::FirebaseAvailable = false;  // Until the platform's answer.
   Firebase_Analytics::Analytics_Coin_Tracking(50);
   EngineAnalyticsLumoHelper::ANALYTIC_ANDROID_USER_COMPLETE_QUEST(3);
   Firebase_Analytics::FirebaseAvailable = true;

@@ -42,7 +42,7 @@ QuillonLogUpload::UserMetadata QuillonLogUpload::CurrentUserMetadata() {
 }
 
 void QuillonLogUpload::SetUserId(const std::string& userId) {
-  if (platform::IsSafeName(userId)) _userId = userId;
+  _userId = platform::IsSafeName(userId) ? userId : "unknownuser";
 }
 
 void QuillonLogUpload::UploadLogFiles(std::vector<std::filesystem::path> existLogFilePathes,
