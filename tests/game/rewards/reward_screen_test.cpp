@@ -2,6 +2,8 @@
 #include "engine/core/format.h"
 #include "engine/core/templates.h"
 #include "engine/io/files.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/foundation/design/game_design_param.h"
 #include "game/rewards/calendar/daily_reward_view.h"
 #include "game/rewards/calendar/day_reward.h"
@@ -11,6 +13,7 @@
 #include "game/run/character/effect_teleport.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/game_over/hud_manager.h"
+#include "game/shops/characters/hud_avatar_character.h"
 #include "rewards_test.h"
 
 namespace vellora {
@@ -181,6 +184,30 @@ TEST_F(RewardScreen, TheBackKeyLeavesItAloneAndTheLastDayLeavesNothingToClaim) {
   EXPECT_FALSE(Hud()._hudDailyRewardCollect->Owner().At("ready").IsActive());
   Play("tap @HudDailyRewardCollect\nwait 1\nabsent @claim");
   EXPECT_TRUE(Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().back()->_check->IsActive());
+}
+
+TEST_F(RewardScreen, CalendarDaysShowTheirRewardAndTheLastOfEachWeekKeepsItsGift) {
+  Begin(R"({"_dailyReward": {"_state": 2, "_day": 0}})");
+  Play("tap @HudDailyRewardCollect\nuntil @claim\nwait 1");
+  const auto cells = Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>();
+  const auto& sheet = Design()._FileVellora_30DayReward._SheetDay;
+  const Sprite* gift = ui::Image::FindSprite("icons/gift");
+  struct Case {
+    int index;
+    std::string amount;
+    const Sprite* icon;
+  };
+  const Case cases[] = {
+      {0, FormatN0(sheet[0].value), ui::Image::FindSprite("icons/coin")},
+      {2, FormatN0(sheet[2].shard), HudAvatarCharacter::SetSpriteAvatar(sheet[2].value, 0, kRoundAvatars)},
+      {6, "", gift},  // a pet
+      {13, FormatN0(sheet[13].shard), gift},
+  };
+  for (const Case& day : cases) {
+    SCOPED_TRACE(day.index);
+    EXPECT_EQ(cells.at(day.index)->_value->GetText(), day.amount);
+    EXPECT_EQ(cells.at(day.index)->_icon->GetSprite(), day.icon);
+  }
 }
 
 TEST_F(RewardScreen, ACalendarCharacterPlayedAtOnceHasArrivedBeforeARunCanStart) {

@@ -15,7 +15,6 @@
 #include "game/screens/common/fades.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/shops/characters/hud_avatar_character.h"
-#include "game/shops/pets/hud_pet_shop.h"
 
 namespace vellora {
 namespace {
@@ -82,8 +81,9 @@ void DailyRewardView::ShowReward(DayReward& cell, int index) const {
   const auto& day = Design()._FileVellora_30DayReward._SheetDay[index];
   if (IsSpecial(index)) {
     if (day.type == kShards) cell._value->SetText(FormatN0(day.shard));
-    if (day.type == kShards) cell._icon->SetSprite(HudAvatarCharacter::SetSpriteAvatar(day.value, 0, kRoundAvatars));
-    if (day.type == kPet) cell._icon->SetSprite(HudPetShop::SetSpriteAvatar(day.value, kRoundAvatars));
+    // The last day of a week keeps the gift of its own art, whatever it holds.
+    if (day.type == kShards && index % kDaysInWeek == kShardDay)
+      cell._icon->SetSprite(HudAvatarCharacter::SetSpriteAvatar(day.value, 0, kRoundAvatars));
   } else if (day.type == kCoins || day.type == kStars || day.type == kSlowMotion) {
     cell._icon->SetSprite(day.type == kCoins ? _coin : day.type == kStars ? _star : _slow);
     cell._value->SetText(FormatN0(day.value));

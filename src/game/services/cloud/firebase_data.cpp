@@ -113,6 +113,7 @@ Routine Firebase_Data::WalkFriends() {
   co_await Seconds(kWalkDelaySeconds);
   co_await Until([] { return FriendCount() > 0 && LocalFriendList::Instance; });
   int& resume = LocalFriendList::Instance->_saveDetail._indexFriend;
+  // A walk always looks someone up, so that a lone friend, or the last one where an earlier walk stopped, is found too.
   if (resume < 0 || resume >= FriendCount()) resume = 0;
 
   _stopLoadFriend = false;

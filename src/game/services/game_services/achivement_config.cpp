@@ -21,7 +21,7 @@ const auto& Achievements() { return Design()._FileVellora_Challenges._Sheetachie
 double CounterOf(int kind) {
   const auto& save = SaveGame::Data();
   const double counters[] = {
-      save.achivementSecondPlay / kSecondsPerHour,              // time_01
+      save.achivementSecondPlay / kSecondsPerHour,              // time_01, whose targets are hours
       save.highScore,                                           // score_01
       save.achivementScorePointOnAir,                           // score_02
       static_cast<double>(save.achivementCountPerfectJump),     // jump_01
