@@ -70,7 +70,9 @@ void MainCharacter::CountLongLanding(bool perfect) {
   QuestCounters& counters = _varQuestCheck;
   counters._varQuestComboJumpAfterLanding.isPerfectLanding = perfect;
   CheckRelicQuest(1, Success_Landing);
-  CheckRelicQuest(1, SunFollow::_this->IsNight() ? Success_Landing_on_Moon : Success_Landing_on_Sun);
+  // At dusk and at dawn it is neither.
+  if (SunFollow::_this->IsNight()) CheckRelicQuest(1, Success_Landing_on_Moon);
+  if (SunFollow::_this->IsDay()) CheckRelicQuest(1, Success_Landing_on_Sun);
   if (perfect) return CountPerfectLanding();
 
   if (_countTouch <= 1) counters._varQuestLanding.Add();

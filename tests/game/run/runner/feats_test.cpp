@@ -1,6 +1,7 @@
 // What playing does not show: which feats count for which quest, relic and unlock.
 #include "game/foundation/design/game_design.h"
 #include "game/run/road/road_test.h"
+#include "game/run/road/texture_manager.h"
 #include "game/run/runner/runner_test.h"
 #include "game/run/scene/sun_follow.h"
 
@@ -99,6 +100,27 @@ TEST_F(Feats, ARowOfPerfectLandingsCountsOnceForItsRelicUntilItIsBroken) {
   EXPECT_EQ(Progress(land_02), 5);
   EXPECT_EQ(Progress(land_04), 0);
   EXPECT_FALSE(Pays(King_Crown));
+}
+
+// The sun's quest counts by day and the moon's at night; a landing at dusk or at dawn counts for neither.
+TEST_F(Feats, ALandingCountsForTheSunOrTheMoonByTheHour) {
+  StartOnPlain();
+  SunFollow& sky = *SunFollow::_this;
+  const struct {
+    float hour;
+    double sun, moon;
+  } hours[] = {{12, 1, 0}, {6, 1, 0}, {18, 1, 0}, {18.3f, 0, 0}, {5.5f, 0, 0}, {18.5f, 0, 1}, {2, 0, 1}};
+  for (const auto& [hour, sun, moon] : hours) {
+    // Every keyframe at that hour holds the clock there.
+    for (SunFollow::EnvironmentLighting& keyframe : sky.listSetting) keyframe.TimeTarget = hour;
+    sky.Begin(TextureManager::Dori_Map, Runner().Owner(), Runner().MainLight);
+    const double& sunQuest = RunRelicQuest(Relic::TypeQuest::Success_Landing_on_Sun);
+    LeapAndLand(false);
+    EXPECT_EQ(sunQuest, sun) << hour;
+    const double& moonQuest = RunRelicQuest(Relic::TypeQuest::Success_Landing_on_Moon);
+    LeapAndLand(false);
+    EXPECT_EQ(moonQuest, moon) << hour;
+  }
 }
 
 TEST_F(Feats, TheMultiplierFollowsTheHourTheRecordTheSpeedAndTheDoubler) {
