@@ -59,6 +59,37 @@ TEST_F(StoreTest, EveryPackHasATickingCardAndADialogThatSellsNothing) {
   ExpectSpent(0, 0);
 }
 
+// The retention offer draws its bonus slot for its own pack, and its dialog shows that slot, not the daily one's.
+TEST_F(StoreTest, AnOfferShowsTheBonusDrawnForIt) {
+  struct Case {
+    Promotion daily;
+    int dailySlot;
+    Promotion retention;
+    int retentionSlot;
+    bool bonus;
+  };
+  constexpr Case kCases[] = {
+      {Promotion::Head_Start, 0, Promotion::Coin_Magnet, 1, true},
+      {Promotion::Head_Start, 1, Promotion::Coin_Magnet, 0, false},
+      {Promotion::Coin_Magnet, 1, Promotion::Coin_Magnet, 0, true},
+      {Promotion::None, 0, Promotion::Coin_Magnet, 1, true},
+  };
+  Launch();
+  for (const Case& offer : kCases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(offer.daily) << " " << offer.dailySlot);
+    offer.daily == Promotion::None ? Save()._dailyFlow.Close() : Save()._dailyFlow.Init(offer.daily);
+    Save()._retentionFlow.Init(offer.retention);
+    Save()._dailyFlow._indexBonus = offer.dailySlot;
+    Save()._retentionFlow._indexBonus = offer.retentionSlot;
+    HudController::Instance->_typePromo = Promotion::Coin_Magnet;
+    HudController::Instance->InitDialog(Dialog::TypeDialog::Promotion, "", "", {}, {}, false, false);
+    player->Wait(1);
+    ExpectSeen({"@offerPanel"});
+    EXPECT_EQ(player->Sees("BONUS"), offer.bonus);
+    Tap({"@close"});
+  }
+}
+
 TEST_F(StoreTest, ThePagesThatNothingOpensStillWork) {
   Launch();
   Object& layer = HudController::Instance->_opacityScreen->Owner();

@@ -16,6 +16,14 @@ namespace {
 constexpr int kShardPackCharacter = 18;
 constexpr float kBonusPlateAlpha = 50 / 255.0f;
 
+// Each offer draws its own bonus slot for its pack; the daily one goes first when both offer the same pack.
+int BonusSlotFor(Promotion pack) {
+  const auto& save = SaveGame::Data();
+  const auto offers = [pack](const auto& flow) { return flow.IsEnable() && flow._typePromo == pack; };
+  const bool retentionOnly = offers(save._retentionFlow) && !offers(save._dailyFlow);
+  return retentionOnly ? save._retentionFlow._indexBonus : save._dailyFlow._indexBonus;
+}
+
 }  // namespace
 
 void DialogOffer::Bind(Binder& bind) {
@@ -45,7 +53,7 @@ void DialogOffer::Init(Promotion pack) {
     part->SetActive(false);
   }
   _typePromo = pack;
-  _indexBonus = SaveGame::Data()._dailyFlow._indexBonus;
+  _indexBonus = BonusSlotFor(pack);
   _worthRect->SetActive(pack != Promotion::None && !PromotionConfig::IsPermanent(pack));
   ShowVariant();
   UpdateTimeCoolDown(GameManagerConrol::Instance->GetTimeSpan(pack));
