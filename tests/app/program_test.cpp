@@ -74,13 +74,13 @@ TEST_F(Program, DamagedDesignTablesAreShownOnTheDesktopBeforeItStops) {
   const std::string whole = Files::Read(tables);
   std::filesystem::remove(tables);
   Files::Write(tables, whole.substr(0, 30'000));
-  // The desktop's message box is no window of the game's own, so only a look over all windows finds it.
+  // xdotool's search passes over the desktop's message box, so xwininfo finds it by its title.
   Files::Write(scratch / "desktop", R"(
       vellora --content-dir content & game=$!
       until box=$(xwininfo -name 'Vellora has to stop' 2>/dev/null | awk '/Window id/ {print $4}'); [ -n "$box" ]; do
         kill -0 $game && [ $SECONDS -lt 120 ] || break; sleep 0.2
       done
-      echo "box $box"; xdotool key --window "$box" Return
+      echo "box $box"; if [ -n "$box" ]; then xdotool key --window "$box" Return; else kill $game; fi
       wait $game; echo "exit $?")");
   const Outcome outcome = Run("xvfb-run -a bash desktop");
   EXPECT_THAT(outcome.output, HasSubstr("box 0x"));
