@@ -1,3 +1,4 @@
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -8,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/io/message_box.h"
 #include "engine/render/display.h"
 
 namespace vellora {
@@ -38,7 +40,15 @@ void Play(const GameOptions& options) {
   for (Stopwatch::time_point last = Stopwatch::now(); !interrupted && !Application::IsQuitting();) {
     const Stopwatch::time_point now = Stopwatch::now();
     Input::PollWindow();
-    game.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    try {
+      game.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    } catch (const std::exception& error) {
+      // A game started from the desktop has nobody reading its standard error.
+      std::string reason = fmt::format("{}.", error.what());
+      reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+      MessageBox{"Vellora has to stop", reason, {"Quit"}, true}.ShowNow();
+      throw;
+    }
     Log::Guarded("drawing", [&] { display->Draw(); });
     display->Present();
     std::this_thread::sleep_until(now + (Application::HasFocus() ? kShortestFrame : kShortestBackgroundFrame));

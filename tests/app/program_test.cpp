@@ -67,6 +67,28 @@ TEST_F(Program, OpensAResizableWindowAndQuitsNormallyOnSigterm) {
   EXPECT_TRUE(Files::Exists(scratch / "vellora/data.json"));
 }
 
+TEST_F(Program, DamagedDesignTablesAreShownOnTheDesktopBeforeItStops) {
+  std::filesystem::create_directory(scratch / "content");
+  test::LinkContentInto(scratch / "content");
+  const std::filesystem::path tables = scratch / "content/Design/GameDesign";
+  const std::string whole = Files::Read(tables);
+  std::filesystem::remove(tables);
+  Files::Write(tables, whole.substr(0, 30'000));
+  // xdotool's search passes over the desktop's message box, so xwininfo finds it by its title.
+  Files::Write(scratch / "desktop", R"(
+      vellora --content-dir content & game=$!
+      until box=$(xwininfo -name 'Vellora has to stop' 2>/dev/null | awk '/Window id/ {print $4}'); [ -n "$box" ]; do
+        kill -0 $game && [ $SECONDS -lt 120 ] || break; sleep 0.2
+      done
+      echo "box $box"; if [ -n "$box" ]; then xdotool key --window "$box" Return; else kill $game; fi
+      wait $game; echo "exit $?")");
+  const Outcome outcome = Run("xvfb-run -a bash desktop");
+  EXPECT_THAT(outcome.output, HasSubstr("box 0x"));
+  EXPECT_THAT(outcome.output, HasSubstr("exit 1"));
+  EXPECT_THAT(outcome.errors, HasSubstr("the design tables (Design/GameDesign) cannot be read: the sheet "));
+  EXPECT_FALSE(Files::Exists(scratch / "vellora/data.json"));
+}
+
 // A new player's first lessons, passed with real key presses. Each lesson waits for its key, so extra presses are
 // refused and slow frames only make the lessons wait longer. The script watches the lessons' analytics to know when
 // the game has come far enough, so a slow start does not make it press too early.

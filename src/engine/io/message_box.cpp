@@ -17,7 +17,7 @@ int PresentOnDesktop(const MessageBox& box) {
     const Uint32 flags = buttons.empty() ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
     buttons.push_back({flags, static_cast<int>(buttons.size()), caption.c_str()});
   }
-  const SDL_MessageBoxData data{.flags = SDL_MESSAGEBOX_INFORMATION,
+  const SDL_MessageBoxData data{.flags = box.isError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION,
                                 .window = SDL_GetKeyboardFocus(),
                                 .title = box.title.c_str(),
                                 .message = box.text.c_str(),
@@ -32,10 +32,12 @@ int PresentOnDesktop(const MessageBox& box) {
 
 void MessageBox::Show(std::function<void(int)> onClosed) const {
   MainThread::Post([box = *this, onClosed = std::move(onClosed)] {
-    const int pressed = replacement ? replacement(box) : PresentOnDesktop(box);
+    const int pressed = box.ShowNow();
     if (onClosed) onClosed(pressed);
   });
 }
+
+int MessageBox::ShowNow() const { return replacement ? replacement(*this) : PresentOnDesktop(*this); }
 
 void MessageBox::SetPresenter(Presenter presenter) { replacement = std::move(presenter); }
 

@@ -110,7 +110,8 @@ TEST_F(Booting, DamagedDesignTablesStopItBeforeTheSaveIsTouched) {
   Files::Write(content / "Design/GameDesign", Files::Read(ContentFolder() / "Design/GameDesign").substr(0, 30'000));
   UseSave("rich");
   const std::string before = Files::Read(data / "data.json");
-  EXPECT_THAT([&] { Boot(); }, ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("design tables")));
+  EXPECT_THAT([&] { Boot(); }, ::testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                                   "design tables (Design/GameDesign) cannot be read: the sheet Pets/Pets: ")));
   EXPECT_EQ(Files::Read(data / "data.json"), before);
 }
 

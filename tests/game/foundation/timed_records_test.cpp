@@ -106,6 +106,24 @@ TEST_F(TimedRecords, ARemoteEventRunsBetweenItsDates) {
   }
 }
 
+TEST_F(TimedRecords, ARemoteEventCountsAsClosedOnlyOutsideItsDates) {
+  const SaveGame::SpecialEvent& event = LoadVeteran()._specialEvent;
+  const SaveGame::SpecialEventRemoteConfig config{"Hunt", "11-01-2027", "13-01-2027", 2, -1, 38};
+  SaveGame::SpecialEventRemoteConfig undated = config;
+  undated._dateEnd = "the 13th";
+  const std::tuple<DateTime, const SaveGame::SpecialEventRemoteConfig*, bool> cases[] = {
+      {DateTime(2027, 1, 10, 23, 59, 59), &config, true},
+      {DateTime(2027, 1, 11), &config, false},
+      {DateTime(2027, 1, 13), &config, false},
+      {DateTime(2027, 1, 13, 0, 0, 1), &config, true},
+      {DateTime(2027, 1, 12), &undated, true},
+  };
+  for (const auto& [now, tested, isClosed] : cases) {
+    Clock::Simulate(now);
+    EXPECT_EQ(event.CheckRemoteInClose(*tested), isClosed) << now.ToIso() << " " << tested->_dateEnd;
+  }
+}
+
 TEST_F(TimedRecords, OffersRotateAndBadSettingsOfferNothing) {
   auto& record = LoadVeteran();
   auto& catalogue = Object::Create("catalogue").Add<PromotionConfig>();

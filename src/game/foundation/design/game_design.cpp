@@ -1,5 +1,7 @@
 #include "game/foundation/design/game_design.h"
 
+#include <fmt/format.h>
+
 #include "engine/io/assets.h"
 #include "game/foundation/design/sheet_reader.h"
 
@@ -19,7 +21,23 @@ void GameDesign::SetPathLoad(std::string path) { _pathLoad = std::move(path); }
 
 void GameDesign::LoadAllData() {
   const std::string asset = Assets::Read(GetPathLoad());
-  Members([&](std::string_view, auto& file) { file.Load(asset); });
+  // Each file loads its sheets in order; the error names the sheet, as its table under content/design is named.
+  Members([&](std::string_view fileName, auto& file) {
+    file.Members([&](std::string_view sheetName, auto& sheet) {
+      const auto where = [&](const std::exception& error) {
+        fileName.remove_prefix(fileName.starts_with("_FileVellora_") ? 13 : 5);
+        sheetName.remove_prefix(6);
+        return fmt::format("the sheet {}/{}: {}", fileName, sheetName, error.what());
+      };
+      try {
+        sheet.Load(asset);
+      } catch (const DataError& error) {
+        throw DataError(where(error));
+      } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(where(error));
+      }
+    });
+  });
 }
 
 void GameDesign::UnLoadAllData() {
