@@ -179,6 +179,32 @@ TEST_F(Companions, ARecordedRunIsWrittenAtDeathAndReplaysUnderTheIntro) {
   EXPECT_EQ(recorder.State, AutoPlayAction::Mode::Finished) << "nothing to replay";
 }
 
+TEST_F(Companions, AStepKeepsItsFirstActionAndAReplayEndsWithItsCaptionsOrADeath) {
+  StartOnPlain();
+  AutoPlayAction& recorder = *AutoPlayAction::_this;
+  const std::string file = Files::Persistent("Assets/GamePlay/Resources/Design/recordPlay.txt");
+  recorder.StartRecord();
+  recorder.AddPosition(Position(), Vec3(0));
+  recorder.AddAction(AutoPlayAction::enumAutoPlayAction::left);
+  recorder.AddAction(AutoPlayAction::enumAutoPlayAction::jump);
+  EXPECT_EQ(recorder.ListAutoPlayPosition.back().Action, AutoPlayAction::enumAutoPlayAction::left);
+
+  // Far more steps than the captions last, slowly on along the plain.
+  std::vector<AutoPlayAction::AutoPlayPositionStore> steps;
+  for (int step = 0; step < 10'000; ++step) steps.push_back({{Position().x, Position().y, Position().z + step * 0.1f}});
+  for (const bool dies : {false, true}) {
+    SCOPED_TRACE(dies);
+    recorder.ListAutoPlayPosition = steps;
+    recorder.StartPlayRecord();
+    player->Wait(1);
+    if (dies) recorder.EndRecord();
+    player->Wait(40);  // the captions take 38.75 s
+    EXPECT_EQ(recorder.State, dies ? AutoPlayAction::Mode::Stopped : AutoPlayAction::Mode::Finished);
+    EXPECT_LT(recorder.currentIndex, 10'000);
+    EXPECT_FALSE(Files::Exists(file));
+  }
+}
+
 TEST_F(Companions, ARecordThatCannotBeWrittenLeavesTheDeathAlone) {
   StartOnPlain(500);
   // A folder stands where the file would go.
