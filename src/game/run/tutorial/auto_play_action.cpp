@@ -47,6 +47,10 @@ constexpr float kLogoTime = 4;
 }  // namespace
 
 void AutoPlayAction::Bind(Binder& bind) {
+  using enum enumDesignMode;
+  bind.Field("IndexModelIntro", IndexModelIntro);
+  bind.Choice("DesignMode", DesignMode,
+              {{"normal", ModeNormal}, {"record", ModeRecord}, {"forcePlayRecord", ModeForcePlayRecord}});
   bind.Children("captions", ListIntroText);
   if (ListIntroText.size() != std::size(kCaptions) + 1) bind.Fail("the intro takes seven captions and a logo");
 }
