@@ -1,3 +1,6 @@
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "game/localisation/components/localized_tmp_text.h"
 #include "languages_fixture.h"
 
 namespace vellora::test {
@@ -58,6 +61,32 @@ TEST_F(LanguageTables, ABadLoadLeavesTheLanguageAlone) {
     EXPECT_EQ(Manager::GetText("HELLO"), "Salut");
   }
   EXPECT_THAT(results, ElementsAre(Success, Failure, Failure));
+}
+
+TEST_F(LanguageTables, ALanguageNeedsAMetaTableAndANewMetaTableDropsTheLanguage) {
+  std::vector<std::string> errors;
+  const int listener = Log::AddListener([&](Log::Level level, std::string_view text) {
+    if (level == Log::Level::Error) errors.emplace_back(text);
+  });
+  Manager::LoadLanguageAsync("fr", Note());
+  Settle();
+  EXPECT_FALSE(Manager::isMetaLoaded());
+  EXPECT_EQ(Manager::GetText("HELLO"), "HELLO");
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const std::string& line) { return line.starts_with("Submit: "); }));
+  Log::RemoveListener(listener);
+
+  Switch("fr");
+  const ui::Text& label = Spawn(R"(<Text component="LocalizedTMPTextUI" textName="HELLO"/>)")
+                              .GetInChildren<LocalizedTMPText>()
+                              ->Owner()
+                              .Require<ui::Text>();
+  EXPECT_EQ(label.GetText(), "Salut");
+  Manager::LoadMetaAsync(Note(), true);
+  Settle();
+  EXPECT_EQ(Manager::languageIndex(), -1);
+  EXPECT_EQ(Manager::GetText("HELLO"), "HELLO");
+  EXPECT_EQ(label.GetText(), "Salut") << "a text keeps what it shows until a language comes";
+  EXPECT_THAT(results, ElementsAre(Success, Success));
 }
 
 TEST_F(LanguageTables, FaultyJsonIsInstalledAsFarAsItWasRead) {

@@ -36,8 +36,10 @@ struct CaptionTiming {
 constexpr CaptionTiming kCaptions[] = {{2, 0.5f}, {4.5f, 0.5f}, {3.5f, 1.25f}, {3, 2.5f},
                                        {4, 0.5f}, {2, 0.5f},    {2.5f, 2.5f}};
 
-// The intro opens in slow motion.
+// The intro opens in slow motion, and its first caption fades in over a quarter of a second of game time. The fades
+// run in real time.
 constexpr float kOpeningTimeScale = 0.5f;
+constexpr float kFirstFadeIn = 0.25f / kOpeningTimeScale;
 constexpr float kLogoRise = 100;
 constexpr float kLogoRiseTime = 2;
 constexpr float kLogoTime = 4;
@@ -45,6 +47,10 @@ constexpr float kLogoTime = 4;
 }  // namespace
 
 void AutoPlayAction::Bind(Binder& bind) {
+  using enum enumDesignMode;
+  bind.Field("IndexModelIntro", IndexModelIntro);
+  bind.Choice("DesignMode", DesignMode,
+              {{"normal", ModeNormal}, {"record", ModeRecord}, {"forcePlayRecord", ModeForcePlayRecord}});
   bind.Children("captions", ListIntroText);
   if (ListIntroText.size() != std::size(kCaptions) + 1) bind.Fail("the intro takes seven captions and a logo");
 }
@@ -111,7 +117,7 @@ void AutoPlayAction::Replay(const AutoPlayPositionStore& step) {
 Routine AutoPlayAction::PlayCaptions() {
   Time::SetScale(kOpeningTimeScale);
   for (std::size_t i = 0; i < std::size(kCaptions); ++i) {
-    FadeIn(*ListIntroText[i], kFadeTime);
+    FadeIn(*ListIntroText[i], i == 0 ? kFirstFadeIn : kFadeTime);
     co_await Seconds(kCaptions[i].shown);
     if (i == 0) Time::SetScale(1);
     FadeOut(*ListIntroText[i], kFadeTime);

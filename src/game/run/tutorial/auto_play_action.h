@@ -11,6 +11,8 @@ namespace vellora {
 class AutoPlayAction : public Component {
  public:
   enum class enumAutoPlayAction { none, jump, jumpEnd, left, leftEnd, right, rightEnd };
+  /// Kept with the scene; nothing chooses by it.
+  enum class enumDesignMode { ModeNormal, ModeRecord, ModeForcePlayRecord };
   enum class Mode { Idle = 0, Recording = 101, Stopped = 102, Replaying = 111, Finished = 112 };
 
   struct Vector3Store {
@@ -32,6 +34,9 @@ class AutoPlayAction : public Component {
   static inline Ref<AutoPlayAction> _this;
 
   std::vector<AutoPlayPositionStore> ListAutoPlayPosition;
+  // Set with the scene, and not read.
+  int IndexModelIntro = 1;
+  enumDesignMode DesignMode = enumDesignMode::ModeNormal;
   Mode State = Mode::Idle;
   int currentIndex = 0;
 

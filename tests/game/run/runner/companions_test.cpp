@@ -179,6 +179,49 @@ TEST_F(Companions, ARecordedRunIsWrittenAtDeathAndReplaysUnderTheIntro) {
   EXPECT_EQ(recorder.State, AutoPlayAction::Mode::Finished) << "nothing to replay";
 }
 
+TEST_F(Companions, AStepKeepsItsFirstActionAndAReplayEndsWithItsCaptionsOrADeath) {
+  StartOnPlain();
+  AutoPlayAction& recorder = *AutoPlayAction::_this;
+  const std::string file = Files::Persistent("Assets/GamePlay/Resources/Design/recordPlay.txt");
+  recorder.StartRecord();
+  recorder.AddPosition(Position(), Vec3(0));
+  recorder.AddAction(AutoPlayAction::enumAutoPlayAction::left);
+  recorder.AddAction(AutoPlayAction::enumAutoPlayAction::jump);
+  EXPECT_EQ(recorder.ListAutoPlayPosition.back().Action, AutoPlayAction::enumAutoPlayAction::left);
+
+  // Far more steps than the captions last, slowly on along the plain.
+  std::vector<AutoPlayAction::AutoPlayPositionStore> steps;
+  for (int step = 0; step < 10'000; ++step) steps.push_back({{Position().x, Position().y, Position().z + step * 0.1f}});
+  const auto shownCaption = [&] {
+    const std::vector<Object*>& captions = recorder.Owner().At("captions").Children();
+    const auto shown = std::ranges::find_if(captions, &Object::IsActiveSelf);
+    return shown == captions.end() ? -1 : static_cast<int>(shown - captions.begin());
+  };
+  // Seconds of real time from the start of the replay, and the caption then shown; the first two seconds of game time
+  // pass at half speed. The last is the logo.
+  constexpr std::pair<double, int> kSchedule[] = {{2, 0},  {6, 1},  {11, 2}, {13.75, -1}, {15, 3}, {18.5, -1},
+                                                  {21, 4}, {25, 5}, {28, 6}, {30.5, -1},  {34, 7}, {39, -1}};
+  for (const bool dies : {false, true}) {
+    SCOPED_TRACE(dies);
+    recorder.ListAutoPlayPosition = steps;
+    recorder.StartPlayRecord();
+    if (dies) {
+      player->Wait(1);
+      recorder.EndRecord();
+      player->Wait(39);
+    } else {
+      double now = 0;
+      for (const auto& [at, caption] : kSchedule) {
+        player->Wait(at - std::exchange(now, at));
+        EXPECT_EQ(shownCaption(), caption) << at;
+      }
+    }
+    EXPECT_EQ(recorder.State, dies ? AutoPlayAction::Mode::Stopped : AutoPlayAction::Mode::Finished);
+    EXPECT_LT(recorder.currentIndex, 10'000);
+    EXPECT_FALSE(Files::Exists(file));
+  }
+}
+
 TEST_F(Companions, ARecordThatCannotBeWrittenLeavesTheDeathAlone) {
   StartOnPlain(500);
   // A folder stands where the file would go.
