@@ -69,10 +69,11 @@ bool CommandLine::Parse(int argc, const char* const* argv) {
       _operands.push_back(argument);
     } else if (option->valueName.empty()) {
       option->apply("");
-    } else if (++i < argc && *argv[i]) {
-      option->apply(argv[i]);
     } else {
-      throw UsageError(fmt::format("{} needs a value: {} {}", argument, argument, option->valueName));
+      ++i;
+      if (i >= argc || !*argv[i])
+        throw UsageError(fmt::format("{} needs a value: {} {}", argument, argument, option->valueName));
+      option->apply(argv[i]);
     }
   }
   if (_answered) return false;

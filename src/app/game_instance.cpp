@@ -46,7 +46,7 @@ void GameInstance::Launch() { Scenes::Load(kFirstScene); }
 
 void GameInstance::RunFrame(double realSeconds) {
   Log::Guarded("the services", [this] { _services->Update(); });
-  _engine->RunFrame(realSeconds);
+  _engine->RunFrame(realSeconds);  // NOLINT(bugprone-unchecked-optional-access): made by the constructor.
   if (!Application::Failure().empty()) throw std::runtime_error(Application::Failure());
 }
 

@@ -18,11 +18,12 @@ class GameInstance {
   void Launch();
   // Throws when the game cannot go on; it must then be dropped without Quit.
   void RunFrame(double realSeconds);
-  void Quit() { _engine->Quit(); }
+  void Quit() { _engine->Quit(); }  // NOLINT(bugprone-unchecked-optional-access): made by the constructor.
 
  private:
   FolderLock _lock;
-  // The services outlive the engine, whose objects use them to the last.
+  // The services outlive the engine, whose objects use them to the last. The constructor makes both, in the other
+  // order, and throws if it cannot.
   std::optional<platform::Services> _services;
   std::optional<Engine> _engine;
 };

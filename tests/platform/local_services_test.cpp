@@ -13,6 +13,7 @@
 #include "platform/local/local_game_service.h"
 #include "platform/local/local_notification_centre.h"
 #include "support/engine_test.h"
+#include "support/warnings.h"
 
 namespace vellora::platform {
 namespace {
@@ -134,6 +135,14 @@ TEST_F(LocalServices, AnalyticsKeepTheirNewestWholeLines) {
   EXPECT_LE(lines.size(), 400u);
   EXPECT_THAT(lines, testing::StartsWith(R"({"name":"step")"));
   EXPECT_THAT(lines, testing::EndsWith("{\"n\":49}}\n"));
+}
+
+TEST_F(LocalServices, AnalyticsThatCannotBeKeptAreReportedOnce) {
+  Files::Write(data / "blocker", "");
+  AnalyticsFile analytics(data / "blocker/events");
+  const test::Warnings warnings;
+  for (int step = 0; step < 3; ++step) analytics.Log("step", {{"n", step}});
+  EXPECT_THAT(warnings.Texts(), testing::ElementsAre(HasSubstr("Events are not kept in")));
 }
 
 TEST_F(LocalServices, ANotificationIsDeliveredOnceAtItsTimeUnlessCancelled) {

@@ -37,15 +37,15 @@ int SlotOf(int voice) {
   return slot == device->voices.end() ? -1 : static_cast<int>(slot - device->voices.begin());
 }
 
-int StartMusic(const SoundClip& clip, float volume, bool loops) {
-  Mix_FreeMusic(device->music);
-  device->music = Mix_LoadMUS(clip.File().c_str());
+int StartMusic(Device& mixer, const SoundClip& clip, float volume, bool loops) {
+  Mix_FreeMusic(mixer.music);
+  mixer.music = Mix_LoadMUS(clip.File().c_str());
   Mix_VolumeMusic(MixerVolume(volume));
-  return device->music && Mix_PlayMusic(device->music, loops ? -1 : 1) == 0 ? kMusicSlot : -1;
+  return mixer.music && Mix_PlayMusic(mixer.music, loops ? -1 : 1) == 0 ? kMusicSlot : -1;
 }
 
-int StartEffect(const SoundClip& clip, float volume, bool loops) {
-  Mix_Chunk*& samples = device->effects[&clip];
+int StartEffect(Device& mixer, const SoundClip& clip, float volume, bool loops) {
+  Mix_Chunk*& samples = mixer.effects[&clip];
   if (!samples) samples = Mix_LoadWAV(clip.File().c_str());
   const int channel = Mix_GroupAvailable(-1);
   if (!samples || channel < 0) return -1;
@@ -82,8 +82,10 @@ Signal<const SoundClip&>& Started() {
 
 int StartVoice(const SoundClip& clip, float volume, bool loops) {
   if (!device) return -1;
-  const int slot = clip.Length() > kLongestEffect ? StartMusic(clip, volume, loops) : StartEffect(clip, volume, loops);
-  return slot < 0 ? -1 : device->voices[slot] = ++device->lastVoice;
+  Device& mixer = *device;
+  const int slot =
+      clip.Length() > kLongestEffect ? StartMusic(mixer, clip, volume, loops) : StartEffect(mixer, clip, volume, loops);
+  return slot < 0 ? -1 : mixer.voices[slot] = ++mixer.lastVoice;
 }
 
 void SetVoiceVolume(int voice, float volume) {

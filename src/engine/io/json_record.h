@@ -125,7 +125,7 @@ void Read(const Json& json, T& value) {
     value = json.get<T>();
   } else if constexpr (std::is_same_v<T, DateTime>) {
     const auto date = json.is_string() ? DateTime::ParseIso(json.get<std::string>()) : std::nullopt;
-    Expect(date.has_value(), "a date");
+    if (!date) throw JsonError("expected a date");
     value = *date;
   } else if (json.is_null()) {
     return;

@@ -146,6 +146,7 @@ std::vector<Collider*> World::Near(const Proxy& proxy, float reach) {
 
   std::ranges::sort(gather.found, {}, &Proxy::serial);
   std::vector<Collider*> colliders;
+  colliders.reserve(gather.found.size());
   for (const Proxy* found : gather.found) colliders.push_back(&found->collider);
   return colliders;
 }

@@ -1,7 +1,9 @@
 #include "platform/local/analytics_file.h"
 
 #include <exception>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "platform/json_file.h"
 
@@ -15,8 +17,10 @@ void AnalyticsFile::Log(const std::string& event, const Parameters& parameters) 
   try {
     Files::Append(_file, ToText({{"name", event}, {"params", params}}) + '\n');
     if (std::filesystem::file_size(_file) > _maxBytes) DropOlderHalf();
-  } catch (const std::exception&) {
-    // An event that cannot be kept is not worth troubling the game with.
+  } catch (const std::exception& error) {
+    // An event that cannot be kept is not worth troubling the game with, but the developer hears of it once.
+    if (!std::exchange(_warned, true))
+      vellora::Log::Warning("Events are not kept in {}: {}", _file.string(), error.what());
   }
 }
 

@@ -22,6 +22,7 @@ class AnalyticsFile final : public Analytics {
 
   std::filesystem::path _file;
   std::uintmax_t _maxBytes;
+  bool _warned = false;
 };
 
 }  // namespace vellora::platform

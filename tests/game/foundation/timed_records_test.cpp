@@ -2,6 +2,7 @@
 
 #include "game/shops/promotions/promotion_config.h"
 #include "save_fixture.h"
+#include "support/warnings.h"
 
 namespace vellora::test {
 namespace {
@@ -122,6 +123,16 @@ TEST_F(TimedRecords, ARemoteEventCountsAsClosedOnlyOutsideItsDates) {
     Clock::Simulate(now);
     EXPECT_EQ(event.CheckRemoteInClose(*tested), isClosed) << now.ToIso() << " " << tested->_dateEnd;
   }
+}
+
+TEST_F(TimedRecords, AnUnreadableRemoteEventIsReportedAndTheWeeklyOneRuns) {
+  UseRemoteSettings(R"({"special_event_config_new": "{\"_eventConfig\": [{\"_dateStart\": "})");
+  auto& record = LoadVeteran();
+  SetJanuary(11, 0);
+  const test::Warnings warnings;
+  EXPECT_TRUE(record._specialEvent.IsEnable());
+  EXPECT_FALSE(record._specialEvent.IsInRemoteSpecialEvent());
+  EXPECT_THAT(warnings.Texts(), testing::ElementsAre(testing::HasSubstr("remote special events are unreadable")));
 }
 
 TEST_F(TimedRecords, OffersRotateAndBadSettingsOfferNothing) {

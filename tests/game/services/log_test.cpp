@@ -5,6 +5,7 @@
 #include "game/services/log/quillon_log_output.h"
 #include "game/services/services_test.h"
 #include "support/receiver.h"
+#include "support/warnings.h"
 
 namespace vellora::test {
 namespace {
@@ -35,9 +36,12 @@ TEST_F(DeveloperLog, UploadsEarlierFilesInTurnAndDeletesOnlyTheConfirmed) {
   UseSettings({{"logUploadEndpoint", store.Address()}, {"logUploadKeyId", "ID"}, {"logUploadKeySecret", "SECRET"}});
   Files::Write(data / "Log/a.txt", "first");
   Files::Write(data / "Log/b.txt", "second");
+  Files::Write(data / "Log/c.txt/unreadable", "");
   Stage();
+  const Warnings warnings;
   QuillonLogOutput::Init("../escape", true, true);
   ASSERT_TRUE(WaitForNetwork([] { return !QuillonLogUpload::IsUploading; }));
+  EXPECT_THAT(warnings.Texts(), testing::Contains(testing::StartsWith("c.txt was not uploaded")));
 
   std::vector<Received> puts = store.Requests();
   ASSERT_EQ(puts.size(), 2u);

@@ -49,9 +49,12 @@ View::View(const Camera& camera, float aspect)
     lightColour = kStudioKeyColour;
     toLight = rotation * glm::normalize(kToStudioKey);
     spot = NearestLight(true, eye);
-  } else if ((sun = NearestLight(false, eye))) {
-    lightColour = sun->colour * sun->intensity;
-    toLight = -sun->Owner().Forward();
+  } else {
+    sun = NearestLight(false, eye);
+    if (sun) {
+      lightColour = sun->colour * sun->intensity;
+      toLight = -sun->Owner().Forward();
+    }
   }
 }
 

@@ -178,6 +178,8 @@ GameManagerConrol::Next GameManagerConrol::RunState() {
     case kDone:
       FinishLoading();
       break;
+    default:
+      break;  // The numbers between the states are passed through a frame each.
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "game/foundation/save/event_records.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/io/json_record.h"
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/design/game_design.h"
@@ -24,12 +25,15 @@ constexpr int kPlayingNewWeeks = 2;
 int EventWeekCount() { return Design()._FileVellora_WeeklyTreasureHunt._SheetEvent_Line.totalData; }
 
 std::vector<SpecialEventRemoteConfig> AnnouncedEvents() {
+  const std::string text = RemoteSettings::GetString(RemoteConfigConstant::special_event_config_new);
   try {
-    const std::string text = RemoteSettings::GetString(RemoteConfigConstant::special_event_config_new);
-    auto events = JsonRecord::Decode<ArrSpecialEventConfig>(text)._eventConfig;
-    if (!events.empty()) return events;
-  } catch (const JsonError&) {
+    if (!text.empty()) {
+      auto events = JsonRecord::Decode<ArrSpecialEventConfig>(text)._eventConfig;
+      if (!events.empty()) return events;
+    }
+  } catch (const JsonError& error) {
     // An unreadable text counts as none.
+    Log::Warning("The remote special events are unreadable: {}", error.what());
   }
   return {{"Springtime event", "04-03-2019", "04-04-2019", 38, -1, SaveGame::Current_Version_Code}};
 }
@@ -52,6 +56,7 @@ bool SpecialEvent::IsEnable() {
   }
 
   if (CheckRemoteConfig()) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): it answers true only with a config stored.
     StartNewEventFromRemote(data._specialEventRemoteConfig.value());
   } else {
     _eventFromRemote = false;
@@ -114,6 +119,7 @@ void SpecialEvent::StartNewEvent() {
 }
 
 void SpecialEvent::StartNewEventFromRemote(const SpecialEventRemoteConfig& config) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a config is taken only once both its dates are read.
   _timeEnd = ParseNumericDate(config._dateEnd).value();
   _eventFromRemote = true;
   if (GameManagerConrol::Instance) GameManagerConrol::Instance->RestSpecialEventTimer();

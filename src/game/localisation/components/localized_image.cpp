@@ -27,6 +27,7 @@ void LocalizedImage::UpdateContent(const std::string& languageType) {
 
 std::vector<LocalizedSprite> LocalizedImage::SpritesArray() const {
   std::vector<LocalizedSprite> entries;
+  entries.reserve(_sprites.size());
   for (const auto& [language, sprite] : _sprites) entries.push_back({language, sprite});
   return entries;
 }

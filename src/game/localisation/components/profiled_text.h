@@ -47,6 +47,10 @@ class ProfiledText : public Base {
   }
 
  private:
+  // Only `Self` derives from this, so that AsSelf is sound.
+  ProfiledText() = default;
+  friend Self;
+
   Self& AsSelf() { return static_cast<Self&>(*this); }
 
   std::string _textName;

@@ -39,7 +39,8 @@ void SideWidget::EndArrival() {
   if (!std::exchange(_arriving, false)) return;
   _isPlayEffect = false;
   if (HudManager::_this) HudManager::_this->IsEffectDoing = false;
-  if (OwnPopup() && HudController::Instance) HudController::Instance->SetDoneAppear(*OwnPopup());
+  const auto popup = OwnPopup();
+  if (popup && HudController::Instance) HudController::Instance->SetDoneAppear(*popup);
 }
 
 void SideWidget::OutHud() {

@@ -164,7 +164,8 @@ void CameraControl::UpdateOrbit() {
   const bool outwards = _cameraSubState == Step::SweepOut;
   const float from = outwards ? -AngleOfRotate : AngleOfRotate;
   _effectBeginAngleY = StaticFunction::EaseInOutSine(from, -from, _currentTimeEffectBegin / TimeStartEffectAutoRotate);
-  if ((_currentTimeEffectBegin += Time::Delta()) >= TimeStartEffectAutoRotate) {
+  _currentTimeEffectBegin += Time::Delta();
+  if (_currentTimeEffectBegin >= TimeStartEffectAutoRotate) {
     _cameraSubState = outwards ? Step::SweepBack : Step::SweepOut;
     _currentTimeEffectBegin = 0;
   }

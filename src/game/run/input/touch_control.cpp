@@ -46,8 +46,10 @@ void TouchControl::UpdateTouch() {
       OnPointerDown(touch);
     }
   }
-  if (_touchState == JumpWindow::Open && (_timeDelayTouch += Time::Delta()) >= kJumpWindow)
-    _touchState = JumpWindow::Closed;
+  if (_touchState == JumpWindow::Open) {
+    _timeDelayTouch += Time::Delta();
+    if (_timeDelayTouch >= kJumpWindow) _touchState = JumpWindow::Closed;
+  }
 }
 
 // A finger may have lifted while the run was interrupted. The runner must not steer on without it.

@@ -63,9 +63,12 @@ void TrophyManager::UpdateChestTimer(float frameTime) {
     if (HudController::Instance->GetLastScreenStatus() == HudController::ScreenStatus::_PLAYGAME) {
       chestTimer += frameTime;
     }
-    if (isSpawnedChest && (resetTimer += frameTime) >= OffsetChestDelay) {
-      chestTimer = resetTimer = 0;
-      isSpawnedChest = false;
+    if (isSpawnedChest) {
+      resetTimer += frameTime;
+      if (resetTimer >= OffsetChestDelay) {
+        chestTimer = resetTimer = 0;
+        isSpawnedChest = false;
+      }
     }
   }
 

@@ -14,6 +14,7 @@ void GroupCoinObstacle::Bind(Binder& bind) {
 
 void GroupCoinObstacle::Init(int segmentIndex, int levelSegment) {
   std::vector<Vec3> places;
+  places.reserve(coinPosList.size());
   for (const Vec3& local : coinPosList) places.push_back(Owner().ToWorld(local));
   if (places.empty()) {
     for (const Object* marker : Owner().Children()) places.push_back(marker->Position());

@@ -380,7 +380,7 @@ class MainCharacter : public Component {
   std::string Land();
   bool JudgeLanding(Vec3 velocity);
   void EnterRoad(const RoadModel& road);
-  void RecordEventPass();
+  void RecordEventPass(const RoadModel& road);
   void EnterCurve(Object& trigger);
   void PassJumpHint();
   void EnterTutorialStep(save::StateTutorial step);

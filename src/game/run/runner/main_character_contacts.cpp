@@ -159,7 +159,7 @@ void MainCharacter::EnterRoad(const RoadModel& road) {
   CurrentRoad = {road.Owner().Name(),        road._levelSegment,   road._indexSpawn_1, road._indexSpawn_Head,
                  road._currentIndexRoadTake, road._indexInSegment, road._indexArea,    road._hintSlowMo};
   if (OnEventRoad()) {
-    if (IsFromOrder(road)) RecordEventPass();
+    if (IsFromOrder(road)) RecordEventPass(road);
     if (stateHeadStart == 0) EffectInstantGame::Instance->UpdateSpecialEvent(road._indexSpawn_Head);
   } else {
     CheckUnlockArea();
@@ -174,12 +174,12 @@ void MainCharacter::EnterRoad(const RoadModel& road) {
 }
 
 // A later attempt at the event begins with the roads passed before.
-void MainCharacter::RecordEventPass() {
+void MainCharacter::RecordEventPass(const RoadModel& road) {
   save::SegmentEventPass& passed = SaveGame::Data()._segementEventPass;
-  if (CurrentRoad->_levelSegment >= std::ssize(passed._listSegment)) {
-    passed.AddSegmentPase({{CurrentRoad->_indexInSegment}});
-  } else if (passed.IsCurrentSegment(CurrentRoad->_levelSegment)) {
-    passed.AddRoadPass(CurrentRoad->_indexInSegment);
+  if (road._levelSegment >= std::ssize(passed._listSegment)) {
+    passed.AddSegmentPase({{road._indexInSegment}});
+  } else if (passed.IsCurrentSegment(road._levelSegment)) {
+    passed.AddRoadPass(road._indexInSegment);
   }
 }
 

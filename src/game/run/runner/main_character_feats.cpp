@@ -222,7 +222,8 @@ bool MainCharacter::CheckDontMissCoin(bool passive) {
 
 void MainCharacter::UpdateScoreWindow(float frameTime) {
   QuestCounters::ScorePoint& score = _varQuestCheck._varQuestScorePoint;
-  if ((score.quest15MinCurrentSecond += frameTime) < kScoreWindow) return;
+  score.quest15MinCurrentSecond += frameTime;
+  if (score.quest15MinCurrentSecond < kScoreWindow) return;
   score.quest15MinCurrentSecond -= kScoreWindow;
   // A head start goes on passing its running total, of which this much now belongs to the minute that is over.
   valueQuest_3 -= score.quest15MinCurrentScore;

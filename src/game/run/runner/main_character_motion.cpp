@@ -160,8 +160,9 @@ void MainCharacter::MainCharacterUpdate(float frameTime) {
 
   UpdateAirTime(frameTime);
   if (!IsDie()) UpdateLiveRun(frameTime);
-  if (_varHelperJump.state == varHelperJump::kWaiting && (_varHelperJump.timeDelay -= frameTime) <= 0) {
-    _varHelperJump.state = varHelperJump::kJumped;
+  if (_varHelperJump.state == varHelperJump::kWaiting) {
+    _varHelperJump.timeDelay -= frameTime;
+    if (_varHelperJump.timeDelay <= 0) _varHelperJump.state = varHelperJump::kJumped;
   }
   if (!HudController::Instance->IsPlayEffect() && !HudManager::_this->IsEffectDoing && !OnEventRoad()) {
     CheckHasQuestCompleteInstance();
@@ -183,8 +184,10 @@ void MainCharacter::MainCharacterUpdate(float frameTime) {
 
 void MainCharacter::UpdateAirTime(float frameTime) {
   if (_localCharacterState == CHARACTER_STATE_PUSH_JUMP) {
-    if ((_currentTimePushJump += frameTime) >= TimeEachPushJump) _currentTimePushJump = 0;
-    if ((_currentTimeDelayPushJump += frameTime) >= TimeCanPushJump) SetCharacterState(CHARACTER_STATE_ON_AIR);
+    _currentTimePushJump += frameTime;
+    if (_currentTimePushJump >= TimeEachPushJump) _currentTimePushJump = 0;
+    _currentTimeDelayPushJump += frameTime;
+    if (_currentTimeDelayPushJump >= TimeCanPushJump) SetCharacterState(CHARACTER_STATE_ON_AIR);
   }
   if (!IsInAir()) return;
   _currentTimeDelayFlyModeBeforeDie += frameTime;
@@ -211,7 +214,9 @@ void MainCharacter::SetCheckCharacterStuck() { _varCheckCharacterStuck = {true, 
 
 void MainCharacter::UpdateStuckCheck(float frameTime) {
   varCheckCharacterStuck& check = _varCheckCharacterStuck;
-  if (!check.State || (check.TimeCheck += frameTime) < kFirstStuckCheck) return;
+  if (!check.State) return;
+  check.TimeCheck += frameTime;
+  if (check.TimeCheck < kFirstStuckCheck) return;
   if (glm::distance(Owner().Position(), check.LastPosition) <= kStuckDistance) return OnDie(HitObstacleWhenRun);
   check.TimeCheck -= kStuckCheckInterval;
   check.LastPosition = Owner().Position();

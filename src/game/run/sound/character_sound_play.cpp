@@ -79,7 +79,9 @@ void CharacterSoundPlay::SetSoundStatus(bool IsSoundOn) {
 }
 
 void CharacterSoundPlay::UpdateSoundCharacterRun() {
-  if (!MainCharacter::_this->IsCharacterRunning() || (TimeFootStep -= Time::Delta()) > 0) return;
+  if (!MainCharacter::_this->IsCharacterRunning()) return;
+  TimeFootStep -= Time::Delta();
+  if (TimeFootStep > 0) return;
   TimeFootStep += kStride;
   currentFoot->Play();
   currentFoot = currentFoot == FootStepLeft ? FootStepRight : FootStepLeft;

@@ -129,9 +129,12 @@ void DebugConsole::BuildOptions() {
   for (const DebugOptions::Option& option : DebugOptions::Options()) {
     if (category && std::string_view(category) == option.Category) {
       ImGui::SameLine();
-    } else if (*(category = option.Category)) {
-      ImGui::Separator();
-      ImGui::TextDisabled("%s", category);
+    } else {
+      category = option.Category;
+      if (*category) {
+        ImGui::Separator();
+        ImGui::TextDisabled("%s", category);
+      }
     }
     const bool changed =
         std::visit([&](const auto& control) { return BuildControl(option.Name, control); }, option.control);

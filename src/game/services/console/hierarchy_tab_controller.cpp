@@ -58,7 +58,10 @@ void HierarchyTabController::BuildList() {
       ImGui::PopID();
     }
   }
-  if (_framesUntilScroll > 0 && --_framesUntilScroll == 0) ImGui::SetScrollY(ImGui::GetScrollMaxY());
+  if (_framesUntilScroll > 0) {
+    --_framesUntilScroll;
+    if (_framesUntilScroll == 0) ImGui::SetScrollY(ImGui::GetScrollMaxY());
+  }
   ImGui::EndChild();
 }
 

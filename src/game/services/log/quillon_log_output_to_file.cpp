@@ -48,10 +48,12 @@ void QuillonLogOutputToFile::WriteUntilClosed() {
 void QuillonLogOutputToFile::Write(const QuillonLogData& data) {
   const std::string line = data.time.Format("yyyy-MM-dd HH:mm:ss") + '\t' + data.log;
   if (data.IsError()) {
-    mLogWriter << kErrorTop << "\n\n" << line << "\n\n" << data.track << '\n' << kErrorBottom << std::endl;
+    mLogWriter << kErrorTop << "\n\n" << line << "\n\n" << data.track << '\n' << kErrorBottom << '\n';
   } else {
-    mLogWriter << line << std::endl;
+    mLogWriter << line << '\n';
   }
+  // Line by line, so that a crash loses nothing that was logged before it.
+  mLogWriter.flush();
 }
 
 }  // namespace vellora::Quillon::Log

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/io/device.h"
 #include "engine/io/files.h"
 #include "platform/object_store.h"
@@ -57,8 +58,9 @@ void QuillonLogUpload::UploadLogFiles(std::vector<std::filesystem::path> existLo
     for (auto file = files.begin(); file != files.end() && !stop.stop_requested(); ++file) {
       try {
         if (destination.Put(*file) && deleteLocalAfterUpload) Files::Remove(*file);
-      } catch (const std::exception&) {
+      } catch (const std::exception& error) {
         // The file stays for the next start.
+        vellora::Log::Warning("{} was not uploaded: {}", file->filename().string(), error.what());
       }
     }
     IsUploading = false;

@@ -93,6 +93,7 @@ void MobileNotificationsManager::SyncNotifications() {
 void MobileNotificationsManager::SpaceOutQueue() {
   auto& queue = _listNotifications;
   std::ranges::stable_sort(queue, {}, &IGameNotification::DeliveryTime);
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): AddNotify gives every queued reminder its delivery time.
   for (std::size_t later = 1; later < queue.size(); ++later) {
     const double gap = (queue[later].DeliveryTime.value() - queue[later - 1].DeliveryTime.value()).TotalSeconds();
     if (gap >= kLeastSeconds) continue;
@@ -101,6 +102,7 @@ void MobileNotificationsManager::SpaceOutQueue() {
       queue[moved].DeliveryTime = SyncTimePush(queue[moved].DeliveryTime.value().AddSeconds(shift));
     }
   }
+  // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 void MobileNotificationsManager::AllowNotify() {

@@ -107,6 +107,7 @@ void PromotionConfig::PareJsion() {
   auto daily = JsonRecord::Decode<DailyFlow>(_promtion._strJsonDailyFlow);
   auto retention = JsonRecord::Decode<RetentionFlow>(_promtion._strJsonRetentionFlow);
   std::vector<PromotionDetail> packs;
+  packs.reserve(_promtion._listPromotion.size());
   for (const PromotionPack& pack : _promtion._listPromotion) {
     packs.push_back(JsonRecord::Decode<PromotionDetail>(pack._strJson));
   }
