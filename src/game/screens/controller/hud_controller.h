@@ -132,6 +132,8 @@ class HudController : public Component {
   void SetOut_Bottom_Left_Right();
   void SetIn_Bottom_Left_Right();
   void CanStartGame(bool show);
+  // Brings the start button back to a menu that a dialog has just uncovered, when nothing else is to come first.
+  void OfferStartOnBareMenu();
   // True when the main menu is idle; with checkTouch a waiting pop-up counts as busy too.
   bool CheckDoneEffecctMainMenu(bool checkTouch) const;
   Routine WaiteEffectTelePort();

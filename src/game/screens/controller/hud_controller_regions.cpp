@@ -150,6 +150,13 @@ void HudController::SetIn_Bottom_Left_Right() {
 
 void HudController::CanStartGame(bool show) { _btStartGame->SetActive(show); }
 
+// A pop-up hides the start, and the mid block brings it back on its return; a dialog over the menu leaves the mid
+// block where it was, so it would not come back.
+void HudController::OfferStartOnBareMenu() {
+  const bool bareMenu = GetLastScreenStatus() == ScreenStatus::_MAINMENU && _midHud.isActive;
+  if (bareMenu && SaveGame::Data().IsTutorialComplete() && CheckDoneEffecctMainMenu(true)) CanStartGame(true);
+}
+
 bool HudController::CheckDoneEffecctMainMenu(bool checkTouch) const {
   if ((checkTouch && !_listAppear.empty()) || _isPlayAppear || _pageIn.IsPlaying() || _pageOut.IsPlaying())
     return false;
