@@ -281,9 +281,7 @@ void Dialog::Close(bool Yes) {
   RunFollowUp(closed, Yes);
   if (std::exchange(_coversBoostSelection, false)) hud.AskForBoosts(hud._playEvent, hud._isRestartGame);
   const bool ontoBareMenu = hud.GetLastScreenStatus() == HudController::ScreenStatus::_MAINMENU && !hud._hudOpenReward;
-  if (!ontoBareMenu) return;
-  CameraControl::_this->DisableBlurCamera();
-  hud.OfferStartOnBareMenu();
+  if (ontoBareMenu) CameraControl::_this->DisableBlurCamera();
 }
 
 void Dialog::TurnOnZezezaSwipe() {
