@@ -139,24 +139,24 @@ TEST_F(AfterARun, APopUpAdThatIsDueComesBeforeTheResult) {
   UseRemoteSettings(R"({"android_time_show_ads": 5})");
   BootRegular(R"({"isNewUserApr2017": true, "_dailyReward": {"_state": 1, "_nextTime": "2027-01-07T14:00:00"}})");
   Play("wait 2\ntap @start\nautopilot 6");
-  FinishRunUpTo("Restart");  // No ad has been loaded yet.
+  FinishRunUpTo("@finalScore");  // No ad has been loaded yet.
   Play("wait 10\ntap @start\nautopilot 8");
   FinishRunUpTo("@closeAd");
-  Play("wait 1\nabsent \"Restart\"\nabsent \"Watch to the end\"\ntap @closeAd\nuntil \"Restart\" 5");
+  Play("wait 1\nabsent @finalScore\nabsent \"Watch to the end\"\ntap @closeAd\nuntil @finalScore 5");
 }
 
 TEST_F(AfterARun, APopUpAdWaitsForThreeMinutesOfPlay) {
   BootRegular(R"({"isNewUserApr2017": true, "_dailyReward": {"_state": 1, "_nextTime": "2027-01-07T14:00:00"}})");
   AdsManagerController::Instance->LoadAdsPopup();
   Play("wait 2\ntap @start\nautopilot 6");
-  FinishRunUpTo("Restart");
+  FinishRunUpTo("@finalScore");
   EXPECT_TRUE(AdsManagerController::Instance->IsHaveAdsPopup());
   EXPECT_LT(SaveGame::Data()._timeShowAds, 180);
 
   Play("wait 170\ntap @start\nautopilot 8");
   EXPECT_GE(SaveGame::Data()._timeShowAds, 180);
   FinishRunUpTo("@closeAd");
-  Play("wait 1\nabsent \"Restart\"\ntap @closeAd\nuntil \"Restart\" 5");
+  Play("wait 1\nabsent @finalScore\ntap @closeAd\nuntil @finalScore 5");
   EXPECT_LT(SaveGame::Data()._timeShowAds, 180);
 }
 
@@ -167,7 +167,7 @@ TEST_F(AfterARun, AReviveVideoClosedEarlyLeavesTheRunnerDown) {
       "4\nwait 2\n"
       "tap @closeAd\nwait 4");
   EXPECT_TRUE(MainCharacter::_this->IsDie());
-  FinishRunUpTo("Restart");
+  FinishRunUpTo("@finalScore");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ int FirstAchievementOf(const std::string& kind) {
 TEST_F(Achievements, GameOverReportsTheScoreAndTheProgress) {
   BootRegular();
   Play("wait 2\ntap @start\nautopilot 12");
-  FinishRunUpTo("Restart");
+  FinishRunUpTo("@finalScore");
   Play("wait 5");
   const auto& service = dynamic_cast<platform::LocalGameService&>(platform::Services::Get().Games());
   ASSERT_GT(SaveGame::Data().highScore, 0);

@@ -44,7 +44,8 @@ TEST_F(SignIn, AWrongPasswordOrACancelChangesNothing) {
   SwitchProfile("guesser");
   BootRegular(R"({"passedGDPR": false})");
   Play("wait 1\ntap @signIn\n" + SignInAs("Ann", "a guess") +
-       "expect \"Wrong password\"\nwait 40\nkey Escape\nwait 2\nabsent @accountName\nabsent \"Are you sure?\"\ntap "
+       "expect \"Wrong password\"\ntype \"a\"\nabsent \"Wrong password\"\nwait 40\nkey Escape\nwait 2\nabsent "
+       "@accountName\nabsent \"Are you sure?\"\ntap "
        "@accept");
 
   EXPECT_TRUE(SaveGame::Data().passedGDPR);

@@ -132,6 +132,8 @@ class HudController : public Component {
   void SetOut_Bottom_Left_Right();
   void SetIn_Bottom_Left_Right();
   void CanStartGame(bool show);
+  // Brings the start button back to an idle menu that a pop-up has left, when no other pop-up is to come.
+  void OfferStartOnBareMenu();
   // True when the main menu is idle; with checkTouch a waiting pop-up counts as busy too.
   bool CheckDoneEffecctMainMenu(bool checkTouch) const;
   Routine WaiteEffectTelePort();
@@ -291,6 +293,7 @@ class HudController : public Component {
   std::shared_ptr<DailyQuest> _dailyQuest;
 
   Ref<ui::Button> _btStartGame;
+  bool _startHiddenByPopup = false;  // a pop-up took the start away, and nothing has given it back yet
   Ref<ui::Button> _btPause;
   Ref<ui::Group> _opacityScreen;  // the layer of the pages
   Ref<ui::Group> _fadeInOut;      // the layer of the menu and the event page

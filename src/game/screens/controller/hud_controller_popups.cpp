@@ -53,9 +53,11 @@ void HudController::SetDoneAppear(TypeAppear ifCurrent) {
 
 void HudController::UpdateAppear() {
   _timeNextShow += Time::Delta();
+  OfferStartOnBareMenu();
   // A pop-up waits for an open question rather than taking its place.
   if (_listAppear.empty() || _timeNextShow < kPopupGap || IsDialogShown() || !CheckDoneEffecctMainMenu(false)) return;
   CanStartGame(false);
+  _startHiddenByPopup = true;
   _currentTypeAppear = _listAppear.front();
   _listAppear.erase(_listAppear.begin());
   _isPlayAppear = true;

@@ -148,7 +148,17 @@ void HudController::SetIn_Bottom_Left_Right() {
   PlayInLeft_RightHud();
 }
 
-void HudController::CanStartGame(bool show) { _btStartGame->SetActive(show); }
+void HudController::CanStartGame(bool show) {
+  _btStartGame->SetActive(show);
+  if (show) _startHiddenByPopup = false;
+}
+
+// A pop-up hides the start, and the mid block brings it back on its return; a dialog or a widget that came and went
+// over the menu leaves the mid block where it was, so the start would stay away.
+void HudController::OfferStartOnBareMenu() {
+  if (!_startHiddenByPopup || !_midHud.isActive || GetLastScreenStatus() != ScreenStatus::_MAINMENU) return;
+  if (SaveGame::Data().IsTutorialComplete() && CheckDoneEffecctMainMenu(true)) CanStartGame(true);
+}
 
 bool HudController::CheckDoneEffecctMainMenu(bool checkTouch) const {
   if ((checkTouch && !_listAppear.empty()) || _isPlayAppear || _pageIn.IsPlaying() || _pageOut.IsPlaying())

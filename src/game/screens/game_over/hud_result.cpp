@@ -107,9 +107,21 @@ Routine HudResult::PlayResult() {
     ShowLoot();
     co_await Seconds(kBeat);
   }
+  // A new player is taken back to the menu, where something new awaits after each of the first runs; buttons that
+  // would go before they could be pressed are not shown.
+  if (LeavesByItself()) {
+    co_await Seconds(kBeat);
+    CloseResult(false);
+    co_return;
+  }
   FadeIn(_canvasButton, kBeat);
   co_await Seconds(kBeat);
   OfferExits();
+}
+
+bool HudResult::LeavesByItself() {
+  const auto& save = SaveGame::Data();
+  return save._countPlay <= kRunsWithoutWait && !save._isNewUnlockMode;
 }
 
 Routine HudResult::ShowScore() {
@@ -149,9 +161,6 @@ void HudResult::ShowLoot() {
 }
 
 void HudResult::OfferExits() {
-  const auto& save = SaveGame::Data();
-  // A new player is taken back to the menu, where something new awaits after each of the first runs.
-  if (save._countPlay <= kRunsWithoutWait && !save._isNewUnlockMode) return CloseResult(false);
   FadeIn(_btContinue, kBeat / 3);
   SetTakesTouches(_canvasButton, true);
   _autoContinue =

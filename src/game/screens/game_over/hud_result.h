@@ -39,6 +39,7 @@ class HudResult : public Component {
   void SpreadLaurels();
   void ShowLoot();
   void OfferExits();
+  static bool LeavesByItself();
 
   Look _usual, _highScore;
   Ref<ui::Image> _yourScore, _left, _right, _colStart;

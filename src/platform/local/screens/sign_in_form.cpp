@@ -37,10 +37,13 @@ void SignInForm::OnFrame() {
     ui::TextInput::SetFocused(inName ? _password : _name);
   }
   _lastFocused = ui::TextInput::Focused();
+  // A refusal answers what was sent, and goes once the player types something else.
+  if (_name->GetText() != _refusedName || !_password->GetText().empty()) _refusal->SetText("");
 }
 
 void SignInForm::OnSubmit() {
   const std::string refusal = _submit(_name->GetText(), _password->GetText());
+  _refusedName = _name->GetText();
   _password->SetText("");
   _refusal->SetText(refusal);
   if (refusal.empty()) {

@@ -33,6 +33,7 @@ class SignInForm : public ServiceScreen {
   Ref<ui::TextInput> _password;
   Ref<ui::Text> _refusal;
   Ref<ui::TextInput> _lastFocused;
+  std::string _refusedName;
   Submit _submit;
   std::function<void(bool)> _onClosed;
 };
