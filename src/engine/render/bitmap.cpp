@@ -36,6 +36,22 @@ Colour Bitmap::At(int x, int y) const {
 }
 
 Bitmap Bitmap::Halved() const {
+  if (width % 2 == 0 && height % 2 == 0) {
+    // Each pixel of the half lies in the middle of four, and the sum of quarters rounds as it would.
+    Bitmap half(width / 2, height / 2);
+    const size_t row = size_t{4} * width;
+    uint8_t* to = half.pixels.data();
+    for (size_t y = 0; y < static_cast<size_t>(half.height); ++y) {
+      const uint8_t* top = &pixels[2 * y * row];
+      for (size_t x = 0; x < row; x += 8, top += 8) {
+        for (size_t channel = 0; channel < 4; ++channel) {
+          *to++ = static_cast<uint8_t>(
+              (top[channel] + top[channel + 4] + top[row + channel] + top[row + channel + 4] + 2) / 4);
+        }
+      }
+    }
+    return half;
+  }
   // Along one axis: the two pixels that a pixel of the half lies between, and how far it is towards the second.
   struct Tap {
     size_t first;

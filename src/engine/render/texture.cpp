@@ -90,7 +90,7 @@ void Texture::Upload() const {
     for (int index = 1;; ++index, level = level.Halved()) {
       glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    level.pixels.data());
-      if (level.width == 1 && level.height == 1) break;
+      if (level.width <= 1 && level.height <= 1) break;
     }
   }
   _staleTop = _staleBottom = 0;
