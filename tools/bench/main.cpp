@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,7 +59,21 @@ struct Frames {
   double median;
   double p99;
   FrameStatistics most;
+  // Per drawn frame, of the whole process (the driver's threads too) and of the game's own thread.
+  double cpuMs;
+  double mainCpuMs;
 };
+
+// A fixed amount of play, drawn whatever the time it takes, so that a busy machine still gives comparable counts.
+struct Work {
+  int drawnFrames = 0;
+};
+
+double CpuSeconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // Resident megabytes.
 struct Growth {
@@ -69,7 +84,7 @@ struct Growth {
 
 class Trial {
  public:
-  Trial(const PlayOptions& options, int quality) : _game(options, quality) {}
+  Trial(const PlayOptions& options, int quality, Work work) : _game(options, quality), _work(work) {}
 
   Speeds MeasureSpeeds() {
     const double boot = MeasureBoot();
@@ -92,19 +107,30 @@ class Trial {
     std::vector<double> times;
     FrameStatistics most;
     const Stopwatch watch;
-    for (int frame = 0;
-         frame * kFrameSeconds < kDrawnSeconds && watch.Seconds() < kDrawingLimit && Autopilot::IsRunLive(); ++frame) {
+    const auto going = [&](int frame) {
+      if (_work.drawnFrames > 0) return static_cast<int>(times.size()) < _work.drawnFrames;
+      return frame * kFrameSeconds < kDrawnSeconds && watch.Seconds() < kDrawingLimit;
+    };
+    double cpu = 0;
+    double mainCpu = 0;
+    for (int frame = 0; going(frame) && Autopilot::IsRunLive(); ++frame) {
+      const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+      const double mainBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
       _autopilot.Act();
       const Stopwatch frameWatch;
       _game->Frame();
       if (frame % kDrawEvery != 0) continue;
       Draw();
       times.push_back(frameWatch.Seconds() * 1000);
+      cpu += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
+      mainCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
       most = {std::max(most.drawCalls, Renderer::LastFrame().drawCalls),
               std::max(most.triangles, Renderer::LastFrame().triangles)};
     }
+    const double drawn = static_cast<double>(times.size());
     std::ranges::sort(times);
-    return {times.at(times.size() / 2), times.at(times.size() * 99 / 100), most};
+    return {times.at(times.size() / 2), times.at(times.size() * 99 / 100), most, cpu / drawn * 1000,
+            mainCpu / drawn * 1000};
   }
 
   // Run after run, and through the menus between them, on the simulated clock.
@@ -161,18 +187,19 @@ class Trial {
 
   Stopwatch _sinceLaunch;
   ScratchGame _game;
+  Work _work;
   Autopilot _autopilot;
 };
 
 // The game is launched once in a process, so each trial has its own.
 template <typename Result>
-Result Run(const PlayOptions& options, int quality, Result (Trial::*measure)()) {
+Result Run(const PlayOptions& options, int quality, Result (Trial::*measure)(), Work work = {}) {
   void* shared = mmap(nullptr, sizeof(Result), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   const pid_t child = shared == MAP_FAILED ? -1 : fork();
   if (child < 0) throw std::runtime_error("cannot start a trial");
   if (child == 0) {
     try {
-      Trial trial(options, quality);
+      Trial trial(options, quality, work);
       *static_cast<Result*>(shared) = (trial.*measure)();
     } catch (const std::exception& error) {
       fmt::print(stderr, "bench: {}\n", error.what());
@@ -188,9 +215,12 @@ Result Run(const PlayOptions& options, int quality, Result (Trial::*measure)()) 
   return result;
 }
 
-std::string ToJson(const Frames& frames) {
-  return fmt::format(R"({{"frame_ms_median": {:.1f}, "frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {}}})",
-                     frames.median, frames.p99, frames.most.drawCalls, frames.most.triangles);
+std::string ToJson(const Frames& frames, bool withCpu = false) {
+  std::string json =
+      fmt::format(R"({{"frame_ms_median": {:.1f}, "frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {})",
+                  frames.median, frames.p99, frames.most.drawCalls, frames.most.triangles);
+  if (withCpu) json += fmt::format(R"(, "cpu_ms": {:.2f}, "main_cpu_ms": {:.2f})", frames.cpuMs, frames.mainCpuMs);
+  return json + "}";
 }
 
 long PeakMegabytes() {
@@ -204,6 +234,20 @@ void Bench(int argc, char** argv) {
   bool hour = false;
   commandLine.AddOption("--hour", "", "measures instead how much the memory grows over an hour of play",
                         [&](const std::string&) { hour = true; });
+  Work work;
+  std::string only;
+  commandLine.AddOption(
+      "--frames", "N",
+      "draws N frames of each quality whatever the time, and adds the processor time that a frame takes",
+      [&](const std::string& value) {
+        work.drawnFrames = std::atoi(value.c_str());
+        if (work.drawnFrames < 1) throw UsageError("--frames takes a number of frames");
+      });
+  commandLine.AddOption("--only", "low|high", "measures the frames of one quality alone",
+                        [&](const std::string& value) {
+                          if (value != "low" && value != "high") throw UsageError("--only takes low or high");
+                          only = value;
+                        });
   if (!commandLine.Parse(argc, argv)) return;
   const PlayOptions options{.game = commandLine.Game()};
   if (hour) {
@@ -214,11 +258,17 @@ void Bench(int argc, char** argv) {
         growth.runs, growth.start, growth.end, (growth.end / growth.start - 1) * 100, PeakMegabytes());
     return;
   }
+  const bool withCpu = work.drawnFrames > 0;
+  if (!only.empty()) {
+    const Frames frames = Run(options, only == "low" ? kLow : kHigh, &Trial::MeasureFrames, work);
+    fmt::print("{{\"{}\": {}}}\n", only, ToJson(frames, withCpu));
+    return;
+  }
   const Speeds speeds = Run(options, kHigh, &Trial::MeasureSpeeds);
-  const Frames low = Run(options, kLow, &Trial::MeasureFrames);
-  const Frames high = Run(options, kHigh, &Trial::MeasureFrames);
+  const Frames low = Run(options, kLow, &Trial::MeasureFrames, work);
+  const Frames high = Run(options, kHigh, &Trial::MeasureFrames, work);
   fmt::print("{{\"sim_speed\": {:.1f}, \"boot_s\": {:.1f}, \"peak_rss_mb\": {},\n \"low\":  {},\n \"high\": {}}}\n",
-             speeds.simulation, speeds.boot, PeakMegabytes(), ToJson(low), ToJson(high));
+             speeds.simulation, speeds.boot, PeakMegabytes(), ToJson(low, withCpu), ToJson(high, withCpu));
 }
 
 }  // namespace

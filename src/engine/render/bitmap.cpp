@@ -4,8 +4,13 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include "engine/core/math.h"
 
 namespace vellora {
 namespace {
@@ -28,6 +33,61 @@ SurfacePointer Load(const std::string& bytes, int width, int height) {
 Colour Bitmap::At(int x, int y) const {
   const auto channel = [&](int index) { return pixels.at((size_t{1} * y * width + x) * 4 + index) / 255.0f; };
   return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+Bitmap Bitmap::Halved() const {
+  if (width % 2 == 0 && height % 2 == 0) {
+    // Each pixel of the half lies in the middle of four, and the sum of quarters rounds as it would.
+    Bitmap half(width / 2, height / 2);
+    const size_t row = size_t{4} * width;
+    uint8_t* to = half.pixels.data();
+    for (size_t y = 0; y < static_cast<size_t>(half.height); ++y) {
+      const uint8_t* top = &pixels[2 * y * row];
+      for (size_t x = 0; x < row; x += 8, top += 8) {
+        for (size_t channel = 0; channel < 4; ++channel) {
+          *to++ = static_cast<uint8_t>(
+              (top[channel] + top[channel + 4] + top[row + channel] + top[row + channel + 4] + 2) / 4);
+        }
+      }
+    }
+    return half;
+  }
+  // Along one axis: the two pixels that a pixel of the half lies between, and how far it is towards the second.
+  struct Tap {
+    size_t first;
+    size_t second;
+    float towards;
+  };
+  const auto taps = [](int from, int to) {
+    std::vector<Tap> all;
+    all.reserve(to);
+    for (int i = 0; i < to; ++i) {
+      const float at = (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+      const int first = static_cast<int>(std::floor(at));
+      all.push_back({static_cast<size_t>(first), static_cast<size_t>(std::min(first + 1, from - 1)),
+                     at - static_cast<float>(first)});
+    }
+    return all;
+  };
+  Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+  const std::vector<Tap> across = taps(width, half.width);
+  const std::vector<Tap> down = taps(height, half.height);
+  const auto at = [&](size_t x, size_t y, size_t channel) {
+    return static_cast<float>(pixels[(y * width + x) * 4 + channel]);
+  };
+  uint8_t* to = half.pixels.data();
+  for (const Tap& row : down) {
+    for (const Tap& column : across) {
+      for (size_t channel = 0; channel < 4; ++channel, ++to) {
+        const float top =
+            Lerp(at(column.first, row.first, channel), at(column.second, row.first, channel), column.towards);
+        const float bottom =
+            Lerp(at(column.first, row.second, channel), at(column.second, row.second, channel), column.towards);
+        *to = static_cast<uint8_t>(Lerp(top, bottom, row.towards) + 0.5f);
+      }
+    }
+  }
+  return half;
 }
 
 Bitmap Bitmap::Decode(const std::string& bytes, const std::string& name, int width, int height) {

@@ -20,6 +20,9 @@ struct Bitmap {
   Bitmap(int width, int height) : width(width), height(height), pixels(size_t{4} * width * height) {}
 
   Colour At(int x, int y) const;
+  // The next level of a mipmap chain: half as wide and high, at least a pixel, each pixel read between those under
+  // its centre as a linear filter reads them.
+  Bitmap Halved() const;
 
   // Decodes a PNG, JPEG or SVG; `name` is for the error that bad data raises. An SVG is rasterised to fit
   // `width` x `height` when they are given.

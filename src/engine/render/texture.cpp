@@ -83,7 +83,16 @@ void Texture::Upload() const {
   if (_isSheet && _bitmap.pixels.empty()) _bitmap.pixels.resize(size_t{4} * Width() * Height());
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, Width(), _staleBottom - _staleTop, GL_RGBA, GL_UNSIGNED_BYTE,
                   _bitmap.pixels.data() + size_t{4} * _staleTop * Width());
-  if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // Made here rather than by the driver: the software driver draws them, and then waits for everything that it has
+  // been given each time that the picture is read, until it happens to reuse what it drew them with.
+  if (_sampling.mipmaps) {
+    Bitmap level = _bitmap.Halved();
+    for (int index = 1;; ++index, level = level.Halved()) {
+      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.pixels.data());
+      if (level.width <= 1 && level.height <= 1) break;
+    }
+  }
   _staleTop = _staleBottom = 0;
   if (_source || _isSheet) _bitmap.pixels = std::vector<uint8_t>();
 }

@@ -91,6 +91,7 @@ void ModelPass::DrawShadowMap(const View& view) {
     program.Set("uViewProjection", viewProjection);
     Submit(program, batch);
   }
+  _shadowMap.End();
 }
 
 void ModelPass::Gather(const View& view) {

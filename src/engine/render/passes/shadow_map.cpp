@@ -16,11 +16,15 @@ constexpr float kMargin = 0.1f;
 }  // namespace
 
 void ShadowMap::Create() {
-  _depth = gl::MakeTexture(GL_DEPTH_COMPONENT16, kSize, kSize);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  _framebuffer = gl::Handle(gl::Kind::Framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Id(), 0);
+  const auto attach = [](gl::Handle& texture, gl::Handle& framebuffer) {
+    texture = gl::MakeTexture(GL_DEPTH_COMPONENT16, kSize, kSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    framebuffer = gl::Handle(gl::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.Id(), 0);
+  };
+  attach(_depth, _framebuffer);
+  attach(_copy, _copyFramebuffer);
 }
 
 Mat4 ShadowMap::Begin(const Bounds& casters, const Vec3& toLight) {
@@ -40,6 +44,12 @@ Mat4 ShadowMap::Begin(const Bounds& casters, const Vec3& toLight) {
   return viewProjection;
 }
 
-void ShadowMap::Bind() const { glBindTexture(GL_TEXTURE_2D, _depth.Id()); }
+void ShadowMap::End() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _copyFramebuffer.Id());
+  glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void ShadowMap::Bind() const { glBindTexture(GL_TEXTURE_2D, _copy.Id()); }
 
 }  // namespace vellora
