@@ -17,6 +17,28 @@ void CopyPremultiplied(const uint8_t* from, uint8_t* to, size_t pixelCount) {
   }
 }
 
+// Of premultiplied pixels.
+bool AllGrey(const std::vector<uint8_t>& pixels) {
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    if (pixels[i] != pixels[i + 1] || pixels[i] != pixels[i + 2] || pixels[i + 3] != 255) return false;
+  }
+  return true;
+}
+
+bool AllWhite(const std::vector<uint8_t>& pixels) {
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    if (pixels[i] != pixels[i + 1] || pixels[i] != pixels[i + 2] || pixels[i] != pixels[i + 3]) return false;
+  }
+  return true;
+}
+
+// The red channel of each pixel.
+std::vector<uint8_t> Reds(const uint8_t* pixels, size_t pixelCount) {
+  std::vector<uint8_t> reds(pixelCount);
+  for (size_t i = 0; i < pixelCount; ++i) reds[i] = pixels[i * 4];
+  return reds;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, Sampling sampling) : Texture(std::move(bitmap), nullptr, sampling) {}
@@ -24,6 +46,9 @@ Texture::Texture(Bitmap bitmap, Sampling sampling) : Texture(std::move(bitmap), 
 Texture::Texture(Bitmap bitmap, Source source, Sampling sampling)
     : _bitmap(std::move(bitmap)), _source(std::move(source)), _sampling(sampling) {
   CopyPremultiplied(_bitmap.pixels.data(), _bitmap.pixels.data(), _bitmap.pixels.size() / 4);
+  if (_source && !_bitmap.pixels.empty()) {
+    _channels = AllGrey(_bitmap.pixels) ? Channels::Grey : AllWhite(_bitmap.pixels) ? Channels::Coverage : _channels;
+  }
 }
 
 Texture Texture::Sheet(int width, int height) {
@@ -57,7 +82,14 @@ void Texture::Bind(int unit) const {
   } else {
     _handle = gl::Handle(gl::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _handle.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (_channels == Channels::Colour) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, _channels == Channels::Grey ? GL_ONE : GL_RED);
+    }
     // Blending between two mipmaps would double the cost of every read on a software driver.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -81,8 +113,16 @@ void Texture::Upload() const {
   }
   // A sheet whose display has gone starts blank, until its owner notices.
   if (_isSheet && _bitmap.pixels.empty()) _bitmap.pixels.resize(size_t{4} * Width() * Height());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, Width(), _staleBottom - _staleTop, GL_RGBA, GL_UNSIGNED_BYTE,
-                  _bitmap.pixels.data() + size_t{4} * _staleTop * Width());
+  const uint8_t* rows = _bitmap.pixels.data() + size_t{4} * _staleTop * Width();
+  const int rowCount = _staleBottom - _staleTop;
+  if (_channels == Channels::Colour) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, Width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+  } else {
+    const std::vector<uint8_t> reds = Reds(rows, size_t{1} * Width() * rowCount);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, Width(), rowCount, GL_RED, GL_UNSIGNED_BYTE, reds.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  }
   if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   _staleTop = _staleBottom = 0;
   if (_source || _isSheet) _bitmap.pixels = std::vector<uint8_t>();
