@@ -86,6 +86,18 @@ TEST_F(DrawingTest, TheOverlayCanBlurWhatIsUnderIt) {
   EXPECT_GT(ColourAt(justOutside).r, 0.05f);
 }
 
+// The samples that cameras drawing into pictures share go when a frame has no such camera, and come back.
+TEST_F(DrawingTest, ACameraDrawsIntoItsPictureAgainAfterAFrameWithoutIt) {
+  SpawnXml(R"(<Model model="painted" material="test/red"/>)");
+  Camera& pictureCamera = SpawnXml(R"(<Camera z="-10" target="test/picture" targetSize="32 32"/>)").Require<Camera>();
+  pictureCamera.SetEnabled(false);
+  const Bitmap first = Renderer::Capture(pictureCamera);
+  display.Draw();
+  const Bitmap again = Renderer::Capture(pictureCamera);
+  EXPECT_LT(glm::distance(first.At(16, 16), Colour(1, 0, 0, 1)), 0.01f);
+  EXPECT_TRUE(again.pixels == first.pixels);
+}
+
 // Models and pictures let go of what the driver has, and must find it again for a display opened later. A grey
 // picture, or a white one with only its alpha varying, is kept in one channel and must still read as it was.
 TEST_F(RenderTest, WhatWasDrawnComesBackOnTheNextDisplay) {
