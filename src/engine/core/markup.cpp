@@ -17,10 +17,17 @@ using Table = std::map<std::string, T, std::less<>>;
 constexpr int kDeepestNesting = 96;
 constexpr int kMostRepeats = 4096;
 
+// A file as expanded, and the round of ForgetUnused in which it was last loaded.
+struct Expanded {
+  Markup markup;
+  int round = 0;
+};
+
 struct Library {
   std::vector<std::string> searchFolders{""};
   Table<Markup> written;
-  Table<Markup> expanded;
+  Table<Expanded> expanded;
+  int round = 0;
   Table<std::string> constants;
   Table<Markup> styles;
 } library;
@@ -231,13 +238,21 @@ Markup Expand(const Markup& written) {
 }  // namespace
 
 const Markup& Markup::Load(std::string_view path) {
-  if (const auto known = library.expanded.find(path); known != library.expanded.end()) return known->second;
+  if (const auto known = library.expanded.find(path); known != library.expanded.end()) {
+    known->second.round = library.round;
+    return known->second.markup;
+  }
   // A file that no <Use> has brought in is wanted as written only while it is expanded. Should one bring it in later,
   // it is read again.
   const bool isTemplate = library.written.contains(path);
-  Markup& expanded = library.expanded[std::string(path)] = Expand(Written(path));
+  Expanded& expanded = library.expanded[std::string(path)] = {Expand(Written(path)), library.round};
   if (!isTemplate) library.written.erase(library.written.find(path));
-  return expanded;
+  return expanded.markup;
+}
+
+void Markup::ForgetUnused() {
+  std::erase_if(library.expanded, [](const auto& entry) { return entry.second.round != library.round; });
+  ++library.round;
 }
 
 bool Markup::Exists(std::string_view path) { return library.written.contains(path) || !FileOf(path).empty(); }

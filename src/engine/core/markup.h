@@ -45,8 +45,12 @@ struct Markup {
   // The root of a file, also where it was brought in by <Use>.
   bool isRoot = false;
 
-  // The packaged file `path` + ".xml", looked for in each search folder; kept until Reset. Throws ContentError.
+  // The packaged file `path` + ".xml", looked for in each search folder. Throws ContentError. It is kept until Reset,
+  // or until ForgetUnused finds that it has not been loaded since the last call: the pieces of road and the screens
+  // that one run met need not stay for the next. A file that is forgotten is read again when next loaded, so a
+  // caller keeps no element of it beyond the frame.
   static const Markup& Load(std::string_view path);
+  static void ForgetUnused();
   static bool Exists(std::string_view path);
   static Markup Parse(std::string_view text, const std::string& fileName);
 

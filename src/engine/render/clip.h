@@ -1,6 +1,7 @@
 // A named animation: keyed positions, rotations and scales of a model's nodes.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,22 @@ struct NodePose {
 struct Clip {
   enum class Property { Position, Rotation, Scale };
 
+  // The times of a channel's keys, in order, and its values at them.
+  struct Keys {
+    std::vector<float> times;
+    std::vector<Vec4> values;
+
+    bool operator==(const Keys&) const = default;
+    // Models built on one rig repeat each other's clips, so like keys are held once, by every channel that has them.
+    // Gives the copy already held, or else these.
+    static std::shared_ptr<const Keys> Shared(Keys keys);
+  };
+
   struct Channel {
     int node = 0;
     Property property = Property::Position;
     bool stepped = false;
-    std::vector<float> times;
-    std::vector<Vec4> values;
+    std::shared_ptr<const Keys> keys;  // never empty
 
     Vec4 Sample(float time) const;
   };

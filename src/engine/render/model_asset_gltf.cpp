@@ -265,23 +265,23 @@ class Reader {
       const int node = _placeOfNode.at(source.target_node);
       if (property == kProperties.end() || node < 0) continue;
       clip.channels.push_back(ReadChannel(animation.samplers.at(source.sampler), node, property->second));
-      clip.length = std::max(clip.length, clip.channels.back().times.back());
+      clip.length = std::max(clip.length, clip.channels.back().keys->times.back());
     }
     ReadExtras(animation.extras, clip);
     return clip;
   }
 
   Clip::Channel ReadChannel(const tinygltf::AnimationSampler& sampler, int node, Clip::Property property) const {
-    Clip::Channel channel{node, property, sampler.interpolation == "STEP", {}, ReadAccessor(sampler.output)};
+    Clip::Keys keys{{}, ReadAccessor(sampler.output)};
     const std::vector<Vec4> times = ReadAccessor(sampler.input);
-    channel.times.reserve(times.size());
-    for (const Vec4& time : times) channel.times.push_back(time.x);
-    Require(channel.times.size() == channel.values.size(), "a clip's keys must be linear or stepped");
-    for (Vec4& value : channel.values) {
+    keys.times.reserve(times.size());
+    for (const Vec4& time : times) keys.times.push_back(time.x);
+    Require(keys.times.size() == keys.values.size(), "a clip's keys must be linear or stepped");
+    for (Vec4& value : keys.values) {
       if (property == Clip::Property::Position) value *= kMirrorPoint;
       if (property == Clip::Property::Rotation) value *= kMirrorRotation;
     }
-    return channel;
+    return {node, property, sampler.interpolation == "STEP", Clip::Keys::Shared(std::move(keys))};
   }
 
   static void ReadExtras(const tinygltf::Value& extras, Clip& clip) {

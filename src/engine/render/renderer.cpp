@@ -36,11 +36,14 @@ Stage StageOf(const Camera& camera) {
   return camera.overInterface ? Stage::OverInterface : Stage::World;
 }
 
-void DrawCameras(Stage stage) {
+// Says whether any camera drew.
+bool DrawCameras(Stage stage) {
+  bool drew = false;
   std::vector<Camera*> cameras = Camera::AllEnabled();
   std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->studio, camera->order); });
   for (const Camera* camera : cameras) {
     if (StageOf(*camera) != stage) continue;
+    drew = true;
     const DrawTarget target = camera->target ? TargetOf(camera->target->Surface()) : screen;
     cameraPass.Draw(*camera, target,
                     {.shadows = settings.shadows == Shadows::Hard,
@@ -48,6 +51,7 @@ void DrawCameras(Stage stage) {
     if (camera->target && camera->bloom > 0.0f) effects.Bloom(target, camera->bloom);
     if (camera->screenMask) effects.Mask(*camera->screenMask);
   }
+  return drew;
 }
 
 }  // namespace
@@ -100,7 +104,8 @@ void Renderer::Advance() {
 void Renderer::Draw(int width, int height) {
   statistics = {};
   screen = {0, std::max(width, 1), std::max(height, 1)};
-  DrawCameras(Stage::Textures);
+  effects.Prepare();
+  if (!DrawCameras(Stage::Textures)) cameraPass.LetGoOfPictureSamples();
 
   screen.Bind();
   const bool showsWorld = settings.cover != Cover::Opaque;

@@ -17,6 +17,47 @@ void CopyPremultiplied(const uint8_t* from, uint8_t* to, size_t pixelCount) {
   }
 }
 
+// Of premultiplied pixels.
+bool AllGrey(const std::vector<uint8_t>& pixels) {
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    if (pixels[i] != pixels[i + 1] || pixels[i] != pixels[i + 2] || pixels[i + 3] != 255) return false;
+  }
+  return true;
+}
+
+bool AllWhite(const std::vector<uint8_t>& pixels) {
+  for (size_t i = 0; i < pixels.size(); i += 4) {
+    if (pixels[i] != pixels[i + 1] || pixels[i] != pixels[i + 2] || pixels[i] != pixels[i + 3]) return false;
+  }
+  return true;
+}
+
+// The red channel of each pixel.
+std::vector<uint8_t> Reds(const uint8_t* pixels, size_t pixelCount) {
+  std::vector<uint8_t> reds(pixelCount);
+  for (size_t i = 0; i < pixelCount; ++i) reds[i] = pixels[i * 4];
+  return reds;
+}
+
+// Rows of premultiplied pixels into one level of the bound texture: into its storage, or as the whole level. A picture
+// of one channel keeps their red alone.
+void SendRows(int level, int top, int width, int rowCount, const uint8_t* rows, bool oneChannel, bool wholeLevel) {
+  std::vector<uint8_t> reds;
+  if (oneChannel) {
+    reds = Reds(rows, size_t{1} * width * rowCount);
+    rows = reds.data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  }
+  const GLenum format = oneChannel ? GL_RED : GL_RGBA;
+  if (wholeLevel) {
+    glTexImage2D(GL_TEXTURE_2D, level, oneChannel ? GL_R8 : GL_RGBA8, width, rowCount, 0, format, GL_UNSIGNED_BYTE,
+                 rows);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rowCount, format, GL_UNSIGNED_BYTE, rows);
+  }
+  if (oneChannel) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, Sampling sampling) : Texture(std::move(bitmap), nullptr, sampling) {}
@@ -24,6 +65,9 @@ Texture::Texture(Bitmap bitmap, Sampling sampling) : Texture(std::move(bitmap), 
 Texture::Texture(Bitmap bitmap, Source source, Sampling sampling)
     : _bitmap(std::move(bitmap)), _source(std::move(source)), _sampling(sampling) {
   CopyPremultiplied(_bitmap.pixels.data(), _bitmap.pixels.data(), _bitmap.pixels.size() / 4);
+  if (_source && !_bitmap.pixels.empty()) {
+    _channels = AllGrey(_bitmap.pixels) ? Channels::Grey : AllWhite(_bitmap.pixels) ? Channels::Coverage : _channels;
+  }
 }
 
 Texture Texture::Sheet(int width, int height) {
@@ -57,7 +101,14 @@ void Texture::Bind(int unit) const {
   } else {
     _handle = gl::Handle(gl::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _handle.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (_channels == Channels::Colour) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, _channels == Channels::Grey ? GL_ONE : GL_RED);
+    }
     // Blending between two mipmaps would double the cost of every read on a software driver.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -81,15 +132,15 @@ void Texture::Upload() const {
   }
   // A sheet whose display has gone starts blank, until its owner notices.
   if (_isSheet && _bitmap.pixels.empty()) _bitmap.pixels.resize(size_t{4} * Width() * Height());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, Width(), _staleBottom - _staleTop, GL_RGBA, GL_UNSIGNED_BYTE,
-                  _bitmap.pixels.data() + size_t{4} * _staleTop * Width());
+  const bool oneChannel = _channels != Channels::Colour;
+  SendRows(0, _staleTop, Width(), _staleBottom - _staleTop, _bitmap.pixels.data() + size_t{4} * _staleTop * Width(),
+           oneChannel, false);
   // Made here rather than by the driver: the software driver draws them, and then waits for everything that it has
   // been given each time that the picture is read, until it happens to reuse what it drew them with.
   if (_sampling.mipmaps) {
     Bitmap level = _bitmap.Halved();
     for (int index = 1;; ++index, level = level.Halved()) {
-      glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   level.pixels.data());
+      SendRows(index, 0, level.width, level.height, level.pixels.data(), oneChannel, true);
       if (level.width <= 1 && level.height <= 1) break;
     }
   }

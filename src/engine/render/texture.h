@@ -20,7 +20,8 @@ class Texture {
 
   explicit Texture(Bitmap bitmap, Sampling sampling = {});
   // Once the driver has the pixels they are let go, and `source` gives them again for a later display.
-  // Such a texture cannot be written to.
+  // Such a texture cannot be written to. A picture that is all grey and opaque, or all white with only its alpha
+  // varying, is kept in the driver at one byte a texel, and reads the same.
   Texture(Bitmap bitmap, Source source, Sampling sampling = {});
   // A blank sheet for an atlas. It lets go of its pixels once the driver has them and sends it each later patch
   // alone, so what it holds goes with its display: its owner starts afresh when it IsLost.
@@ -29,6 +30,8 @@ class Texture {
   int Width() const { return _bitmap.width; }
   int Height() const { return _bitmap.height; }
   bool IsLost() const { return _wasUploaded && !_handle; }
+  // Bytes a texel in the driver, without mipmaps: 4, or 1 for a picture with one channel.
+  int TexelBytes() const { return _channels == Channels::Colour ? 4 : 1; }
 
   // Replaces a rectangle whose top left corner is (x, y): for atlases.
   void Write(int x, int y, const Bitmap& patch);
@@ -37,6 +40,10 @@ class Texture {
   void Bind(int unit = 0) const;
 
  private:
+  // What the driver keeps: all four channels, or one that stands for red, green and blue (grey, with alpha 1) or
+  // for all four (coverage, premultiplied white).
+  enum class Channels { Colour, Grey, Coverage };
+
   struct Patch {
     int x;
     int y;
@@ -49,6 +56,7 @@ class Texture {
   mutable Bitmap _bitmap;
   Source _source;
   Sampling _sampling;
+  Channels _channels = Channels::Colour;
   bool _isSheet = false;
   mutable bool _wasUploaded = false;
   mutable std::vector<Patch> _patches;

@@ -76,6 +76,27 @@ TEST_F(TemplatesTest, AFileLoadedAloneCanBeBroughtInLater) {
   EXPECT_EQ(SpawnXml(R"(<Object><Use template="part"/></Object>)").At("inner").Name(), "inner");
 }
 
+// What a round between two calls of ForgetUnused has not loaded is forgotten, and read again whole when wanted.
+TEST_F(TemplatesTest, AFileThatARoundDidNotNeedIsReadAgainWhole) {
+  Files::Write(data / "part.xml", R"(<Object params="size=2" scale="$size"><Object name="inner"/></Object>)");
+  Files::Write(data / "whole.xml", R"(<Object><Use template="part" size="3"/></Object>)");
+  Files::Write(data / "kept.xml", R"(<Object name="kept"/>)");
+  const Markup* kept = &Markup::Load("kept");
+  Markup::Load("whole");
+  Markup::ForgetUnused();  // both were loaded in the round that this ends
+
+  EXPECT_EQ(&Markup::Load("kept"), kept);
+  Markup::ForgetUnused();
+  Files::Write(data / "kept.xml", R"(<Object name="changed"/>)");
+  Files::Write(data / "whole.xml", R"(<Object><Use template="part" size="4"/><Object name="more"/></Object>)");
+  EXPECT_EQ(*Markup::Load("kept").Find("name"), "kept");
+  const Markup& whole = Markup::Load("whole");
+  ASSERT_EQ(whole.children.size(), 2u);
+  EXPECT_EQ(*whole.children[0].Find("scale"), "4");
+  EXPECT_EQ(whole.children[0].children.size(), 1u);
+  EXPECT_EQ(SpawnXml(R"(<Object><Use template="whole"/></Object>)").At("more").Name(), "more");
+}
+
 TEST_F(TemplatesTest, AMistakeNamesItsFileAndLineAndLeavesNothingBehind) {
   const std::pair<const char*, const char*> mistakes[] = {
       {"<Object name=", "bad.xml:2"},

@@ -86,31 +86,74 @@ TEST_F(DrawingTest, TheOverlayCanBlurWhatIsUnderIt) {
   EXPECT_GT(ColourAt(justOutside).r, 0.05f);
 }
 
-// Models and pictures let go of what the driver has, and must find it again for a display opened later.
+// The samples that cameras drawing into pictures share go when a frame has no such camera, and come back.
+TEST_F(DrawingTest, ACameraDrawsIntoItsPictureAgainAfterAFrameWithoutIt) {
+  SpawnXml(R"(<Model model="painted" material="test/red"/>)");
+  Camera& pictureCamera = SpawnXml(R"(<Camera z="-10" target="test/picture" targetSize="32 32"/>)").Require<Camera>();
+  pictureCamera.SetEnabled(false);
+  const Bitmap first = Renderer::Capture(pictureCamera);
+  display.Draw();
+  const Bitmap again = Renderer::Capture(pictureCamera);
+  EXPECT_LT(glm::distance(first.At(16, 16), Colour(1, 0, 0, 1)), 0.01f);
+  EXPECT_TRUE(again.pixels == first.pixels);
+}
+
+// Models and pictures let go of what the driver has, and must find it again for a display opened later. A grey
+// picture, or a white one with only its alpha varying, is kept in one channel and must still read as it was.
 TEST_F(RenderTest, WhatWasDrawnComesBackOnTheNextDisplay) {
   constexpr int kSize = 64;
   Screen::SetSize(kSize, kSize);
-  // One picture has a texture of its own, the other shares a sheet.
-  for (const auto& [name, side] : {std::pair{"large", 256}, std::pair{"small", 16}}) {
-    Bitmap red(side, side);
-    for (size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = red.pixels[i + 3] = 255;
-    red.SavePng(content / fmt::format("{}.png", name));
-  }
+  const auto save = [&](const std::string& name, int side, Colour colour, bool clearEdge = false) {
+    Bitmap picture(side, side);
+    const glm::u8vec4 bytes(colour * 255.0f + 0.5f);
+    for (size_t i = 0; i < picture.pixels.size(); i += 4) std::copy_n(&bytes.x, 4, &picture.pixels[i]);
+    if (clearEdge) std::fill_n(picture.pixels.begin(), side * 4, uint8_t{0});
+    picture.SavePng(content / fmt::format("{}.png", name));
+  };
+  // One red picture has a texture of its own, the other shares a sheet.
+  save("large", 256, {1, 0, 0, 1});
+  save("small", 16, {1, 0, 0, 1});
+  save("grey", 256, {0.6f, 0.6f, 0.6f, 1});
+  save("white", 256, {1, 1, 1, 1}, /*clearEdge=*/true);
   const Camera& camera = SpawnXml(R"(<Camera z="-10"/>)").Require<Camera>();
   SpawnXml(R"(<Object>
       <Model model="painted" material="test/red" x="-2"/>
       <Billboard sprite="large" size="2" x="2"/><Billboard sprite="small" size="2" y="3"/>
+      <Billboard sprite="grey" size="2" x="-2" y="-3"/><Billboard sprite="white" size="2" x="2" y="-3"/>
     </Object>)");
+  const std::pair<Vec3, Colour> expected[] = {
+      {{-2, 0, -1}, {1, 0, 0, 1}},          {{2, 0, 0}, {1, 0, 0, 1}},  {{0, 3, 0}, {1, 0, 0, 1}},
+      {{-2, -3, 0}, {0.6f, 0.6f, 0.6f, 1}}, {{2, -3, 0}, {1, 1, 1, 1}},
+  };
   for (int opened = 0; opened < 2; ++opened) {
     SCOPED_TRACE(opened);
     Display display({.width = kSize, .height = kSize, .offscreen = true});
     display.Draw();
     const Bitmap picture = display.ReadBack();
-    for (const Vec3 point : {Vec3(-2, 0, -1), Vec3(2, 0, 0), Vec3(0, 3, 0)}) {
+    for (const auto& [point, colour] : expected) {
       const Vec3 pixel = camera.WorldToScreen(point);
-      EXPECT_EQ(picture.At(static_cast<int>(pixel.x), kSize - 1 - static_cast<int>(pixel.y)), Colour(1, 0, 0, 1));
+      const Colour found = picture.At(static_cast<int>(pixel.x), kSize - 1 - static_cast<int>(pixel.y));
+      EXPECT_LT(glm::distance(found, colour), 0.01f) << point.x << " " << point.y;
     }
   }
+}
+
+TEST(TextureTest, KeepsOneChannelOnlyForAGreyOrWhitePicture) {
+  const auto texelBytes = [](const std::vector<Colour>& colours) {
+    Bitmap picture(static_cast<int>(colours.size()), 1);
+    for (size_t i = 0; i < colours.size(); ++i) {
+      const glm::u8vec4 bytes(colours[i] * 255.0f + 0.5f);
+      std::copy_n(&bytes.x, 4, &picture.pixels[i * 4]);
+    }
+    return Texture(picture, [picture] { return picture; }).TexelBytes();
+  };
+  EXPECT_EQ(texelBytes({{0.2f, 0.2f, 0.2f, 1}, {1, 1, 1, 1}}), 1);
+  EXPECT_EQ(texelBytes({{1, 1, 1, 0.5f}, {1, 1, 1, 0}}), 1);
+  EXPECT_EQ(texelBytes({{0.2f, 0.2f, 0.2f, 1}, {0.2f, 0.2f, 0.3f, 1}}), 4);
+  EXPECT_EQ(texelBytes({{0.2f, 0.2f, 0.2f, 0.5f}}), 4);
+  EXPECT_EQ(texelBytes({{1, 0, 0, 1}}), 4);
+  // What can be written to keeps every channel.
+  EXPECT_EQ(Texture(Bitmap(2, 2)).TexelBytes(), 4);
 }
 
 }  // namespace

@@ -77,6 +77,33 @@ TEST_F(RenderTest, AFlagPlaysAClipThatMovesAHiddenModelAndFlowsIntoTheNext) {
   EXPECT_THAT(events.heard, ElementsAre("Done", "Tick", "Tick"));
 }
 
+// Models of one rig repeat each other's clips; like keys are held once, and let go with the last model that has them.
+TEST_F(RenderTest, ModelsShareLikeKeysOfTheirClipsWhileAnyHoldsThem) {
+  const std::string bytes = Assets::Read("models/arm.glb");
+  std::weak_ptr<const Clip::Keys> swinging;
+  long holders = 0;
+  {
+    const ModelAsset one = ModelAsset::Parse(bytes, "one.glb");
+    const ModelAsset other = ModelAsset::Parse(bytes, "other.glb");
+    ASSERT_EQ(one.clips.size(), 2u);
+    for (size_t clip = 0; clip < one.clips.size(); ++clip) {
+      ASSERT_EQ(one.clips[clip].channels.size(), other.clips[clip].channels.size());
+      for (size_t i = 0; i < one.clips[clip].channels.size(); ++i) {
+        EXPECT_EQ(one.clips[clip].channels[i].keys, other.clips[clip].channels[i].keys);
+      }
+    }
+    const Clip::Channel& swing = one.FindClip("swing")->channels.at(0);
+    EXPECT_NE(swing.keys, one.FindClip("rest")->channels.at(0).keys);
+    EXPECT_NEAR(swing.Sample(0.5f).w, std::cos(glm::radians(22.5f)), 1e-3f);
+    swinging = swing.keys;
+    holders = swinging.use_count();
+  }
+  EXPECT_EQ(swinging.use_count(), holders - 2);
+  // Keys read again after that are whole.
+  const ModelAsset again = ModelAsset::Parse(bytes, "again.glb");
+  EXPECT_NEAR(again.FindClip("swing")->channels.at(0).Sample(1.0f).w, std::cos(glm::radians(45.0f)), 1e-3f);
+}
+
 TEST_F(RenderTest, ABurstEndsByItselfAndAStoppedLoopLivesOutItsParticles) {
   Particles& burst = SpawnXml(R"(<Particles effect="test/burst"/>)").Require<Particles>();
   Particles& trail = SpawnXml(R"(<Particles effect="test/trail"/>)").Require<Particles>();

@@ -1,6 +1,8 @@
 #include "engine/core/application.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/paint/atlas.h"
+#include "engine/ui/text/font.h"
 #include "support/engine_test.h"
 
 namespace vellora::ui {
@@ -79,6 +81,29 @@ TEST_F(InterfaceRedrawTest, WhatWasPaintedComesBackOnTheNextDisplay) {
     EXPECT_TRUE(painted) << x;
   }
   EXPECT_TRUE(pictures.back().pixels == first.pixels) << "the next display paints otherwise";
+}
+
+// Large and small glyphs, some with a border, share the page while they fit, and none covers another.
+TEST_F(InterfaceRedrawTest, GlyphsOfManySizesShareOnePageWithoutOverlapping) {
+  Atlas atlas;
+  std::vector<Box> placed;
+  const Texture* page = nullptr;
+  const auto place = [&](char32_t character, float size, float stroke) {
+    const Patch& patch = atlas.Glyph(Font::Named(""), character, size, stroke);
+    if (!patch.texture) return;
+    if (!page) page = patch.texture;
+    EXPECT_EQ(patch.texture, page) << "a glyph of " << size << " pixels went to another page";
+    const Box box{glm::min(patch.uv.min, patch.uv.max), glm::max(patch.uv.min, patch.uv.max)};
+    for (const Box& other : placed) EXPECT_TRUE(box.Intersection(other).Empty()) << size;
+    placed.push_back(box);
+  };
+  for (int round = 0; round < 12; ++round) {
+    place('W', 200.0f + static_cast<float>(round), 0);
+    for (const char32_t character : std::u32string_view(U"abcdefghijklmnopqrstuvwxyz0123456789")) {
+      place(character, 12.0f + static_cast<float>(round), round % 2 == 0 ? 1.0f : 0);
+    }
+  }
+  EXPECT_EQ(placed.size(), 12u * 37);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ class Program {
   explicit Program(std::string name, std::string defines = {});
 
   void Use();
+  // Compiles it unless that has been done for this display.
+  void Prepare();
 
   // These set a uniform of the program in use; one that the shader lacks is ignored.
   void Set(std::string_view uniform, int value);

@@ -56,8 +56,12 @@ GLuint Attach(GLuint program, GLenum stage, const std::string& source, std::stri
 Program::Program(std::string name, std::string defines) : _name(std::move(name)), _defines(std::move(defines)) {}
 
 void Program::Use() {
-  if (!_handle) Build();
+  Prepare();
   glUseProgram(_handle.Id());
+}
+
+void Program::Prepare() {
+  if (!_handle) Build();
 }
 
 void Program::Build() {

@@ -23,6 +23,8 @@ class CameraPass {
 
   // Leaves `target` bound, in the overlay's state.
   void Draw(const Camera& camera, const DrawTarget& target, Options options);
+  // The samples that cameras drawing into pictures share are let go while no such camera draws.
+  void LetGoOfPictureSamples() { _textureSamples.reset(); }
 
  private:
   void ResolveOntoScreen(const DrawTarget& samples, const DrawTarget& screen);

@@ -64,6 +64,10 @@ void ScreenEffects::LayBlurredCopy(Blurrer& blurrer, const DrawTarget& target, i
   gl::DrawScreen();
 }
 
+void ScreenEffects::Prepare() {
+  for (gl::Program* program : {&_blur, &_copy, &_bloom, &_mask}) program->Prepare();
+}
+
 void ScreenEffects::Mask(const ScreenMask& mask) {
   if (!mask.mask || mask.value <= 0.0f) return;
   mask.mask->AsTexture().Bind();

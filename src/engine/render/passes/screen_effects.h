@@ -30,6 +30,8 @@ class ScreenEffects {
   void Blur(const DrawTarget& target, float strength);
   void Bloom(const DrawTarget& target, float intensity);
   void Mask(const ScreenMask& mask);
+  // Compiles the programs now, so that the first blurred dialog need not wait for them.
+  void Prepare();
 
  private:
   struct Blurrer {

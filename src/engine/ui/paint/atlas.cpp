@@ -12,7 +12,9 @@ namespace {
 constexpr int kPageSize = 1024;
 constexpr int kLargestPacked = 256;
 constexpr int kGap = 2;
-constexpr size_t kMostTexels = 24u << 20;
+// Shelves come in heights of whole steps, so that glyphs of nearby sizes share one and little of it stands empty.
+constexpr int kShelfStep = 8;
+constexpr size_t kMostTexels = size_t{4} * kPageSize * kPageSize;
 constexpr float kLargestPicture = 2048;
 constexpr float kStepsPerPixel = 4;     // glyph sizes
 constexpr float kStepsPerDoubling = 4;  // picture sizes, so that one that is being resized is redrawn only now and then
@@ -65,20 +67,39 @@ Patch Atlas::Store(Bitmap bitmap, Texture::Source source) {
     return {&NewTexture(std::move(bitmap), std::move(source)), kWholeTexture, {}};
   }
 
-  if (_cursor.x + size.x + kGap > kPageSize) {
-    _cursor = {kGap, _cursor.y + std::exchange(_shelfHeight, 0) + kGap};
-  }
-  if (!_page || _cursor.y + size.y + kGap > kPageSize) {
+  Shelf* shelf = ShelfFor(size);
+  if (!shelf) {
     _page = &NewTexture(Texture::Sheet(kPageSize, kPageSize));
-    _cursor = {kGap, kGap};
-    _shelfHeight = 0;
+    _shelves.clear();
+    shelf = ShelfFor(size);
   }
-  _page->Write(_cursor.x, _cursor.y, bitmap);
-  const Vec2 topLeft = Vec2(_cursor) / float{kPageSize};
-  const Vec2 bottomRight = Vec2(_cursor + size) / float{kPageSize};
-  _cursor.x += size.x + kGap;
-  _shelfHeight = std::max(_shelfHeight, size.y);
+  const glm::ivec2 corner(shelf->filled, shelf->top);
+  shelf->filled += size.x + kGap;
+  _page->Write(corner.x, corner.y, bitmap);
+  const Vec2 topLeft = Vec2(corner) / float{kPageSize};
+  const Vec2 bottomRight = Vec2(corner + size) / float{kPageSize};
   return {_page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, {}};
+}
+
+// The shelf of the patch's own height step that has room, else a new one below the others, else any taller one.
+Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
+  if (!_page) return nullptr;
+  const int height = std::min((size.y + kShelfStep - 1) / kShelfStep * kShelfStep, kLargestPacked);
+  const auto hasRoom = [&](const Shelf& shelf) { return shelf.filled + size.x + kGap <= kPageSize; };
+  for (Shelf& shelf : _shelves) {
+    if (shelf.height == height && hasRoom(shelf)) return &shelf;
+  }
+  const int bottom = _shelves.empty() ? kGap : _shelves.back().top + _shelves.back().height + kGap;
+  if (bottom + size.y + kGap <= kPageSize) {
+    return &_shelves.emplace_back(Shelf{bottom, std::min(height, kPageSize - kGap - bottom), kGap});
+  }
+  Shelf* tallEnough = nullptr;
+  for (Shelf& shelf : _shelves) {
+    if (shelf.height >= size.y && hasRoom(shelf) && (!tallEnough || shelf.height < tallEnough->height)) {
+      tallEnough = &shelf;
+    }
+  }
+  return tallEnough;
 }
 
 Texture& Atlas::NewTexture(Bitmap bitmap, Texture::Source source) {

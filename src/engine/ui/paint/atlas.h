@@ -38,10 +38,18 @@ class Atlas {
   Texture& NewTexture(Bitmap bitmap, Texture::Source source = nullptr);
   Texture& NewTexture(Texture texture);
 
+  // A row of the current page, filled from the left with patches no taller than it.
+  struct Shelf {
+    int top;
+    int height;
+    int filled;
+  };
+
+  Shelf* ShelfFor(glm::ivec2 size);
+
   std::vector<std::unique_ptr<Texture>> _textures;
   Texture* _page = nullptr;
-  glm::ivec2 _cursor{0};
-  int _shelfHeight = 0;
+  std::vector<Shelf> _shelves;
   size_t _texels = 0;
   std::map<std::tuple<const Font*, char32_t, int, int>, Patch> _glyphs;
   std::map<std::pair<const Sprite*, int>, Patch> _pictures;

@@ -6,6 +6,7 @@
 
 #include "engine/core/binder.h"
 #include "engine/core/format.h"
+#include "engine/core/markup.h"
 #include "engine/core/tween.h"
 #include "engine/io/device.h"
 #include "engine/io/nrbf.h"
@@ -294,7 +295,9 @@ void MainTopHud::OnGameOver() {
   AchivementConfig::_this->ReportAchivement();
   Firebase_Analytics::Analytics_Coin_Tracking(MainCharacter::_this->_currentCoin);
   HudManager::_this->CloseDarkScreen();
-  // What the run built and let go of goes back to the system while the results are shown.
+  // What the run built and let go of, and the content that it did not need, goes back to the system while the
+  // results are shown.
+  Markup::ForgetUnused();
   Device::ReturnFreeMemory();
 }
 
