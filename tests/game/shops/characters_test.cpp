@@ -93,6 +93,13 @@ TEST_F(CharactersTest, HastyTapsLeaveTheCardAndTheTabsInStep) {
   EXPECT_FALSE(player->Sees("@boostPage"));
 }
 
+TEST_F(CharactersTest, TheBackKeyDuringASwapShowsTheNewCharacterInASkinOfItsOwn) {
+  Launch();
+  Tap({"@zezezasTab", "@skin2"});  // Vela has four skins, Marlow two
+  Play("tap @Marlow\n tap @gearsTitle\n key Escape\n wait 2");
+  EXPECT_EQ(HudZezeza::Instance->GetIndexCharByShop(), kMarlow);
+}
+
 TEST_F(CharactersTest, TheGalleryPagesTheOwnedRelicsAndActivatesFinishedOnes) {
   Launch();
   for (int character = 1; character <= 10; ++character) SaveGame::_this->SetUnlockCharacter(character, 0, false);

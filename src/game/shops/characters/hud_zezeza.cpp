@@ -151,7 +151,9 @@ void HudZezeza::ReLoadCharacter(int character, int skin) {
 
 void HudZezeza::OnClickAvatar(int character) {
   if (scrollRectCtrl->_isDrag || _isPlayEffect || character == _character) return;
+  // The card shows the new one only once the old has swept out; until then a return to this page shows it too.
   _character = character;
+  _skinChoose = WornSkin(character);
   InitNewChar(character);
 }
 
