@@ -82,6 +82,7 @@ void Autopilot::Stumble(Player& player) {
 }
 
 void Autopilot::Act() {
+  _thumbs.Pump();
   if (AnswerPrompts()) return;
   MainCharacter& runner = Runner();
   if (runner._controlType == MainCharacter::CONTROL_TYPE_ROTATE) {

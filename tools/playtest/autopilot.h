@@ -13,6 +13,9 @@ class Player;
 
 class Autopilot {
  public:
+  // `lag`: seconds between deciding on a touch and making it; 0 plays as quickly as a person can.
+  explicit Autopilot(double lag = 0) : _thumbs(lag) {}
+
   // Whether there is a run on and the runner is alive.
   static bool IsRunLive();
 

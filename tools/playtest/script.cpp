@@ -109,7 +109,11 @@ constexpr Command kCommands[] = {
     {"touch", TouchCommand},
     {"key", Key},
     {"type", Type},
-    {"autopilot", [](Player& player, Words& words) { Autopilot().Play(player, words.Next<double>()); }},
+    {"autopilot",
+     [](Player& player, Words& words) {
+       const double seconds = words.Next<double>();
+       Autopilot(words.AtEnd() ? 0 : words.Next<double>()).Play(player, seconds);
+     }},
     {"stumble", [](Player& player, Words&) { Autopilot().Stumble(player); }},
     {"monkey", [](Player& player, Words& words) { player.Monkey(words.Next<int>()); }},
     {"newrun", [](Player& player, Words&) { player.FindNewRun(); }},

@@ -38,7 +38,20 @@ void Thumbs::Jump() {
   }
 }
 
-void Thumbs::Lift() { Set(false, false); }
+void Thumbs::Lift() {
+  Set(false, false);
+  for (const Change& change : _pending)
+    Input::FeedFinger(change.finger, change.down ? TouchPhase::Began : TouchPhase::Ended, change.place);
+  _pending.clear();
+}
+
+void Thumbs::Pump() {
+  while (!_pending.empty() && _pending.front().due <= Time::RealNow()) {
+    const Change& change = _pending.front();
+    Input::FeedFinger(change.finger, change.down ? TouchPhase::Began : TouchPhase::Ended, change.place);
+    _pending.pop_front();
+  }
+}
 
 bool Thumbs::Afford(int changes) {
   while (!_changes.empty() && _changes.front() <= Time::RealNow() - 1) _changes.pop_front();
@@ -55,11 +68,12 @@ void Thumbs::Set(bool left, bool right) {
   const auto move = [this](const Thumb& thumb, bool& isDown, bool down) {
     if (isDown == down) return;
     isDown = down;
-    Input::FeedFinger(thumb.finger, down ? TouchPhase::Began : TouchPhase::Ended, thumb.place * Screen::Size());
+    _pending.push_back({Time::RealNow() + _lag, thumb.finger, thumb.place * Screen::Size(), down});
     _changes.push_back(Time::RealNow());
   };
   move(kLeftThumb, _left, left);
   move(kRightThumb, _right, right);
+  Pump();
 }
 
 }  // namespace vellora
