@@ -39,6 +39,13 @@ std::vector<uint8_t> Reds(const uint8_t* pixels, size_t pixelCount) {
   return reds;
 }
 
+struct Formats {
+  GLint stored;
+  GLenum given;
+};
+
+Formats FormatsOf(bool oneChannel) { return oneChannel ? Formats{GL_R8, GL_RED} : Formats{GL_RGBA8, GL_RGBA}; }
+
 // Rows of premultiplied pixels into one level of the bound texture: into its storage, or as the whole level. A picture
 // of one channel keeps their red alone.
 void SendRows(int level, int top, int width, int rowCount, const uint8_t* rows, bool oneChannel, bool wholeLevel) {
@@ -48,12 +55,11 @@ void SendRows(int level, int top, int width, int rowCount, const uint8_t* rows, 
     rows = reds.data();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   }
-  const GLenum format = oneChannel ? GL_RED : GL_RGBA;
+  const Formats formats = FormatsOf(oneChannel);
   if (wholeLevel) {
-    glTexImage2D(GL_TEXTURE_2D, level, oneChannel ? GL_R8 : GL_RGBA8, width, rowCount, 0, format, GL_UNSIGNED_BYTE,
-                 rows);
+    glTexImage2D(GL_TEXTURE_2D, level, formats.stored, width, rowCount, 0, formats.given, GL_UNSIGNED_BYTE, rows);
   } else {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rowCount, format, GL_UNSIGNED_BYTE, rows);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rowCount, formats.given, GL_UNSIGNED_BYTE, rows);
   }
   if (oneChannel) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
@@ -101,10 +107,9 @@ void Texture::Bind(int unit) const {
   } else {
     _handle = gl::Handle(gl::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _handle.Id());
-    if (_channels == Channels::Colour) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    const Formats formats = FormatsOf(_channels != Channels::Colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, formats.stored, Width(), Height(), 0, formats.given, GL_UNSIGNED_BYTE, nullptr);
+    if (_channels != Channels::Colour) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, _channels == Channels::Grey ? GL_ONE : GL_RED);
@@ -153,8 +158,7 @@ void Texture::UploadPatches() const {
     glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.width, patch.pixels.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, patch.pixels.pixels.data());
   }
-  _patches.clear();
-  if (_sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  _patches.clear();  // Sheets have no mipmaps.
 }
 
 }  // namespace vellora

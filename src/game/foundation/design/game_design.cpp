@@ -21,22 +21,9 @@ void GameDesign::SetPathLoad(std::string path) { _pathLoad = std::move(path); }
 
 void GameDesign::LoadAllData() {
   const std::string asset = Assets::Read(GetPathLoad());
-  // Each file loads its sheets in order; the error names the sheet, as its table under content/design is named.
   Members([&](std::string_view fileName, auto& file) {
-    file.Members([&](std::string_view sheetName, auto& sheet) {
-      const auto where = [&](const std::exception& error) {
-        fileName.remove_prefix(fileName.starts_with("_FileVellora_") ? 13 : 5);
-        sheetName.remove_prefix(6);
-        return fmt::format("the sheet {}/{}: {}", fileName, sheetName, error.what());
-      };
-      try {
-        sheet.Load(asset);
-      } catch (const DataError& error) {
-        throw DataError(where(error));
-      } catch (const std::invalid_argument& error) {
-        throw std::invalid_argument(where(error));
-      }
-    });
+    const std::string_view bare = fileName.substr(fileName.starts_with("_FileVellora_") ? 13 : 5);
+    design::NamingWhere(fmt::format("the sheet {}/", bare), [&] { file.Load(asset); });
   });
 }
 

@@ -4,7 +4,10 @@
 // A text is a 16-bit length, counted in UTF-16 code units, and then its UTF-8 bytes.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -12,6 +15,18 @@
 #include "game/foundation/design/sheet.h"
 
 namespace vellora::design {
+
+/// Runs `load`, and puts `where` before what a damaged table throws.
+template <class Load>
+void NamingWhere(std::string_view where, Load&& load) {
+  try {
+    load();
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}{}", where, error.what()));
+  } catch (const std::invalid_argument& error) {
+    throw std::invalid_argument(fmt::format("{}{}", where, error.what()));
+  }
+}
 
 /// Malformed UTF-8 reads as U+FFFD.
 std::string ReadSheetText(ByteReader& reader);
@@ -59,7 +74,11 @@ void Sheet<Row>::UnLoad() {
 
 template <class File>
 void ClassFile<File>::Load(std::string_view asset) {
-  static_cast<File*>(this)->Members([&](std::string_view, auto& sheet) { sheet.Load(asset); });
+  // The error names the sheet as its table under content/design is named.
+  static_cast<File*>(this)->Members([&](std::string_view sheetName, auto& sheet) {
+    NamingWhere(fmt::format("{}: ", sheetName.substr(sheetName.starts_with("_Sheet") ? 6 : 0)),
+                [&] { sheet.Load(asset); });
+  });
 }
 
 template <class File>
