@@ -83,7 +83,7 @@ TEST_F(Program, DamagedDesignTablesAreShownOnTheDesktopBeforeItStops) {
       echo "box $box"; if [ -n "$box" ]; then xdotool key --window "$box" Return; else kill $game; fi
       wait $game; echo "exit $?")");
   const Outcome outcome = Run("xvfb-run -a bash desktop");
-  EXPECT_THAT(outcome.output, HasSubstr("box 0x"));
+  EXPECT_THAT(outcome.output, HasSubstr("box 0x")) << outcome.errors;
   EXPECT_THAT(outcome.output, HasSubstr("exit 1"));
   EXPECT_THAT(outcome.errors, HasSubstr("the design tables (Design/GameDesign) cannot be read: the sheet "));
   EXPECT_FALSE(Files::Exists(scratch / "vellora/data.json"));

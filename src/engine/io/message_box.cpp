@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/threads.h"
 
 namespace vellora {
@@ -25,7 +26,10 @@ int PresentOnDesktop(const MessageBox& box) {
                                 .buttons = buttons.data(),
                                 .colorScheme = nullptr};
   int pressed = MessageBox::kDismissed;
-  return SDL_ShowMessageBox(&data, &pressed) == 0 ? pressed : MessageBox::kDismissed;
+  if (SDL_ShowMessageBox(&data, &pressed) == 0) return pressed;
+  // Such as on an X server without fonts.
+  Log::Warning("the message box \"{}\" could not be shown: {}", box.title, SDL_GetError());
+  return MessageBox::kDismissed;
 }
 
 }  // namespace
