@@ -13,6 +13,11 @@ namespace {
 constexpr float kSmallestVisible = 0.003f;
 constexpr float kFaintestVisible = 0.02f;
 
+// A software driver's drawing threads start on what they are handed only when it is handed over, and the near models,
+// which cover most of the screen, are drawn first: handing them over in parts lets those threads fill the pixels while
+// this thread still works on the triangles of the rest. Each part costs them a little, so the parts are not small.
+constexpr size_t kTrianglesPerHandOver = 6000;
+
 std::array<Vec4, 3> RowsOf(const Mat4& matrix) {
   const Mat4 rows = glm::transpose(matrix);
   return {rows[0], rows[1], rows[2]};
@@ -126,7 +131,15 @@ void ModelPass::DrawOpaque(const View& view) {
   std::vector<std::span<const Item>> batches = Batches(_opaque);
   std::ranges::sort(batches, {}, [](std::span<const Item> batch) { return batch[0].distance; });
   _inUse = nullptr;
-  for (const std::span<const Item> batch : batches) Draw(view, batch);
+  size_t notHandedOver = 0;
+  for (const std::span<const Item> batch : batches) {
+    Draw(view, batch);
+    notHandedOver += batch[0].look.range.indexCount / 3 * batch.size();
+    if (notHandedOver >= kTrianglesPerHandOver) {
+      glFlush();
+      notHandedOver = 0;
+    }
+  }
 }
 
 void ModelPass::DrawBlended(const View& view) {
