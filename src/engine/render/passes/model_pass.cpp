@@ -15,8 +15,9 @@ constexpr float kFaintestVisible = 0.02f;
 
 // A software driver's drawing threads start on what they are handed only when it is handed over, and the near models,
 // which cover most of the screen, are drawn first: handing them over in parts lets those threads fill the pixels while
-// this thread still works on the triangles of the rest. Each part costs them a little, so the parts are not small.
-constexpr size_t kTrianglesPerHandOver = 6000;
+// this thread still works on the triangles of the rest. Each part costs the driver time and memory, so the first part
+// is small, to start the threads early, and each later one twice the one before.
+constexpr size_t kFirstHandOver = 4000;
 
 std::array<Vec4, 3> RowsOf(const Mat4& matrix) {
   const Mat4 rows = glm::transpose(matrix);
@@ -131,13 +132,15 @@ void ModelPass::DrawOpaque(const View& view) {
   std::vector<std::span<const Item>> batches = Batches(_opaque);
   std::ranges::sort(batches, {}, [](std::span<const Item> batch) { return batch[0].distance; });
   _inUse = nullptr;
+  size_t part = kFirstHandOver;
   size_t notHandedOver = 0;
   for (const std::span<const Item> batch : batches) {
     Draw(view, batch);
     notHandedOver += batch[0].look.range.indexCount / 3 * batch.size();
-    if (notHandedOver >= kTrianglesPerHandOver) {
+    if (notHandedOver >= part) {
       glFlush();
       notHandedOver = 0;
+      part *= 2;
     }
   }
 }
