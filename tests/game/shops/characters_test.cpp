@@ -6,6 +6,7 @@
 #include "game/shops/characters/character_facts.h"
 #include "game/shops/characters/character_shop_interface.h"
 #include "game/shops/characters/hud_zezeza.h"
+#include "game/shops/collection/hud_character_shop.h"
 #include "shop_test.h"
 
 namespace vellora {
@@ -91,6 +92,28 @@ TEST_F(CharactersTest, HastyTapsLeaveTheCardAndTheTabsInStep) {
   Play("tap @boostTitle\n wait 0.1\n tap @zezezaTitle\n wait 0.25\n tap @gearsTitle\n tap @charactersTitle\n wait 2");
   ExpectSeen({"Playing"});
   EXPECT_FALSE(player->Sees("@boostPage"));
+}
+
+TEST_F(CharactersTest, EveryOtherTabLeadsBackToTheCharactersAndTheTitlesCanBeHidden) {
+  using Tag = HudCharacterShop::Tag;
+  Launch();
+  Tap({"@zezezasTab"});
+  HudCharacterShop& collection = *HudCharacterShop::Instance;
+  EXPECT_EQ(collection.GetCurrentTag(), Tag::Zezeza);
+  for (const auto& [title, tag] : {std::pair{"@felixTitle", Tag::Felix}, std::pair{"@worldTitle", Tag::World}}) {
+    Tap({title});
+    EXPECT_EQ(collection.GetCurrentTag(), tag) << title;
+    EXPECT_EQ(collection.GetPreviousTag(), Tag::Zezeza) << title;
+  }
+  Tap({"@zezezaTitle"});
+  EXPECT_EQ(collection.GetPreviousTag(), Tag::None);
+
+  collection.PlayOutTopRect();
+  player->Frame();
+  EXPECT_FALSE(player->Sees("@felixTitle"));
+  collection.PlayInTopRect();
+  player->Frame();
+  EXPECT_TRUE(player->Sees("@felixTitle"));
 }
 
 TEST_F(CharactersTest, TheBackKeyDuringASwapShowsTheNewCharacterInASkinOfItsOwn) {
