@@ -131,6 +131,8 @@ TEST_F(Widgets, ThoseThatNothingShowsYetWork) {
   Play("wait 1\nabsent @strip");
 
   Hud().LoadDailyInfo();
+  Hud()._hudDailyInfo->OnButtonViewDay14();
+  Play("wait 0.1\nabsent @vipSide");
   Hud()._hudDailyInfo->Start(Hud()._hudDailyInfo->PlayView14());
   Play("absent @vipSide\nwait 1\nexpect @vipSide");
   const DayReward& day14 = *Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().at(13);
