@@ -135,6 +135,9 @@ TEST_F(DesignData, APackFromTheWebIsUnpackedByItsEndingAndAFailureGivesNothing) 
 
 TEST(OrvaneEncryption, RoundTripsAndDistrustsTheStatedLength) {
   EXPECT_EQ(OrvaneEncryption::Decompress(OrvaneEncryption::Compress("päck"), true), "päck");
+  EXPECT_EQ(OrvaneEncryption::Compress(false, "päck"), "päck");
+  EXPECT_EQ(OrvaneEncryption::Decompress(OrvaneEncryption::Compress(true, "päck"), true), "päck");
+  EXPECT_EQ(OrvaneEncryption::Decompress(ToBase64(Gzip("päck")), false), "päck") << "without a stated length";
   EXPECT_THROW(OrvaneEncryption::Decompress4bytes("\xff\xff\xff\x7f" + Gzip("tiny")), DataError);
 }
 

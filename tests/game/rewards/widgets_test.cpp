@@ -54,6 +54,14 @@ TEST_F(Widgets, TheOfferAndTheSaleOpenWhatTheyShowAndAnEndedSaleGoes) {
   EXPECT_FALSE(Hud()._hudWeeklySaveOff);
 }
 
+TEST_F(Widgets, ASaleThatEndsOnASundayCountsItsLastMinutesAndThenGoes) {
+  Begin();
+  Save()._weeklyEvent._timeEnd = DateTime(2027, 1, 10, 12);
+  ComeBackAt(DateTime(2027, 1, 10, 11, 58));
+  ReachIdleMenu();
+  Play("expect @HudWeeklySaveOff\nexpect \"Ends in: 01m\"\nwait 120\nabsent @HudWeeklySaveOff");
+}
+
 TEST_F(Widgets, ASaleOfACharacterAlreadyOwnedDoesNotHoldUpTheMenu) {
   Begin();
   SaveGame::_this->SetUnlockCharacter(Save()._weeklyEvent.GetCharBonus(), 0, false);

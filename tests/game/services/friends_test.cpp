@@ -50,6 +50,7 @@ TEST_F(Friends, ADamagedFileBecomesThePlayerAndTwentyRivalsWhoThenStay) {
   ASSERT_EQ(Entries().size(), 21u);
   EXPECT_TRUE(std::ranges::is_sorted(Entries(), std::greater{}, &UserInfo::_Score));
   EXPECT_TRUE(LocalFriendList::Instance->IsMy(20));
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank(), 20) << "below every rival";
   EXPECT_EQ(LocalFriendList::Instance->GetCurrentRankFriend(), 0);
 
   const UserInfo best = Entries().front();
