@@ -8,7 +8,9 @@
 #include "game/rewards/daily/hud_daily_bonus.h"
 #include "game/rewards/event/hud_chest_event.h"
 #include "game/rewards/widgets/hud_orvane_ads.h"
+#include "game/rewards/widgets/hud_start_pack.h"
 #include "game/rewards/widgets/hud_weekly_save_off.h"
+#include "game/shops/promotions/promotion_config.h"
 #include "rewards_test.h"
 
 namespace vellora {
@@ -60,6 +62,22 @@ TEST_F(Widgets, ASaleThatEndsOnASundayCountsItsLastMinutesAndThenGoes) {
   ComeBackAt(DateTime(2027, 1, 10, 11, 58));
   ReachIdleMenu();
   Play("expect @HudWeeklySaveOff\nexpect \"Ends in: 01m\"\nwait 120\nabsent @HudWeeklySaveOff");
+}
+
+TEST_F(Widgets, TheStartPackShowsTheOfferOfTheDayAgainWhenItComesBackAndStaysWhenSentOut) {
+  Begin();
+  const std::string first = PromotionConfig::Instance->Pack(Promotion::Slo_Mo)._name;
+  const std::string second = PromotionConfig::Instance->Pack(Promotion::Remove_Ads)._name;
+  ASSERT_TRUE(!first.empty() && !second.empty() && first.find(second) == std::string::npos);
+  Save()._dailyFlow.Init(Promotion::Slo_Mo);
+  auto& pack = Templates::Spawn<HudStartPack>("Hud/DailyFlow", &Hud()._opacityScreen->Owner());
+  pack.Init(true, true);
+  Play("wait 0.5\nexpect \"" + first + "\"");
+  Save()._dailyFlow._typePromo = Promotion::Remove_Ads;
+  pack.OutHud();
+  pack.InHud(0);
+  Play("wait 0.5\nexpect \"" + second + "\"\nabsent \"" + first + "\"");
+  EXPECT_EQ(pack._typePromo, Promotion::Remove_Ads);
 }
 
 TEST_F(Widgets, ASaleOfACharacterAlreadyOwnedDoesNotHoldUpTheMenu) {

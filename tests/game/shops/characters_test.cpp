@@ -7,6 +7,7 @@
 #include "game/shops/characters/character_shop_interface.h"
 #include "game/shops/characters/hud_zezeza.h"
 #include "game/shops/collection/hud_character_shop.h"
+#include "game/shops/pets/hud_pet_shop.h"
 #include "shop_test.h"
 
 namespace vellora {
@@ -107,6 +108,13 @@ TEST_F(CharactersTest, EveryOtherTabLeadsBackToTheCharactersAndTheTitlesCanBeHid
   }
   Tap({"@zezezaTitle"});
   EXPECT_EQ(collection.GetPreviousTag(), Tag::None);
+  // The sub-tabs lead back to the first of theirs in the same way.
+  Tap({"@gearsTitle"});
+  EXPECT_EQ(HudZezeza::Instance->GetPrevTag(), HudZezeza::Tag::Zezeza);
+  Tap({"@charactersTitle"});
+  EXPECT_EQ(HudZezeza::Instance->GetPrevTag(), HudZezeza::Tag::NONE);
+  Tap({"@felixTitle", "@skillsTitle"});
+  EXPECT_EQ(HudPetShop::Instance->GetPrevTag(), HudPetShop::Tag::Felix);
 
   collection.PlayOutTopRect();
   player->Frame();
