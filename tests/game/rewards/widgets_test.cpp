@@ -36,6 +36,17 @@ TEST_F(Widgets, TheFreeGiftCountsDownAndPaysOnlyForAWholeVideo) {
   EXPECT_EQ(Save()._freeGift._state, SaveGame::FreeGift::Status::DONE);
 }
 
+TEST_F(Widgets, TheFirstFreeGiftAsksOnceToNotifyAndYesSwitchesNoticesOn) {
+  Begin(R"({"enabledNotify": false, "isShowAskNotify": false})");
+  Play(
+      "until \"Playing Bonus\" 200\ntap @FreeGift\nuntil @closeAd\ntap @closeAd\nwait 2\nabsent \"You Got\"\ntap "
+      "@FreeGift");
+  Collect();
+  Play("until \"Would you like to be notified about free gifts?\" 5\nwait 1\ntap Yes\nwait 1");
+  EXPECT_TRUE(Save().enabledNotify);
+  EXPECT_TRUE(Save().isShowAskNotify);
+}
+
 TEST_F(Widgets, TheOfferAndTheSaleOpenWhatTheyShowAndAnEndedSaleGoes) {
   Begin();
   const std::string character =
@@ -121,6 +132,18 @@ TEST_F(Widgets, TheEventGivesOneFreePlayThenCostsStarsIsFreeOnSundayAndClosedOnM
   ComeBackAt(DateTime(2027, 1, 11, 12));
   ReachIdleMenu();
   Play("expect \"Next treasure hunt in\"\ntap @HudWeeklyEven\nwait 2\nabsent @playEvent");
+}
+
+TEST_F(Widgets, ARemoteHuntCountsItsWholeDaysLeftAndItsLastDayByTheMinute) {
+  UseRemoteSettings(
+      R"({"special_event_config_new": "{\"_eventConfig\": [)"
+      R"({\"_dateStart\": \"05-01-2027\", \"_dateEnd\": \"09-01-2027\", \"_charId\": 2, \"_versionCode\": 38}]}"})");
+  Begin();
+  ASSERT_TRUE(Save()._specialEvent.IsInRemoteSpecialEvent());
+  Play("expect \"Ends in: 2 DAYS\"");  // two days and fourteen hours, not rounded up
+  ComeBackAt(DateTime(2027, 1, 8, 20));
+  ReachIdleMenu();
+  Play("expect \"Ends in: 03h 5\"");
 }
 
 TEST_F(Widgets, TheLikeInvitationLeavesOnceItsCharacterIsGiven) {
