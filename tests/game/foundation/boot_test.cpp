@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/foundation/boot/game_manager_conrol.h"
+#include "game/foundation/boot/loading_script.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/save/save_json.h"
+#include "game/foundation/util/device_specific.h"
 #include "game/services/analytics/firebase_analytics.h"
 #include "support/game_test.h"
 
@@ -50,6 +53,7 @@ TEST_F(Booting, AnEmptyFolderStartsANewGameOfflineToo) {
   Boot();
   EXPECT_TRUE(GameManagerConrol::LoadComplete);
   EXPECT_EQ(nlohmann::json::parse(Files::Read(data / "data.json")).size(), 143u);
+  EXPECT_EQ(SaveGame::Data()._isShadow, DeviceSpecific::GetLevelDevice() > DeviceSpecific::kLowLevel);
   Play("until @accept\nwait 1\ntap @accept\nuntil @start");
   EXPECT_EQ(ReportedSteps(), "12456") << "only the sign-in is skipped";
 }
@@ -113,6 +117,17 @@ TEST_F(Booting, DamagedDesignTablesStopItBeforeTheSaveIsTouched) {
   EXPECT_THAT([&] { Boot(); }, ::testing::ThrowsMessage<std::runtime_error>(HasSubstr(
                                    "design tables (Design/GameDesign) cannot be read: the sheet Pets/Pets: ")));
   EXPECT_EQ(Files::Read(data / "data.json"), before);
+}
+
+TEST_F(Booting, TheTrackingPermissionIsOnlyLoggedAsNotAsked) {
+  Stage();
+  std::vector<std::string> infos;
+  const int listener = Log::AddListener([&](Log::Level level, std::string_view text) {
+    if (level == Log::Level::Info) infos.emplace_back(text);
+  });
+  Object::Create("loading").Add<LoadingScript>().InitATT();
+  Log::RemoveListener(listener);
+  EXPECT_THAT(infos, ::testing::ElementsAre("Tracking permission is not asked for on this platform."));
 }
 
 using MainLoop = GameTest;

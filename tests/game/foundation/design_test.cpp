@@ -60,6 +60,8 @@ TEST_F(DesignData, TheSheetsOverrideTheTuning) {
   tuning.special_offer_day_login = "2-4";
   tuning.LoadDefalutValue();
   EXPECT_THAT(tuning.day_special, ElementsAre(1, 3, 5, 7));
+  EXPECT_TRUE(tuning.HasDaySpecial(5));
+  EXPECT_FALSE(tuning.HasDaySpecial(4));
   EXPECT_EQ(tuning._pointUnlockInsane, tables._FileVellora_Overall._SheetMarMap[2].point_to_reach_next_level);
   EXPECT_EQ(GameDesignParam::GetTime("07-MAR-2020"), DateTime(2020, 3, 7));
   EXPECT_EQ(GameDesignParam::GetTime("07-xyz-2020"), DateTime(2018, 6, 5));
@@ -85,6 +87,8 @@ TEST_F(DesignData, ThePackIsParsedWhereverAnEntryStands) {
 TEST_F(DesignData, BadPackDataReadsAsNone) {
   DesignDataParser pack;
   DesignDataParser::Current = &pack;
+  int errorsReported = 0;
+  pack.RegisterParserError([&](int) { ++errorsReported; });
   for (const char* text :
        {R"({"ver": "1"})", R"({"GDTrickShot": {"point": [5]}})", R"({"GDTrickShot": "{\"point\": 5}"})", "[1]", "{"}) {
     pack.ParseDesignText(text);
@@ -93,6 +97,7 @@ TEST_F(DesignData, BadPackDataReadsAsNone) {
     EXPECT_EQ(ParserExtension::GDTrickShot().GetValue(0), 1);
     EXPECT_EQ(ParserExtension::GDPurchases().GetValue("coin_1"), nullptr);
   }
+  EXPECT_EQ(errorsReported, 0) << "the stored callback is kept, never called";
 }
 
 TEST_F(DesignData, ThePackCanBeParsedAnEntryAFrame) {
@@ -130,6 +135,9 @@ TEST_F(DesignData, APackFromTheWebIsUnpackedByItsEndingAndAFailureGivesNothing) 
 
 TEST(OrvaneEncryption, RoundTripsAndDistrustsTheStatedLength) {
   EXPECT_EQ(OrvaneEncryption::Decompress(OrvaneEncryption::Compress("päck"), true), "päck");
+  EXPECT_EQ(OrvaneEncryption::Compress(false, "päck"), "päck");
+  EXPECT_EQ(OrvaneEncryption::Decompress(OrvaneEncryption::Compress(true, "päck"), true), "päck");
+  EXPECT_EQ(OrvaneEncryption::Decompress(ToBase64(Gzip("päck")), false), "päck") << "without a stated length";
   EXPECT_THROW(OrvaneEncryption::Decompress4bytes("\xff\xff\xff\x7f" + Gzip("tiny")), DataError);
 }
 

@@ -27,6 +27,7 @@ TEST_F(SaveProgress, CharactersAreUnlockedBeforeTheirSkins) {
   game.SetUnlockAllCharacter();
   game.SetUnlockAllPet();
   EXPECT_EQ(game.CountCharacterUnlock(), 38);
+  EXPECT_TRUE(game.CharacterTrophyCollectAll());
   game.SetPetChoosing(2);
   game.SetPetChoosing(5);
   EXPECT_EQ(game.dataSaveDetail._listPet[2]._state, SaveGame::Pets::enumPetState::bough);
@@ -67,6 +68,26 @@ TEST_F(SaveProgress, TheFifteenMinuteScoreRollsOnAcrossALoad) {
   EXPECT_EQ(total, 1050);
   runMinutes(20, 1);
   EXPECT_EQ(total, 15);
+}
+
+TEST_F(SaveProgress, ARelicsProgressKeepsItsShareOfAChangedGoal) {
+  SaveGame& game = Load();
+  auto& sheet = GameDesign::Instance()._FileVellora_Relic._SheetRelics;
+  std::vector<design::RelicRow> rows(sheet.begin(), sheet.end());
+  rows[1].old_value = 40;
+  rows[1].value = 100;
+  rows[2].old_value = 0;
+  rows[2].value = 100;
+  sheet.Assign(rows);
+
+  auto& relics = game.dataSaveDetail._listRelic;
+  relics[1]._currentValue = 10;
+  relics[2]._currentValue = 10;
+  relics[3]._currentValue = 0;
+  for (const int type : {1, 2, 3}) relics[type].SyncNewValue(static_cast<save::Relic::typeRelic>(type));
+  EXPECT_EQ(relics[1]._currentValue, 25);
+  EXPECT_EQ(relics[2]._currentValue, 10) << "a goal that was never set before is left alone";
+  EXPECT_EQ(relics[3]._currentValue, 0);
 }
 
 }  // namespace

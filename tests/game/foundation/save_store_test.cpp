@@ -75,6 +75,11 @@ TEST_F(SaveStore, ABinarySaveWinsAndKeepsTheChoices) {
   const std::string bytes = save::ToBinary(SaveGame::ConvertFromNewToOld(before.dataSaveDetail));
   EXPECT_EQ(bytes.find("currentCharacterChossing"), std::string::npos);
   EXPECT_LT(bytes.find("passedGDPR"), bytes.find("RatingState"));
+  // The older form carries the choices only in the lists; loading derives the rest.
+  const auto converted = SaveGame::ConvertFromOldToNew(SaveGame::ConvertFromNewToOld(before.dataSaveDetail));
+  EXPECT_EQ(converted.currentCoin, 1234);
+  EXPECT_TRUE(converted.passedGDPR);
+  EXPECT_EQ(converted.listCharacterShop[4].ListSkin[2].state, SaveGame::SkinCharacter::enumSkinState::chossing);
   Files::Write(binaryFile, bytes);
 
   Load();
@@ -112,6 +117,13 @@ TEST_F(SaveStore, StoresEveryMinuteAndOnLosingFocusButNotBeforeTheLoad) {
   record.currentCoin = 2;
   player->SetFocus(false);
   EXPECT_EQ(StoredCoins(jsonFile), 2);
+}
+
+TEST_F(SaveStore, TheOtherPlatformsCloudSyncOnlyReportsAnError) {
+  SaveGame& game = Load();
+  game._resultSyn = SaveGame::SynResult::LocalIsNew;
+  game.AutoSynsIcloud_IOS(true);
+  EXPECT_EQ(game._resultSyn, SaveGame::SynResult::Error);
 }
 
 TEST_F(SaveStore, ACloudCopyIsNewerOnlyWithMoreProgress) {

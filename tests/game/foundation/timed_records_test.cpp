@@ -31,6 +31,20 @@ TEST_F(TimedRecords, DaysTurnAtTheirHour) {
   EXPECT_EQ(record._dailyReward._day, 27);
 }
 
+TEST_F(TimedRecords, TheSwitchedOffBonusBoxStillLocksForItsHoursAfterEachDay) {
+  auto& bonus = LoadVeteran().dailyBonus;
+  SetJanuary(6);
+  bonus.InitValue();
+  bonus.InitBonus();
+  EXPECT_EQ(bonus.stateBonus, SaveGame::DailyBonus::enumStateBonus::Bonus_Active);
+  bonus.SetNextReward();
+  EXPECT_EQ(bonus.stateBonus, SaveGame::DailyBonus::enumStateBonus::Bonus_Lock);
+  EXPECT_EQ(bonus._timeNextBonus,
+            DateTime(2027, 1, 6, 10).AddHours(Design()._FileVellora_BonusBox._SheetBonus_Box[0].time));
+  EXPECT_EQ(bonus.dayBonus, 1);
+  EXPECT_FALSE(bonus.IsEnable());
+}
+
 TEST_F(TimedRecords, TheGiftLadderStartsAgainEachLoginDay) {
   auto& record = LoadVeteran(1);
   SaveGame::FreeGift& gift = record._freeGift;

@@ -132,8 +132,15 @@ TEST_F(Utilities, DeveloperAidsWork) {
   EXPECT_FALSE(aids.At("target").IsActive());
 
   Screen::SetSize(1080, 2340);
-  OptimizeController::Instance->ScaleScreen(720, 0);
+  OptimizeController& optimizer = *OptimizeController::Instance;
+  EXPECT_EQ(optimizer.FactorScale, 1);
+  optimizer.ScaleScreen(720, 0);
   EXPECT_EQ(Screen::Size(), Vec2(720, 1560));
+  EXPECT_FLOAT_EQ(optimizer.FactorScale, 720 / 1080.f);
+  optimizer.ScaleScreen(800, 0);
+  optimizer.InitOptimize();
+  EXPECT_EQ(Screen::Size(), Vec2(720, 1560)) << "only a smaller width scales";
+  EXPECT_FLOAT_EQ(optimizer.FactorScale, 720 / 1080.f);
 }
 
 TEST_F(Utilities, CapturesACamerasTarget) {

@@ -4,6 +4,7 @@
 #include "game/rewards/daily/daily_quest.h"
 #include "game/rewards/quests/effect_hud_quest_complete.h"
 #include "game/rewards/quests/quest_hud_manager.h"
+#include "game/screens/hud/main_top_hud.h"
 #include "rewards_test.h"
 
 namespace vellora {
@@ -65,11 +66,15 @@ TEST_F(Quests, WithEveryGroupDoneThePanelPromisesMore) {
 
 TEST_F(Quests, NoticesComeOneAtATime) {
   Begin();
-  Save().dailyQuest.QuestState = State::Complete;
+  Save().dailyQuest.QuestState = State::Doing;
   auto& notices = Templates::Spawn<EffectHudQuestComplete>("Hud/QuestCompleteNotice", &Hud().Owner());
   notices.AddCompleteQuest("first");
+  EXPECT_FALSE(notices.GetCoroutineQuestEffect().IsRunning()) << "held back while the daily quest is open";
+  Save().dailyQuest.QuestState = State::Complete;
   notices.AddCompleteQuest("second");
+  EXPECT_TRUE(notices.GetCoroutineQuestEffect().IsRunning());
   Play("wait 2\nexpect first\nabsent second\nwait 2\nexpect second\nwait 3\nabsent second");
+  EXPECT_FALSE(notices.GetCoroutineQuestEffect().IsRunning());
 }
 
 TEST_F(Quests, TheDailyLadderTurnsOverAtTwo) {
@@ -96,6 +101,15 @@ TEST_F(Quests, TheDailyLadderTurnsOverAtTwo) {
   }
 
   DailyQuest& quest = *Hud()._dailyQuest;
+  ASSERT_TRUE(quest.DoingDailyQuest());
+  // The run's counter hands on the distance run so far.
+  MainTopHud& top = *MainTopHud::Instance;
+  quest.doingDailyQuest = false;
+  top.UpdateDailyQuest(quest.GetCurrentMaxDistance() / 2);
+  EXPECT_EQ(quest.currentPercentComplete, 0);
+  quest.doingDailyQuest = true;
+  top.UpdateDailyQuest(quest.GetCurrentMaxDistance() / 2);
+  EXPECT_FLOAT_EQ(quest.currentPercentComplete, 0.5f);
   quest.UpdateDistance(1, quest.GetCurrentMaxDistance() - 1);
   EXPECT_FALSE(quest.CheckGetReward());
   quest.UpdateDistance(0, quest.GetCurrentMaxDistance());

@@ -9,6 +9,7 @@
 #include "game/rewards/calendar/day_reward.h"
 #include "game/rewards/calendar/hud_daily_reward_collect.h"
 #include "game/rewards/calendar/vip_day14.h"
+#include "game/rewards/screen/effect_flying_coin.h"
 #include "game/rewards/screen/hud_open_reward.h"
 #include "game/run/character/effect_teleport.h"
 #include "game/run/runner/main_character.h"
@@ -264,6 +265,37 @@ TEST_F(RewardScreen, TheVipBackpackPaysADaysShareAndThenCountsDown) {
   EXPECT_EQ(Wealth() - before, tuning.vip_max_coin / tuning.vip_max_day + tuning.vip_max_star / tuning.vip_max_day);
   EXPECT_EQ(Save()._dailyReward._dayVip, 2);
   EXPECT_EQ(Save()._dailyReward._stateVip14, SaveGame::DailyReward::State::_COUNT_DOWN);
+}
+
+TEST_F(RewardScreen, AnItemPutOutOfSightLeavesTheOthersWaiting) {
+  Begin();
+  Open(Reason::_Buy_Shop);
+  player->Wait(1);
+  EffectFlyingCoin& items = *Screen().Owner().GetInChildren<EffectFlyingCoin>();
+  items.Init(EffectFlyingCoin::TypeObject::_star, 3, {667, 375}, {200, 100});
+  player->Frame();
+  const Object& flying = items.Owner();
+  const auto shown = [&] {
+    return std::ranges::count_if(flying.Children(), [](const Object* child) { return child->IsActiveSelf(); });
+  };
+  const auto before = shown();
+  items.SetPosOutScreen(1);
+  EXPECT_EQ(shown(), before - 1);
+  EXPECT_FALSE(flying.Child(flying.ChildCount() - 2).IsActiveSelf());
+  EXPECT_EQ(items.GetNumCoin(), 3);
+  EXPECT_THROW(items.SetPosOutScreen(3), std::out_of_range);
+}
+
+TEST_F(RewardScreen, TheVipBackpackSlidesInAndOut) {
+  Begin();
+  Save()._dailyReward._stateVip14 = SaveGame::DailyReward::State::_ACTIVE;
+  auto& backpack = Templates::Spawn<VipDay14>("Hud/VipDay14", &Hud().Owner());
+  backpack.SetActive(false);
+  Play("wait 0.1\nabsent @backpack");
+  backpack.PlayIn();
+  Play("wait 0.6\nexpect @backpack");
+  backpack.PlayOut();
+  Play("wait 0.6\nabsent @backpack");
 }
 
 TEST_F(RewardScreen, TheWelcomeBonusGivesCoinsACharacterAndStars) {

@@ -8,7 +8,9 @@
 #include "game/rewards/daily/hud_daily_bonus.h"
 #include "game/rewards/event/hud_chest_event.h"
 #include "game/rewards/widgets/hud_orvane_ads.h"
+#include "game/rewards/widgets/hud_start_pack.h"
 #include "game/rewards/widgets/hud_weekly_save_off.h"
+#include "game/shops/promotions/promotion_config.h"
 #include "rewards_test.h"
 
 namespace vellora {
@@ -34,6 +36,17 @@ TEST_F(Widgets, TheFreeGiftCountsDownAndPaysOnlyForAWholeVideo) {
   EXPECT_EQ(Save()._freeGift._state, SaveGame::FreeGift::Status::DONE);
 }
 
+TEST_F(Widgets, TheFirstFreeGiftAsksOnceToNotifyAndYesSwitchesNoticesOn) {
+  Begin(R"({"enabledNotify": false, "isShowAskNotify": false})");
+  Play(
+      "until \"Playing Bonus\" 200\ntap @FreeGift\nuntil @closeAd\ntap @closeAd\nwait 2\nabsent \"You Got\"\ntap "
+      "@FreeGift");
+  Collect();
+  Play("until \"Would you like to be notified about free gifts?\" 5\nwait 1\ntap Yes\nwait 1");
+  EXPECT_TRUE(Save().enabledNotify);
+  EXPECT_TRUE(Save().isShowAskNotify);
+}
+
 TEST_F(Widgets, TheOfferAndTheSaleOpenWhatTheyShowAndAnEndedSaleGoes) {
   Begin();
   const std::string character =
@@ -52,6 +65,30 @@ TEST_F(Widgets, TheOfferAndTheSaleOpenWhatTheyShowAndAnEndedSaleGoes) {
 
   ComeBackAt(DateTime(2027, 1, 10, 9));
   EXPECT_FALSE(Hud()._hudWeeklySaveOff);
+}
+
+TEST_F(Widgets, ASaleThatEndsOnASundayCountsItsLastMinutesAndThenGoes) {
+  Begin();
+  Save()._weeklyEvent._timeEnd = DateTime(2027, 1, 10, 12);
+  ComeBackAt(DateTime(2027, 1, 10, 11, 58));
+  ReachIdleMenu();
+  Play("expect @HudWeeklySaveOff\nexpect \"Ends in: 01m\"\nwait 120\nabsent @HudWeeklySaveOff");
+}
+
+TEST_F(Widgets, TheStartPackShowsTheOfferOfTheDayAgainWhenItComesBackAndStaysWhenSentOut) {
+  Begin();
+  const std::string first = PromotionConfig::Instance->Pack(Promotion::Slo_Mo)._name;
+  const std::string second = PromotionConfig::Instance->Pack(Promotion::Remove_Ads)._name;
+  ASSERT_TRUE(!first.empty() && !second.empty() && first.find(second) == std::string::npos);
+  Save()._dailyFlow.Init(Promotion::Slo_Mo);
+  auto& pack = Templates::Spawn<HudStartPack>("Hud/DailyFlow", &Hud()._opacityScreen->Owner());
+  pack.Init(true, true);
+  Play("wait 0.5\nexpect \"" + first + "\"");
+  Save()._dailyFlow._typePromo = Promotion::Remove_Ads;
+  pack.OutHud();
+  pack.InHud(0);
+  Play("wait 0.5\nexpect \"" + second + "\"\nabsent \"" + first + "\"");
+  EXPECT_EQ(pack._typePromo, Promotion::Remove_Ads);
 }
 
 TEST_F(Widgets, ASaleOfACharacterAlreadyOwnedDoesNotHoldUpTheMenu) {
@@ -97,6 +134,18 @@ TEST_F(Widgets, TheEventGivesOneFreePlayThenCostsStarsIsFreeOnSundayAndClosedOnM
   Play("expect \"Next treasure hunt in\"\ntap @HudWeeklyEven\nwait 2\nabsent @playEvent");
 }
 
+TEST_F(Widgets, ARemoteHuntCountsItsWholeDaysLeftAndItsLastDayByTheMinute) {
+  UseRemoteSettings(
+      R"({"special_event_config_new": "{\"_eventConfig\": [)"
+      R"({\"_dateStart\": \"05-01-2027\", \"_dateEnd\": \"09-01-2027\", \"_charId\": 2, \"_versionCode\": 38}]}"})");
+  Begin();
+  ASSERT_TRUE(Save()._specialEvent.IsInRemoteSpecialEvent());
+  Play("expect \"Ends in: 2 DAYS\"");  // two days and fourteen hours, not rounded up
+  ComeBackAt(DateTime(2027, 1, 8, 20));
+  ReachIdleMenu();
+  Play("expect \"Ends in: 03h 5\"");
+}
+
 TEST_F(Widgets, TheLikeInvitationLeavesOnceItsCharacterIsGiven) {
   Begin(R"({"_stateLikeFB": 1})");
   Hud().LoadLikeFB(true);
@@ -131,6 +180,8 @@ TEST_F(Widgets, ThoseThatNothingShowsYetWork) {
   Play("wait 1\nabsent @strip");
 
   Hud().LoadDailyInfo();
+  Hud()._hudDailyInfo->OnButtonViewDay14();
+  Play("wait 0.1\nabsent @vipSide");
   Hud()._hudDailyInfo->Start(Hud()._hudDailyInfo->PlayView14());
   Play("absent @vipSide\nwait 1\nexpect @vipSide");
   const DayReward& day14 = *Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().at(13);

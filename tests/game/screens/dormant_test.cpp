@@ -6,14 +6,17 @@
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "game/foundation/save/save_game.h"
 #include "game/run/runner/main_character.h"
 #include "game/run/tutorial/auto_play_action.h"
+#include "game/screens/banners/effect_instant.h"
 #include "game/screens/banners/effect_instant_game.h"
 #include "game/screens/game_over/hud_manager.h"
 #include "game/screens/game_over/hud_result.h"
 #include "game/screens/loading/loading_mini.h"
 #include "game/screens/settings/hud_setting.h"
+#include "game/screens/settings/hud_setting_new.h"
 #include "game/screens/world/hud_world.h"
 #include "game/services/game_services/google_service.h"
 #include "game/shops/characters/hud_zezeza.h"
@@ -121,6 +124,35 @@ TEST_F(DormantScreensTest, TheCompletedDailyChallengeRestartsTheChaseBeforeItsNo
   EXPECT_TRUE(Sees("@rivalBanner"));
 }
 
+TEST_F(DormantScreensTest, TheDailyBannerShowsABiggerChestEveryTwoDays) {
+  BootToMenu();
+  Object& banner = EffectInstantGame::Instance->Owner().At("dailyBanner");
+  const ui::Image& icon = banner.At("icon").Require<ui::Image>();
+  banner.Require<EffectDailyChallenge>().UpdateValue(300, 0.5f);
+  const std::pair<int, const char*> days[] = {{0, "icons/chest_small"},
+                                              {1, "icons/chest_small"},
+                                              {2, "icons/chest"},
+                                              {3, "icons/chest"},
+                                              {4, "icons/chest_open"}};
+  for (const auto& [day, sprite] : days) {
+    Save().dailyQuest.CurrentIndex = day;
+    banner.Require<EffectDailyChallenge>().Init();
+    EXPECT_EQ(icon.SpriteName(), sprite) << day;
+    EXPECT_EQ(banner.At("progress").Require<ui::Image>().Fill(), 0) << day;
+  }
+}
+
+TEST_F(DormantScreensTest, TheSettingScreensTabsLeadBackToTheSettings) {
+  BootToMenu();
+  Press("@settingTab");
+  const HudSettingNew& screen = *Hud().Owner().GetInChildren<HudSettingNew>();
+  EXPECT_EQ(screen.GetCurrentTag(), HudSettingNew::Tag::Setting);
+  EXPECT_EQ(screen.GetPrevTag(), HudSettingNew::Tag::NONE);
+  Press("@challengeTitle");
+  EXPECT_EQ(screen.GetCurrentTag(), HudSettingNew::Tag::Challenge);
+  EXPECT_EQ(screen.GetPrevTag(), HudSettingNew::Tag::Setting);
+}
+
 TEST_F(DormantScreensTest, TheSettingsPageSignsInAndOut) {
   BootToMenu();
   Press("@settingTab");
@@ -144,6 +176,9 @@ TEST_F(DormantScreensTest, TheCollectionUnlocksAPetSkillAndChangesWorldWithoutCl
   Press("@felixTitle");
   HudPetShop::Instance->_slotChoose = 2;
   Hud().InitDialog(Dialog::TypeDialog::Comfirm, "", "");
+  const auto slotsBefore = Save()._listPet[HudPetShop::Instance->GetIndexPetByShop()]._slot;
+  Hud()._dialog->UpgradePetSkill();
+  EXPECT_EQ(Save()._listPet[HudPetShop::Instance->GetIndexPetByShop()]._slot, slotsBefore) << "upgrading does nothing";
   Hud()._dialog->UnlockPetSkill();
   EXPECT_TRUE(Save()._listPet[HudPetShop::Instance->GetIndexPetByShop()]._slot[2]);
   Play("wait 1\nkey Escape\nwait 1");

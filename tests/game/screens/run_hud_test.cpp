@@ -15,6 +15,7 @@
 #include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/screens/banners/effect_instant_game.h"
+#include "game/screens/banners/effect_special_event.h"
 #include "game/screens/hud/boosts_active.h"
 #include "game/screens/hud/hud_relic_unlock_process.h"
 #include "game/screens/hud/main_top_hud.h"
@@ -34,6 +35,7 @@ TEST_F(RunHudTest, TheHighScoreIsShownThenBlinksThenFalls) {
   BootToMenu(R"({"highScore": 100000.0})");
   MainTopHud& top = *MainTopHud::Instance;
   top.StartGame();
+  EXPECT_FALSE(top.IsNewHighScore());
   const std::pair<double, Chase> steps[] = {{49'999, Chase::HS_OFF},
                                             {50'000, Chase::HS_SHOW},
                                             {80'001, Chase::HS_80_PER},
@@ -42,11 +44,15 @@ TEST_F(RunHudTest, TheHighScoreIsShownThenBlinksThenFalls) {
   for (const auto& [score, state] : steps) {
     MainCharacter::_this->_currentScore = score;
     player->Wait(0.7);
-    EXPECT_EQ(top.stateHighScore, state) << score;
+    EXPECT_EQ(top.GetStateHighScore(), state) << score;
     EXPECT_EQ(Sees("@highScore"), state != Chase::HS_OFF) << score;
   }
   EXPECT_TRUE(Sees("100,001"));
   EXPECT_TRUE(Sees("New Highscore!"));
+  EXPECT_FALSE(top.IsNewHighScore()) << "until the run is stored";
+  top.SaveProcessingGame();
+  EXPECT_TRUE(top.IsNewHighScore());
+  EXPECT_EQ(Save().highScore, 100'001);
 }
 
 TEST_F(RunHudTest, LootFliesInAndOnlyALargerMultiplierReplacesTheOneShown) {
@@ -58,8 +64,12 @@ TEST_F(RunHudTest, LootFliesInAndOnlyALargerMultiplierReplacesTheOneShown) {
   top.ShowMullCoin(2, false);
   top.ShowMullCoin(2.5f, true);
   top.ShowMullCoin(2, false);
+  top.ShowMullStar(3, false);
+  top.ShowMullStar(1.5f, true);
   player->Wait(0.5);
   EXPECT_TRUE(Sees("x 2.5"));
+  EXPECT_TRUE(Sees("x 3"));
+  EXPECT_FALSE(Sees("x 1.5"));
   EXPECT_TRUE(Sees("@flyingChest"));
   player->Wait(1.5);
   EXPECT_FALSE(Sees("x 2.5"));
@@ -156,6 +166,21 @@ TEST_F(RunHudTest, TheEventMarkerReachesTheChestsOneCallAtATime) {
   EXPECT_TRUE(runner._pasHa);
   banners.SetEndEvent();
   EXPECT_TRUE(runner._pasIn);
+}
+
+TEST_F(RunHudTest, CollectingTheWholeBarLightsTheSmallChestsOneAtATime) {
+  BootToMenu();
+  EffectInstantGame::Instance->AddSpecialEvent(100, true);
+  Object& banner = *Object::FindNamed("eventBanner");
+  const Object& smallChests = banner.At("smallChests");
+  const auto lit = [&](int chest) { return !smallChests.Child(chest).At("icon").Require<ui::Image>().Grey(); };
+  ASSERT_FALSE(lit(0));
+  for (const int chest : {0, 1}) {
+    banner.Require<EffectSpecialEvent>().UnlockAllStars();
+    EXPECT_TRUE(lit(chest));
+    EXPECT_FALSE(lit(chest + 1));
+    EXPECT_EQ(MainCharacter::_this->_numBigCoin, chest + 1);
+  }
 }
 
 TEST_F(RunHudTest, AReachedChestEndsTheSparklesOfEveryBigChest) {

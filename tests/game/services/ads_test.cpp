@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/run/runner/main_character.h"
 #include "game/services/ads/ads_manager_controller.h"
+#include "game/services/ads/other_networks.h"
 #include "game/services/consent/native_android_dialog_controller.h"
 #include "game/services/services_test.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using platform::Fault;
 using platform::Service;
+using testing::ElementsAre;
 
 struct Ads : ServicesTest {
   void SetUp() override {
@@ -93,6 +95,40 @@ TEST_F(Ads, EveryPopUpShowingEndsInOneCallback) {
   }
 }
 
+TEST_F(Ads, TheSecondNetworkPassesOnItsCallbacksAndTheEngineNetworkDropsPlaceholderIds) {
+  auto& second = Object::Create("second").Add<AudienceNetAdsController>();
+  EXPECT_FALSE(second.IsInterstitialReady() || second.IsRewardReady());
+  second.OnInterstitialComplete();
+  second.OnShowRewardError();  // with nothing to call
+  second.onIntertitialComplete = Notes("complete");
+  second.onIntertitialFail = Notes("failed");
+  second.actionCallBack = [this](AudienceNetAdsController::ShowResult result) {
+    results.push_back(result == AudienceNetAdsController::ShowResult::COMPLETE ? "rewarded" : "not rewarded");
+  };
+  second.OnInterstitialComplete();
+  second.OnInterstitialFail();
+  second.OnShowRewardComplete();
+  second.OnShowRewardError();
+  EXPECT_THAT(results, testing::ElementsAre("complete", "failed", "rewarded", "not rewarded"));
+
+  EXPECT_FALSE(ads->HasAudienceIntertitialVideo());
+  ads->audienceAds = second;
+  second.isIntertitialLoaded = true;
+  EXPECT_TRUE(ads->HasAudienceIntertitialVideo());
+  EXPECT_FALSE(ads->HasAudienceRewardVideo() || ads->EnableAudienceNet());
+  results.clear();
+  ads->ShowEngineVideoAds([this](float, bool) { results.push_back("engine video"); }, Notes("engine failed"));
+  ads->ShowEngineInterstitialVideo(Notes("engine complete"), Notes("engine failed"));
+  EXPECT_TRUE(results.empty());
+
+  auto& engine = Object::Create("engine").Add<EngineAdsController>();
+  engine.AppleID = "-1";
+  engine.GoogleID = "4711";
+  engine.InitEngineAds();
+  EXPECT_EQ(engine.AppleID, "");
+  EXPECT_EQ(engine.GoogleID, "4711");
+}
+
 TEST_F(Ads, TheTestScreenPrintsALineForEachButton) {
   Templates::Spawn("Hud/HudTestAds", &Templates::Spawn(Markup::Parse("<Canvas/>", "stage")));
   const std::pair<const char*, const char*> buttons[] = {{"Check interstitial", "Check interstitial: False"},
@@ -143,6 +179,35 @@ TEST_F(AfterARun, APopUpAdThatIsDueComesBeforeTheResult) {
   Play("wait 10\ntap @start\nautopilot 8");
   FinishRunUpTo("@closeAd");
   Play("wait 1\nabsent @finalScore\nabsent \"Watch to the end\"\ntap @closeAd\nuntil @finalScore 5");
+}
+
+TEST_F(AfterARun, APopUpAskedForAheadOfItsLoadComesAfterTheWaitOrTimesOut) {
+  BootRegular();
+  AdsManagerController& ads = *AdsManagerController::Instance;
+  std::vector<std::string> results;
+  const auto note = [&results](const char* what) { return [&results, what] { results.emplace_back(what); }; };
+  const auto ask = [&] { ads.LoadAdsPopup(note("time-out"), note("complete"), note("failed"), {}); };
+  ASSERT_FALSE(ads.IsHaveAdsPopup());
+  ask();
+  Play("wait 0.1\nexpect @busy\nuntil @closeAd 12\ntap @closeAd\nwait 1\nabsent @busy");
+  EXPECT_THAT(std::exchange(results, {}), ElementsAre("complete"));
+
+  ads.LoadAdsPopup();
+  Play("wait 0.5");
+  ask();
+  Play("wait 0.1\nabsent @busy\ntap @closeAd\nwait 1");
+  EXPECT_THAT(std::exchange(results, {}), ElementsAre("complete")) << "one that is ready shows at once";
+
+  SetFault(Service::Ads, Fault::Silent);
+  for (const auto kind : {platform::AdKind::Interstitial, platform::AdKind::RewardedInterstitial})
+    platform::Services::Get().Ads().Discard(kind);
+  ask();
+  Play("wait 12\nabsent @busy\nabsent @closeAd");
+  EXPECT_THAT(results, ElementsAre("time-out"));
+
+  ads.SetCloseAds();
+  ads.ForceCloseAds();
+  EXPECT_TRUE(ads.IsCloseAds());
 }
 
 TEST_F(AfterARun, APopUpAdWaitsForThreeMinutesOfPlay) {

@@ -1,3 +1,4 @@
+#include "engine/core/application.h"
 #include "engine/core/templates.h"
 #include "engine/io/files.h"
 #include "engine/render/bitmap.h"
@@ -49,6 +50,7 @@ TEST_F(Friends, ADamagedFileBecomesThePlayerAndTwentyRivalsWhoThenStay) {
   ASSERT_EQ(Entries().size(), 21u);
   EXPECT_TRUE(std::ranges::is_sorted(Entries(), std::greater{}, &UserInfo::_Score));
   EXPECT_TRUE(LocalFriendList::Instance->IsMy(20));
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank(), 20) << "below every rival";
   EXPECT_EQ(LocalFriendList::Instance->GetCurrentRankFriend(), 0);
 
   const UserInfo best = Entries().front();
@@ -105,6 +107,11 @@ TEST_F(Friends, AFriendsPictureIsFetchedFromTheAddressInTheirRecord) {
   EXPECT_EQ(cards[0]->_name->GetText(), "Ann");
   EXPECT_TRUE(WaitForNetwork([&] { return cards[0]->_avatar->NativeSize() == Vec2(30, 20); }));
   EXPECT_EQ(pictures.Requests().at(0).path, "/1/picture");
+
+  EXPECT_EQ(HudTopRun::Instance->GetPrevTag(), HudTopRun::Tag::NONE);
+  Play("tap @tournamentTab\nwait 1");
+  HudTopRun::Instance->InitOut();
+  EXPECT_EQ(HudTopRun::Instance->GetPrevTag(), HudTopRun::Tag::Friend) << "the back key returns to the friends";
 }
 
 TEST_F(Friends, TheMenuStripInvitesASignedOutPlayer) {
@@ -116,6 +123,15 @@ TEST_F(Friends, TheMenuStripInvitesASignedOutPlayer) {
   Play("wait 0.5\nexpect \"Sign in to see your friends\"");
   strip.SetOut();
   Play("wait 0.5\nabsent @socialStrip");
+
+  strip.InitFriendList();
+  Play("wait 0.5\nexpect @socialStrip");
+  EXPECT_EQ(strip.Owner().At("cards").ChildCount(), 0);
+  const float width = HudSocialCotroller::GetWorldCornersWidth(strip.Owner().Require<ui::Rect>());
+  EXPECT_GT(width, Screen::Width() / 2) << "the strip spans most of the menu";
+  EXPECT_LT(width, Screen::Width());
+  EXPECT_EQ(HudSocialCotroller::TrimName("Alexandria"), "Alexandri...");
+  EXPECT_EQ(HudSocialCotroller::TrimName("Zoë"), "Zoë");
 }
 
 }  // namespace

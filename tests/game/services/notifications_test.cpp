@@ -1,3 +1,6 @@
+#include "engine/core/clock.h"
+#include "game/foundation/save/save_game.h"
+#include "game/screens/controller/hud_controller.h"
 #include "game/services/notifications/mobile_notifications_manager.h"
 #include "game/services/services_test.h"
 #include "platform/local/local_notification_centre.h"
@@ -56,6 +59,33 @@ TEST_F(Reminders, LeavingTheGameSchedulesWhatIsDueAndReturningCancelsIt) {
   EXPECT_THAT(Scheduled(), IsEmpty());
   Play("focus off");
   EXPECT_EQ(Scheduled().size(), count);
+}
+
+TEST_F(Reminders, TheLockedWelcomeBonusRemindsOfItsFirstTwoDaysOnly) {
+  BootRegular(R"({"enabledNotify": true, "_countPlay": 12})");
+  Play("wait 2");
+  using enum SaveGame::DailyBonus::enumStateBonus;
+  const std::tuple<SaveGame::DailyBonus::enumStateBonus, int, const char*> cases[] = {
+      {Bonus_Lock, 1, "Your mystical Zezeza is ready! Hurry!"},
+      {Bonus_Lock, 2, "Your gold chest is ready! Hurry!"},
+      {Bonus_Lock, 3, nullptr},
+      {Bonus_Active, 1, nullptr}};
+  for (const auto& [state, day, text] : cases) {
+    SaveGame::Data().dailyBonus = {state, Clock::Now().AddHours(3), day};
+    HudController::Instance->PushWellcomeBonus();
+    Play("focus off");
+    const auto scheduled = Scheduled();
+    const auto bonus = std::ranges::find_if(scheduled, [](const std::string& line) {
+      return line.find("Your ") != std::string::npos && line.ends_with("is ready! Hurry!");
+    });
+    if (text) {
+      ASSERT_NE(bonus, scheduled.end()) << day;
+      EXPECT_EQ(*bonus, Clock::Now().AddHours(3).Format("HH:mm ") + text) << day;
+    } else {
+      EXPECT_EQ(bonus, scheduled.end()) << day;
+    }
+    Play("focus on");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "engine/io/files.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/game_design_param.h"
@@ -18,6 +19,7 @@ namespace vellora::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using State = SaveGame::enumQuestState;
 using Achievements = ServicesTest;
@@ -90,6 +92,90 @@ TEST_F(Analytics, EventsWaitForThePlatformAndCarryTheirExactValues) {
   const std::string lines = Files::Read(data / "analytics.jsonl");
   EXPECT_THAT(lines, HasSubstr(R"({"name":"Promotion_Performance","params":{}})"));
   EXPECT_THAT(lines, HasSubstr(R"({"name":"Android_User_Complete_Quest","params":{"Complete RoadID: ":3}})"));
+}
+
+TEST_F(Analytics, MomentsThatNothingReportsStillSendTheirEvents) {
+  Stage();
+  GameDesign::Instance().SetPathLoad("Design/");
+  GameDesign::Instance().LoadAllData();
+  Firebase_Analytics::FirebaseAvailable = true;
+  using Helper = EngineAnalyticsLumoHelper;
+  Helper::AnalyticUserBuyCharacter(4);
+  Helper::AnalyticUserRate();
+  Helper::AnalyticUserReviveWithGold(300);
+  Helper::AnalyticUserReviveWithAds();
+  Helper::AnalyticUserBuyTresureChest(2);
+  Helper::AnalyticUserCompleteDailyQuest();
+  Helper::AnalyticUserInDailyQuestGroup(5);
+  Helper::AnalyticUserOpenShop(1250.5);
+  Helper::AnalyticUserBuySomething("coin_1");
+  Helper::AnalyticUserSkipQuest(7, 3);
+  Helper::AnalyticUserBestScore(9000);
+  Helper::AnalyticUserBestDistance(420.25);
+  Helper::AnalyticUserCompleteAchievementQuest(11);
+  Helper::AnalyticUserCompleteGroupQuest(6);
+  Helper::AnalyticUserDieAtRoad(12);
+  Helper::AnalyticUserPlayingCharacter(3, "Tobin", 1);
+  Helper::AnalyticUserCompleteDailyQuestNew(2);
+  Helper::AnalyticUserOpenBonusBox(1);
+  Helper::AnalyticUserCompleteDailyQuest10Day(10);
+  Helper::AnalyticUserOpenBoxBonus(2);
+  Helper::ANALYTIC_ANDROID_USER_SKIP_QUEST(4, 9);
+  Helper::ANALYTIC_ANDROID_USER_PLAYING_CHARACTER("Tobin", 1);
+  Helper::ANALYTIC_ANDROID_USER_DIE_AT_ROAD(8);
+  Helper::ANALYTIC_ANDROID_USER_DIE_AT_SEGMENT_01();
+  Helper::ANALYTIC_ANDROID_USER_TOTAL_PLAY();
+  Helper::ANALYTIC_ANDROID_USER_PASS_SEGMENT_01();
+  Helper::ANALYTIC_ANDROID_USER_PASS_SEGMENT_02();
+  Firebase_Analytics::Analytics_Hard_Run();
+  Firebase_Analytics::Analytics_Insane_Run();
+  Firebase_Analytics::Analytics_Magnet_Collected();
+  Firebase_Analytics::Analytics_Slow_Mo_Triggered();
+  Firebase_Analytics::Analytics_Video_Recorded();
+  Firebase_Analytics::Analytics_special_offer_init();
+  Firebase_Analytics::Analytics_special_offer_buy_in_times_run(1200);
+  Firebase_Analytics::Analytics_game_review("  Lovely  ");
+  Firebase_Analytics::Analytics_spend_coin_character(3);
+
+  const std::string expected[] = {
+      R"({"name":"User_Buy_Character","params":{"CharacterID: ":4}})",
+      R"({"name":"User_Rating","params":{}})",
+      R"({"name":"User_Revive_With_Gold","params":{"Revive Gold: ":300}})",
+      R"({"name":"User_Revive_With_Ads","params":{}})",
+      R"({"name":"User_Buy_Treasure_Chest","params":{"Tresure Chest: ":2}})",
+      R"({"name":"User_Complete_Daily_Quest","params":{}})",
+      R"({"name":"User_Quest_Group","params":{"Daily QUest Group ID: ":5}})",
+      R"({"name":"User_Open_Shop","params":{"Total Gold: ":1250.5}})",
+      R"({"name":"User_Buy_Something","params":{"Name Product: ":"coin_1"}})",
+      R"({"name":"User_Skip_Quest","params":{"Skipped Quest ID: ":7,"Skipped QUest Challenge: ":3,"Skipped Quest ID + Group ID: ":"Quest ID: 7 Group ID: 3"}})",
+      R"({"name":"User_Best_Score","params":{"Best Score: ":9000.0}})",
+      R"({"name":"User_Best_Distance","params":{"Best Distance: ":420.25}})",
+      R"({"name":"User_Complete_Achievement_Quest","params":{"Achievement Quest ID: ":11}})",
+      R"({"name":"User_Complete_Group_Quest","params":{"Conplete Group Quest ID: ":6}})",
+      R"({"name":"User_Die_At_Road","params":{"Die RoadID: ":12}})",
+      R"({"name":"User_Playing_Character","params":{"Playing Character ID: ":3,"Playing Character ID + Character Name + Character Skin ID: ":"Character ID: 3 Character Name: Tobin Character Skin ID: 1"}})",
+      R"({"name":"User_Complete_Daily_Quest_New","params":{"Complete Daily Quest ID New: ":2}})",
+      R"({"name":"User_Open_Bonus_Box","params":{"ID Bonus Box: ":"1","ID Bonus Box Test: ":"TEST"}})",
+      R"({"name":"User_Complete_Daily_Quest_10_Day","params":{"Complete Daily Quest 10 Day: ":10}})",
+      R"({"name":"User_Open_Box_Bonus","params":{"ID Box Bonus: ":2}})",
+      R"({"name":"Android_User_Skip_Quest","params":{"Skipped Quest: ":"Skipped Challenge: 4, Quest ID: 9"}})",
+      R"({"name":"Android_User_Playing_Character","params":{"Playing Character: ":"Name: Tobin, Skin ID: 1"}})",
+      R"({"name":"Android_User_Die_At_Road","params":{"Die RoadID: ":8}})",
+      R"({"name":"Android_User_Die_At_Segment_01","params":{}})",
+      R"({"name":"Android_User_Total_Play","params":{}})",
+      R"({"name":"Android_User_Pass_Segment_01","params":{}})",
+      R"({"name":"Android_User_Pass_Segment_02","params":{}})",
+      R"({"name":"world_run_numbers","params":{"Log_Event":"hard_run"}})",
+      R"({"name":"world_run_numbers","params":{"Log_Event":"insane_run"}})",
+      R"({"name":"world_run_numbers","params":{"Log_Event":"magnet_collected"}})",
+      R"({"name":"world_run_numbers","params":{"Log_Event":"slow_mo_triggered"}})",
+      R"({"name":"world_run_numbers","params":{"Log_Event":"video_recorded"}})",
+      R"({"name":"special_offer","params":{"status":"init"}})",
+      R"({"name":"special_offer","params":{"buy_in_times_play":"1,200"}})",
+      R"({"name":"game_rating","params":{"Review":"Lovely"}})",
+      R"({"name":"Spend_Currency","params":{"Coin":"character - Lumi"}})"};
+  const std::string lines = Files::Read(data / "analytics.jsonl");
+  EXPECT_THAT(SplitWords(lines, "\n"), ElementsAreArray(expected));
 }
 
 TEST_F(Analytics, LocalCountersOutlastTheirComponent) {

@@ -98,6 +98,24 @@ TEST_F(SignIn, LaterStartsAreSilentAndADamagedRecordNeitherCrashesNorRenamesTheP
   EXPECT_EQ(SocialController::Instance->_topGlobal.at(0)._Score, 9000);
 }
 
+TEST_F(SignIn, TheGlobalTopKeepsOneEntryAPlayerHighestFirst) {
+  BootRegular();
+  SocialController& social = *SocialController::Instance;
+  social._topGlobal.clear();
+  const std::pair<const char*, double> answers[] = {{"a", 100}, {"b", 300}, {"a", 500}, {"c", 300}, {"d", 50}};
+  for (const auto& [id, score] : answers) social.AddTopGlobal(UserInfo("", id, id, "", "", score));
+  social.SortTopGlobal();
+  std::vector<std::string> order;
+  for (const UserInfo& user : social._topGlobal) order.push_back(user._FB_ID + " " + std::to_string(int(user._Score)));
+  EXPECT_THAT(order, ElementsAre("a 500", "b 300", "c 300", "d 50"));
+}
+
+TEST(CloudTimes, AreMillisecondsSinceTheStartOf1970) {
+  EXPECT_EQ(Firebase_Data::UnixTimeStampToDateTime(0), DateTime(1970, 1, 1));
+  EXPECT_EQ(Firebase_Data::UnixTimeStampToDateTime(1'800'000'000'000), DateTime(2027, 1, 15, 8, 0, 0));
+  EXPECT_EQ(Firebase_Data::UnixTimeStampToDateTime(1500), DateTime(1970, 1, 1).AddSeconds(1.5));
+}
+
 TEST_F(SignIn, AProfileThatCannotBeReadEndsTheStartAsSignedOut) {
   SignInEarlier("Ann");
   const size_t earlier = Events("New_Facebook_Log", "State").size();

@@ -10,6 +10,7 @@
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/services/ads/cross_promotion_popup.h"
+#include "game/services/friends/hud_social_cotroller.h"
 #include "game/services/services_test.h"
 #include "game/services/web/ratting_analytics.h"
 #include "game/services/web/www_handler.h"
@@ -80,6 +81,23 @@ TEST_F(Web, ADownloadReplacesAPictureOnlyWithASoundOne) {
     ASSERT_TRUE(WaitForNetwork([&] { return !download.IsRunning(); }));
     EXPECT_EQ(image.NativeSize(), Vec2(40, 20)) << address;
   }
+}
+
+TEST_F(Web, TheHandlerFetchesAtOnceAndTheFriendStripAfterItsDelay) {
+  receiver.Answer("/good", 200, Png(40, 20));
+  Stage();
+  auto& handler = Object::Create("web").Add<WWWHandler>();
+  auto& image = Templates::Spawn(Markup::Parse("<Image/>", "stage")).Require<ui::Image>();
+  handler.LoadUrlToImage(receiver.Address("/good"), image);
+  ASSERT_TRUE(WaitForNetwork([&] { return image.NativeSize() == Vec2(40, 20); }));
+
+  auto& avatar = Templates::Spawn(Markup::Parse("<Image/>", "stage")).Require<ui::Image>();
+  const RoutineHandle download = avatar.Start(HudSocialCotroller::DownloadAvatar(avatar, receiver.Address("/good"), 1));
+  Play("wait 0.5");
+  EXPECT_EQ(receiver.Requests().size(), 1u);
+  ASSERT_TRUE(WaitForNetwork([&] { return !download.IsRunning(); }));
+  EXPECT_EQ(avatar.NativeSize(), Vec2(40, 20));
+  EXPECT_EQ(receiver.Requests().size(), 2u);
 }
 
 TEST_F(Web, TheHouseAdsIconIsFetchedOnlyOnceAnAdHasArrived) {

@@ -6,6 +6,8 @@
 #include "game/shops/characters/character_facts.h"
 #include "game/shops/characters/character_shop_interface.h"
 #include "game/shops/characters/hud_zezeza.h"
+#include "game/shops/collection/hud_character_shop.h"
+#include "game/shops/pets/hud_pet_shop.h"
 #include "shop_test.h"
 
 namespace vellora {
@@ -91,6 +93,35 @@ TEST_F(CharactersTest, HastyTapsLeaveTheCardAndTheTabsInStep) {
   Play("tap @boostTitle\n wait 0.1\n tap @zezezaTitle\n wait 0.25\n tap @gearsTitle\n tap @charactersTitle\n wait 2");
   ExpectSeen({"Playing"});
   EXPECT_FALSE(player->Sees("@boostPage"));
+}
+
+TEST_F(CharactersTest, EveryOtherTabLeadsBackToTheCharactersAndTheTitlesCanBeHidden) {
+  using Tag = HudCharacterShop::Tag;
+  Launch();
+  Tap({"@zezezasTab"});
+  HudCharacterShop& collection = *HudCharacterShop::Instance;
+  EXPECT_EQ(collection.GetCurrentTag(), Tag::Zezeza);
+  for (const auto& [title, tag] : {std::pair{"@felixTitle", Tag::Felix}, std::pair{"@worldTitle", Tag::World}}) {
+    Tap({title});
+    EXPECT_EQ(collection.GetCurrentTag(), tag) << title;
+    EXPECT_EQ(collection.GetPreviousTag(), Tag::Zezeza) << title;
+  }
+  Tap({"@zezezaTitle"});
+  EXPECT_EQ(collection.GetPreviousTag(), Tag::None);
+  // The sub-tabs lead back to the first of theirs in the same way.
+  Tap({"@gearsTitle"});
+  EXPECT_EQ(HudZezeza::Instance->GetPrevTag(), HudZezeza::Tag::Zezeza);
+  Tap({"@charactersTitle"});
+  EXPECT_EQ(HudZezeza::Instance->GetPrevTag(), HudZezeza::Tag::NONE);
+  Tap({"@felixTitle", "@skillsTitle"});
+  EXPECT_EQ(HudPetShop::Instance->GetPrevTag(), HudPetShop::Tag::Felix);
+
+  collection.PlayOutTopRect();
+  player->Frame();
+  EXPECT_FALSE(player->Sees("@felixTitle"));
+  collection.PlayInTopRect();
+  player->Frame();
+  EXPECT_TRUE(player->Sees("@felixTitle"));
 }
 
 TEST_F(CharactersTest, TheBackKeyDuringASwapShowsTheNewCharacterInASkinOfItsOwn) {

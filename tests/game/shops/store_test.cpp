@@ -9,6 +9,7 @@
 #include "game/shops/promotions/promotion_config.h"
 #include "game/shops/relics/notify_relic.h"
 #include "game/shops/relics/relic_effect_strip.h"
+#include "game/shops/store/hud_shop_new.h"
 #include "shop_test.h"
 
 namespace vellora {
@@ -22,8 +23,10 @@ TEST_F(StoreTest, WithNoOfferTheShopOpensOnTheStore) {
   Save()._retentionFlow.Close();
   Tap({"@shopTab"});
   ExpectSeen({"@store", "Not available"});
+  EXPECT_EQ(HudShopNew::Instance->GetPreviousTag(), HudShopNew::Tag::NONE);
   Tap({"@promosTitle"});
   ExpectSeen({"You must run further to unlock Promos"});
+  EXPECT_EQ(HudShopNew::Instance->GetPreviousTag(), HudShopNew::Tag::Store);
   Back();
   ExpectSeen({"@store"});
   Back();
@@ -156,6 +159,13 @@ TEST_F(StoreTest, RelicNoticesFadeInWhenFedAndOutWhenLeftAlone) {
   EXPECT_FALSE(badge.Owner().At("badge").IsActive() || icons[0]->IsActive());
   RelicEffectCoin::_this->AddEffect(God_Staff);
   EXPECT_EQ(icons.size(), 1u);
+
+  // The right-hand strip and the badges' own entry take nothing.
+  NotifyRelic::Instance->AddEffect(God_Staff, true);
+  RelicEffectRight::_this->AddEffect(God_Staff);
+  step(20);
+  EXPECT_FALSE(badge.Owner().At("badge").IsActive());
+  EXPECT_TRUE(RelicEffectRight::_this->_listEffect.empty());
 }
 
 TEST_F(StoreTest, WhatWasBoughtIsStillThereAfterARestart) {

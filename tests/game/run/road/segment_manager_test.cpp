@@ -46,6 +46,11 @@ TEST_F(SegmentManagerTest, ChainsAsManyTilesAsTheQualityAsks) {
   SaveGame::Data().currentQualitySetting = kLow;
   Spawner().Respawn();
   EXPECT_THAT(TileNames(), ElementsAre("Begin_Dori", "First_X20"));
+  // The other platform's low quality keeps a tile more ahead.
+  Spawner().SetRoadCachedForIOS();
+  EXPECT_EQ(Spawner().CachedRoadSpawn, 2);
+  Spawner().SetRoadCachedForAndroid();
+  EXPECT_EQ(Spawner().CachedRoadSpawn, 1);
 
   SaveGame::Data().StateTutorial = save::StateTutorial::Jump1;
   Spawner().Respawn();

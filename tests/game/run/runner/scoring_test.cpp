@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/pack/parser_extension.h"
 #include "game/localisation/service/localized_helper.h"
@@ -114,6 +115,36 @@ TEST_F(Scoring, ARunThatOpensANewQuestGroupTracksThatGroup) {
   EXPECT_EQ(Runner().listQuestStatus.at(0).state, save::enumQuestState::Doing);
   Runner().OnDie(MainCharacter::HitObstacleWhenRun);
   EXPECT_EQ(Save().countPerfectJump, 0);
+}
+
+TEST_F(Scoring, TheTimedTrophyQuestEmptiesItsCountOnlyOnceItsTimeHasCome) {
+  BootWith();
+  // No group of the design holds the quest: the player's present one is given it.
+  auto& sheet = GameDesign::Instance()._FileVellora_Challenges._Sheetquest_design;
+  std::vector<design::QuestRow> rows(sheet.begin(), sheet.end());
+  const int row = Save().currentQuestGroup * 3 + 1;
+  rows.at(row).quest_id = Design()._FileVellora_Challenges._Sheetquest_type[static_cast<int>(trophy_06)].quest_id;
+  rows.at(row).value_2 = 30;
+  sheet.Assign(rows);
+  Save().questState.assign(3, save::enumQuestState::Doing);
+  Runner().Respawn();
+  StartRun();
+  auto& trophies = Runner()._varQuestCheck._varQuestTrophy;
+
+  trophies.totalInGame = 4;
+  Save().timeResetCollectTrophy = Clock::Now().AddMinutes(1);
+  Runner().UpdateTimeCollectTrophy();
+  EXPECT_EQ(trophies.totalInGame, 4);
+  Save().timeResetCollectTrophy = Clock::Now().AddMinutes(-1);
+  Runner().UpdateTimeCollectTrophy();
+  EXPECT_EQ(trophies.totalInGame, 0);
+  EXPECT_EQ(Save().timeResetCollectTrophy, Clock::Now().AddMinutes(30));
+
+  trophies.totalInGame = 3;
+  Save().countTrophyTake = 5;
+  Runner().ResetTrophyCollect_6();
+  EXPECT_EQ(trophies.totalInGame, 0);
+  EXPECT_EQ(Save().countTrophyTake, 0);
 }
 
 TEST_F(Scoring, EachNewRoadUnlocksOneAreaAndTheFirstBringsHard) {
