@@ -136,7 +136,7 @@ void ModelPass::DrawOpaque(const View& view) {
   size_t notHandedOver = 0;
   for (const std::span<const Item> batch : batches) {
     Draw(view, batch);
-    notHandedOver += batch[0].look.range.indexCount / 3 * batch.size();
+    notHandedOver += TrianglesOf(batch);
     if (notHandedOver >= part) {
       glFlush();
       notHandedOver = 0;
@@ -206,7 +206,7 @@ void ModelPass::Submit(gl::Program& program, std::span<const Item> batch) {
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(look.range.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(look.range.firstIndex * sizeof(uint32_t)),
                           static_cast<GLsizei>(batch.size()));
-  gl::CountDraw(look.range.indexCount / 3 * batch.size());
+  gl::CountDraw(TrianglesOf(batch));
 }
 
 gl::Program& ModelPass::ProgramFor(unsigned features) {

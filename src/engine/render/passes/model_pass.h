@@ -53,6 +53,7 @@ class ModelPass {
 
   static Item MakeItem(const Model& model, int level, float distance);
   static std::vector<std::span<const Item>> Batches(std::span<const Item> items);
+  static size_t TrianglesOf(std::span<const Item> batch) { return batch[0].look.range.indexCount / 3 * batch.size(); }
 
   void DrawShadowMap(const View& view);
   void Gather(const View& view);
