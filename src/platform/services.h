@@ -51,6 +51,12 @@ class Services {
   RemoteStore& Remote();
   NotificationCentre& Notifications();
 
+  // Whether the services can be reached: the local ones unless the game is offline, a server when it has answered
+  // lately.
+  bool Reachable() const;
+  // True when the settings name a server, which then serves all but ads and notifications.
+  bool IsHosted() const;
+
   // What carries the local services' answers; tests make it fail, dawdle or fall silent.
   Courier& Answers();
 
@@ -59,7 +65,7 @@ class Services {
   std::unique_ptr<Backend> _backend;
 };
 
-// Whether the services can be reached: always, with the local ones, unless the game is offline.
+// Services::Reachable, and false while there are no services.
 bool HasNetwork();
 
 // The settings, or empty ones while there are no services.

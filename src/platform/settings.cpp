@@ -11,6 +11,8 @@ namespace vellora::platform {
 namespace {
 
 constexpr std::pair<const char*, std::string Settings::*> kKeys[] = {
+    {"serverUrl", &Settings::serverUrl},
+    {"appId", &Settings::appId},
     {"supportEmail", &Settings::supportEmail},
     {"socialPageUrl", &Settings::socialPageUrl},
     {"makerPageUrl", &Settings::makerPageUrl},

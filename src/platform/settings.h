@@ -11,6 +11,9 @@ struct Settings {
   // Writes the file, with every key empty, when there is none. A damaged one reads as empty.
   static Settings Load(const std::filesystem::path& file);
 
+  // The hosted server, such as http://127.0.0.1:1337/parse, and its application id. Empty: the local services.
+  std::string serverUrl;
+  std::string appId;
   std::string supportEmail;
   std::string socialPageUrl;
   std::string makerPageUrl;

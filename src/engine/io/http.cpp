@@ -8,6 +8,7 @@
 #include <list>
 #include <thread>
 
+#include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/core/threads.h"
 
@@ -177,6 +178,12 @@ HttpCall Http::Send(HttpRequest request, std::function<void(const HttpResponse&)
   };
   if (!leavesTheMachine) {
     send();
+    return call;
+  }
+  // A simulated clock waits for its workers at the start of each frame, so a game against a real server stays the same
+  // however fast the machine plays it.
+  if (Clock::IsSimulated()) {
+    Workers::Run("http", std::move(send));
     return call;
   }
   ForgetFinishedSenders();

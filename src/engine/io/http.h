@@ -59,7 +59,8 @@ class HttpCall {
 // Only http and https are spoken, through redirects too; any other address fails at once.
 class Http {
  public:
-  // Returns at once. The call turns done, and `onDone` runs, on the main thread in a later frame.
+  // Returns at once. The call turns done, and `onDone` runs, on the main thread in a later frame: on a simulated clock,
+  // in the next one.
   static HttpCall Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone = {});
   // Blocks: for worker threads.
   static HttpResponse SendAndWait(const HttpRequest& request);

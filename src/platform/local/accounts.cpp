@@ -28,13 +28,18 @@ bool IsFitName(std::string_view name) {
 Accounts::Accounts(Database& database, std::filesystem::path tokenFile)
     : _database(database), _tokenFile(std::move(tokenFile)), _token(ReadPrivateFile(_tokenFile)) {}
 
-std::string Accounts::SignIn(std::string_view typedName, std::string_view password) {
-  const std::string name(Trim(typedName));
+std::string Accounts::RefusalOf(std::string_view name, std::string_view password) {
   if (name.empty()) return "Type a name.";
   if (!IsFitName(name)) return "That name cannot be used.";
   if (password.size() < kMinPasswordBytes) {
     return fmt::format("A password needs at least {} characters.", kMinPasswordBytes);
   }
+  return {};
+}
+
+std::string Accounts::SignIn(std::string_view typedName, std::string_view password) {
+  const std::string name(Trim(typedName));
+  if (std::string refusal = RefusalOf(name, password); !refusal.empty()) return refusal;
 
   if (!_database.Value("SELECT id FROM accounts WHERE name = ?", {name})) {
     const std::string salt = RandomToken();

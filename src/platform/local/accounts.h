@@ -22,6 +22,8 @@ class Accounts {
 
   // A new name makes an account. Returns what to tell the player when it is refused, else nothing.
   std::string SignIn(std::string_view name, std::string_view password);
+  // Why a trimmed name and a password cannot make an account anywhere, or nothing.
+  static std::string RefusalOf(std::string_view name, std::string_view password);
 
   const std::string& Token() const { return _token; }
   std::optional<Account> Verify(std::string_view token) const;

@@ -54,11 +54,11 @@ void LocalSocialNetwork::LogIn(const std::vector<std::string>&, Reply reply) {
 }
 
 void LocalSocialNetwork::OpenForm(Reply reply) {
-  const auto submit = [this](const std::string& name, const std::string& password) {
+  const auto submit = [this](const std::string& name, const std::string& password, const SignInForm::Answer& answer) {
     try {
-      return _accounts.SignIn(name, password);
+      answer(_accounts.SignIn(name, password));
     } catch (const std::exception&) {
-      return std::string("The accounts cannot be reached.");
+      answer("The accounts cannot be reached.");
     }
   };
   const auto closed = [this, reply = std::move(reply)](bool signedIn) {

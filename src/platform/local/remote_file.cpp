@@ -16,8 +16,9 @@ RemoteStore::Value ToValue(const Json& json) {
 
 }  // namespace
 
-RemoteFile::RemoteFile(const std::filesystem::path& file) {
-  const Json settings = ReadJsonObject(file);
+RemoteFile::RemoteFile(const std::filesystem::path& file) : RemoteFile(ReadJsonObject(file)) {}
+
+RemoteFile::RemoteFile(const Json& settings) {
   for (const auto& [key, value] : settings.items()) _values[key] = ToValue(value);
 }
 

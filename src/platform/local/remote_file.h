@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/remote_store.h"
 
@@ -12,6 +13,8 @@ namespace vellora::platform {
 class RemoteFile final : public RemoteStore {
  public:
   explicit RemoteFile(const std::filesystem::path& file);
+  // From settings already read, such as {"star_revive_start": 3}.
+  explicit RemoteFile(const nlohmann::ordered_json& settings);
   Value Find(std::string_view key) const override;
 
  private:

@@ -42,9 +42,20 @@ void SignInForm::OnFrame() {
 }
 
 void SignInForm::OnSubmit() {
-  const std::string refusal = _submit(_name->GetText(), _password->GetText());
+  if (_waiting || IsClosing()) return;
+  _waiting = true;
+  const std::string password = _password->GetText();
   _refusedName = _name->GetText();
   _password->SetText("");
+  _refusal->SetText("Signing in...");
+  _submit(_refusedName, password, [self = Ref(this)](const std::string& refusal) {
+    if (self) self->OnAnswer(refusal);
+  });
+}
+
+void SignInForm::OnAnswer(const std::string& refusal) {
+  _waiting = false;
+  if (IsClosing()) return;
   _refusal->SetText(refusal);
   if (refusal.empty()) {
     Finish(true);

@@ -15,8 +15,9 @@ namespace vellora::platform {
 
 class SignInForm : public ServiceScreen {
  public:
-  // Returns why the two were refused, or nothing.
-  using Submit = std::function<std::string(const std::string& name, const std::string& password)>;
+  // Hands `answer` why the two were refused, or nothing: at once, or later for a service far away.
+  using Answer = std::function<void(const std::string& refusal)>;
+  using Submit = std::function<void(const std::string& name, const std::string& password, Answer answer)>;
 
   static void Open(Submit submit, std::function<void(bool signedIn)> onClosed);
 
@@ -27,6 +28,7 @@ class SignInForm : public ServiceScreen {
  private:
   void OnDismiss() override;
   void OnSubmit();
+  void OnAnswer(const std::string& refusal);
   void Finish(bool signedIn);
 
   Ref<ui::TextInput> _name;
@@ -34,6 +36,7 @@ class SignInForm : public ServiceScreen {
   Ref<ui::Text> _refusal;
   Ref<ui::TextInput> _lastFocused;
   std::string _refusedName;
+  bool _waiting = false;
   Submit _submit;
   std::function<void(bool)> _onClosed;
 };

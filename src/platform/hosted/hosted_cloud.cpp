@@ -1,0 +1,196 @@
+#include "platform/hosted/hosted_cloud.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+#include <utility>
+
+#include "engine/core/text.h"
+#include "engine/core/threads.h"
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
+#include "platform/hosted/server.h"
+#include "platform/json_file.h"
+#include "platform/safe_name.h"
+
+namespace vellora::platform {
+namespace {
+
+constexpr const char* kRecords = "PlayerRecord";
+constexpr const char* kSaves = "CloudSave";
+constexpr std::size_t kMaxFindValues = 100;
+constexpr std::size_t kMaxSaveBytes = std::size_t{32} << 20;
+constexpr float kSaveTimeoutSeconds = 30.0f;
+
+
+const Answer kDenied{Outcome::Failed, "Permission denied."};
+
+Json OwnerIs(const std::string& userId) {
+  return {{"owner", {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", userId}}}};
+}
+
+// The columns that the server keeps indexed copies of, for the members by which records are looked up.
+std::optional<std::string> ColumnOf(const std::string& member) {
+  if (member == "_FB_ID") return "fbId";
+  if (member == "_Score") return "score";
+  return std::nullopt;
+}
+
+Json RecordOf(const Json& object) {
+  const Json& data = Member(object, "data");
+  return data.is_object() ? data : Json::object();
+}
+
+// The user id in "<folder>/<user id>/<file>"; empty for any other name.
+std::string OwnerOf(const std::string& object) {
+  const std::vector<std::string_view> segments = SplitWords(object, "/");
+  return std::string(segments.size() == 3 && std::ranges::all_of(segments, IsSafeName) ? segments[1] : "");
+}
+
+Server::Done Replied(Reply reply) {
+  return [reply = std::move(reply)](const ServerReply& answer) {
+    if (reply) reply(answer.ToAnswer());
+  };
+}
+
+void Later(Reply reply, Answer answer) {
+  MainThread::Post([reply = std::move(reply), answer = std::move(answer)] {
+    if (reply) reply(answer);
+  });
+}
+
+}  // namespace
+
+void HostedCloud::CheckDependencies(Reply reply) { Later(std::move(reply), {Outcome::Success}); }
+
+void HostedCloud::SignIn(const std::string& socialToken, Reply reply) {
+  if (socialToken.empty()) return Later(std::move(reply), kDenied);
+  ServerCall call{.path = "/users/me", .session = socialToken};
+  _server.Send(std::move(call), [this, socialToken, reply = std::move(reply)](const ServerReply& answer) {
+    const std::string id = TextMember(answer.body, "objectId");
+    if (answer.Ok() && !IsSafeName(id)) return reply({Outcome::Failed, "The server gave no user id."});
+    if (answer.Ok()) {
+      _session = socialToken;
+      _userId = id;
+    }
+    reply(answer.ToAnswer(id));
+  });
+}
+
+void HostedCloud::SendAs(const std::string& owner, ServerCall call, Done done) {
+  if (_session.empty() || owner != _userId) {
+    return MainThread::Post([done = std::move(done)] { done({.outcome = Outcome::Failed, .error = kDenied.text}); });
+  }
+  call.session = _session;
+  _server.Send(std::move(call), std::move(done));
+}
+
+void HostedCloud::SendAs(const std::string& owner, ServerCall call, Reply reply,
+                         std::function<Answer(const ServerReply&)> read) {
+  SendAs(owner, std::move(call), [reply = std::move(reply), read = std::move(read)](const ServerReply& answer) {
+    Answer result{answer.outcome, answer.error};
+    if (answer.Ok()) {
+      try {
+        result = read(answer);
+      } catch (const std::exception& error) {
+        result = {Outcome::Failed, error.what()};
+      }
+    }
+    if (reply) reply(result);
+  });
+}
+
+void HostedCloud::ReadUser(const std::string& userId, Reply reply) {
+  SendAs(userId, {.path = Server::Find(kRecords, OwnerIs(userId), 1, "&order=-updatedAt")}, std::move(reply),
+         [](const ServerReply& answer) {
+           const Json& results = Server::Results(answer);
+           if (results.empty()) return Answer{Outcome::NotFound};
+           return Answer{Outcome::Success, ToText(RecordOf(results.front()))};
+         });
+}
+
+void HostedCloud::WriteUser(const std::string& userId, const std::string& record, Reply reply) {
+  if (_session.empty() || userId != _userId) return Later(std::move(reply), kDenied);
+  _server.Replace(kRecords, OwnerIs(userId), {{"data", ParseJsonObject(record)}}, _session, Replied(std::move(reply)));
+}
+
+void HostedCloud::FindUser(const std::string& member, const std::string& value, Reply reply) {
+  const std::optional<std::string> column = ColumnOf(member);
+  if (!column) return Later(std::move(reply), {Outcome::Failed, "Records are not looked up by " + member + "."});
+  SendAs(_userId, {.path = Server::Find(kRecords, {{*column, value}}, 1, "&order=createdAt")}, std::move(reply),
+         [](const ServerReply& answer) {
+           const Json& results = Server::Results(answer);
+           if (results.empty()) return Answer{Outcome::NotFound};
+           return Answer{Outcome::Success, ToText(RecordOf(results.front()))};
+         });
+}
+
+void HostedCloud::FindUsers(const std::string& member, const std::vector<std::string>& values, Reply reply) {
+  const std::optional<std::string> column = ColumnOf(member);
+  if (!column) return Later(std::move(reply), {Outcome::Failed, "Records are not looked up by " + member + "."});
+  if (values.size() > kMaxFindValues) return Later(std::move(reply), {Outcome::Failed, "Too many values at once."});
+  if (values.empty()) return Later(std::move(reply), {Outcome::Success, R"({"users":[]})"});
+  const Json where{{*column, {{"$in", values}}}};
+  const int limit = static_cast<int>(values.size());
+  SendAs(_userId, {.path = Server::Find(kRecords, where, limit, "&order=createdAt")}, std::move(reply),
+         [column = *column](const ServerReply& answer) {
+           Json users = Json::array();
+           std::set<std::string> seen;
+           for (const Json& object : Server::Results(answer)) {
+             if (seen.insert(ToText(Member(object, column))).second) users.push_back(RecordOf(object));
+           }
+           return Answer{Outcome::Success, ToText({{"users", std::move(users)}})};
+         });
+}
+
+void HostedCloud::LastUsersBy(const std::string& member, int count, Reply reply) {
+  const std::optional<std::string> column = ColumnOf(member);
+  if (!column) return Later(std::move(reply), {Outcome::Failed, "Records are not ordered by " + member + "."});
+  const std::string path = Server::Find(kRecords, Json::object(), std::clamp(count, 1, 1000), "&order=-" + *column);
+  SendAs(_userId, {.path = path}, std::move(reply), [](const ServerReply& answer) {
+    Json users = Json::array();
+    for (const Json& object : Server::Results(answer)) users.insert(users.begin(), RecordOf(object));
+    if (users.empty()) return Answer{Outcome::NotFound};
+    return Answer{Outcome::Success, ToText({{"users", std::move(users)}})};
+  });
+}
+
+// The address is the object's name, which grants nothing: only the owner's session reads the save.
+void HostedCloud::DownloadAddress(const std::string& object, Reply reply) {
+  SendAs(OwnerOf(object), {.path = Server::Find(kSaves, {{"name", object}}, 1, "&keys=name")}, std::move(reply),
+         [object](const ServerReply& answer) {
+           if (Server::Results(answer).empty()) return Answer{Outcome::NotFound};
+           return Answer{Outcome::Success, "cloudsave:" + object};
+         });
+}
+
+void HostedCloud::Download(const std::string& object, const std::filesystem::path& file, Reply reply) {
+  ServerCall call{.path = Server::Find(kSaves, {{"name", object}}, 1, "&order=-updatedAt"),
+                  .timeoutSeconds = kSaveTimeoutSeconds,
+                  .maxReplyBytes = kMaxSaveBytes};
+  SendAs(OwnerOf(object), std::move(call), std::move(reply), [file](const ServerReply& answer) {
+    const Json& results = Server::Results(answer);
+    if (results.empty()) return Answer{Outcome::NotFound};
+    const std::string bytes = FromBase64(TextMember(results.front(), "data"));
+    if (const Json& size = Member(results.front(), "size"); size.is_number() && size.get<double>() != bytes.size()) {
+      return Answer{Outcome::Failed, "The cloud copy is damaged."};
+    }
+    Files::Write(file, bytes);
+    return Answer{Outcome::Success};
+  });
+}
+
+void HostedCloud::Upload(const std::string& object, const std::filesystem::path& file, Reply reply) {
+  const std::string owner = OwnerOf(object);
+  if (_session.empty() || owner != _userId) return Later(std::move(reply), kDenied);
+  std::string bytes;
+  try {
+    bytes = Files::Read(file);
+  } catch (const std::exception& error) {
+    return Later(std::move(reply), {Outcome::Failed, error.what()});
+  }
+  Json body{{"name", object}, {"data", ToBase64(bytes)}, {"size", bytes.size()}};
+  _server.Replace(kSaves, {{"name", object}}, std::move(body), _session, Replied(std::move(reply)));
+}
+
+}  // namespace vellora::platform

@@ -1,0 +1,55 @@
+// Leaderboards and achievements on the hosted server. The player is signed in without a question: the game keeps
+// their best scores and progress, and sends them as the player of the social network whenever there is one.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/game_service.h"
+#include "platform/local/screens/standings_screen.h"
+
+namespace vellora::platform {
+
+class Server;
+class SocialNetwork;
+struct ServerReply;
+
+class HostedGameService final : public GameService {
+ public:
+  // `keptFile` holds what this player has reached, for sending when the server can be reached as them.
+  HostedGameService(Server& server, const SocialNetwork& social, std::filesystem::path keptFile);
+
+  void Activate(std::vector<Achievement> achievements) override { _achievements = std::move(achievements); }
+  void SignIn(Reply reply) override;
+  bool IsAuthenticated() const override { return _signedIn; }
+
+  void ReportScore(const std::string& leaderboardId, std::int64_t score, Reply reply) override;
+  void ReportProgress(const std::string& achievementId, double percent, Reply reply) override;
+  void ShowLeaderboard(const std::string& leaderboardId) override;
+  void ShowAchievements() override;
+
+ private:
+  void Keep() const;
+  void SendScore(const std::string& leaderboardId, Reply reply);
+  void SendProgress(const std::string& achievementId, Reply reply);
+  // Asks as the player, or answers at once with no session.
+  void AsPlayer(std::function<void(const std::string& session)> ask, std::function<void()> without);
+  std::vector<RankedScore> Ranked(const std::string& leaderboardId, const ServerReply& board) const;
+
+  Server& _server;
+  const SocialNetwork& _social;
+  std::filesystem::path _keptFile;
+  std::map<std::string, std::int64_t> _best;
+  std::map<std::string, double> _progress;
+  std::vector<Achievement> _achievements;
+  // Of the session last asked about.
+  std::string _playerId;
+  std::string _playerName;
+  std::string _playerSession;
+  bool _signedIn = false;
+};
+
+}  // namespace vellora::platform

@@ -1,0 +1,124 @@
+#include "platform/hosted/server.h"
+
+#include <utility>
+
+#include "engine/core/threads.h"
+#include "engine/core/time.h"
+#include "engine/io/http.h"
+#include "platform/safe_name.h"
+
+namespace vellora::platform {
+namespace {
+
+constexpr float kProbeTimeoutSeconds = 3.0f;
+constexpr double kProbeIntervalSeconds = 5.0;
+constexpr float kWriteTimeoutSeconds = 30.0f;
+
+ServerReply Unreachable() { return {.outcome = Outcome::Failed, .error = "The server cannot be reached."}; }
+
+ServerReply Read(const HttpResponse& response) {
+  if (response.status == 0) return Unreachable();
+  ServerReply reply{.body = ParseJsonObject(response.body)};
+  if (response.Ok()) {
+    reply.outcome = Outcome::Success;
+    return reply;
+  }
+  reply.code = static_cast<int>(NumberMember(reply.body, "code"));
+  reply.error = TextMember(reply.body, "error", "The server refused (" + std::to_string(response.status) + ").");
+  return reply;
+}
+
+}  // namespace
+
+Answer ServerReply::ToAnswer(std::string text) const {
+  return Ok() ? Answer{Outcome::Success, std::move(text)} : Answer{outcome, error};
+}
+
+Server::Server(std::string url, std::string appId)
+    : _url(std::move(url)), _appId(std::move(appId)), _self(std::make_shared<Server*>(this)) {
+  while (_url.ends_with('/')) _url.pop_back();
+  Probe();
+}
+
+Server::~Server() { *_self = nullptr; }
+
+void Server::Send(ServerCall call, Done done) {
+  if (!_reachable) {
+    MainThread::Post([self = _self, done = std::move(done)] {
+      if (*self) done(Unreachable());
+    });
+    return;
+  }
+  HttpRequest request = HttpRequest::Get(_url + call.path);
+  request.method = call.method;
+  request.timeoutSeconds = call.timeoutSeconds;
+  request.maxReplyBytes = call.maxReplyBytes;
+  request.headers = {{"X-Parse-Application-Id", _appId}};
+  if (!call.session.empty()) request.headers.emplace_back("X-Parse-Session-Token", call.session);
+  if (!call.body.is_null()) {
+    request.headers.emplace_back("Content-Type", "application/json");
+    request.body = ToText(call.body);
+  }
+  Http::Send(std::move(request), [self = _self, done = std::move(done)](const HttpResponse& response) {
+    if (!*self) return;
+    const ServerReply reply = Read(response);
+    (*self)->Heard(response.status != 0);
+    if (done) done(reply);
+  });
+}
+
+void Server::Heard(bool answered) {
+  if (_reachable && !answered) _nextProbe = Time::RealNow() + kProbeIntervalSeconds;
+  _reachable = answered;
+}
+
+void Server::Update() {
+  if (!_reachable && !_probing && Time::RealNow() >= _nextProbe) Probe();
+}
+
+void Server::Probe() {
+  _probing = true;
+  HttpRequest request = HttpRequest::Get(_url + "/health");
+  request.timeoutSeconds = kProbeTimeoutSeconds;
+  request.maxReplyBytes = 1024;
+  request.headers = {{"X-Parse-Application-Id", _appId}};
+  Http::Send(std::move(request), [self = _self](const HttpResponse& response) {
+    Server* server = *self;
+    if (!server) return;
+    server->_probing = false;
+    server->_nextProbe = Time::RealNow() + kProbeIntervalSeconds;
+    server->_reachable = response.Ok();
+  });
+}
+
+void Server::Replace(const std::string& type, const Json& where, Json body, const std::string& session, Done done) {
+  ServerCall find{.path = Find(type, where, 1, "&keys=objectId&order=-updatedAt"), .session = session};
+  Send(std::move(find), [this, type, body = std::move(body), session, done = std::move(done)](const ServerReply& found) {
+    if (!found.Ok()) return done(found);
+    const Json& results = Results(found);
+    const std::string id = results.empty() ? "" : TextMember(results.front(), "objectId");
+    if (!id.empty() && !IsSafeName(id)) return done({.outcome = Outcome::Failed, .error = "The server gave no object id."});
+    Send({.method = id.empty() ? "POST" : "PUT",
+          .path = "/classes/" + type + (id.empty() ? "" : "/" + id),
+          .body = body,
+          .session = session,
+          .timeoutSeconds = kWriteTimeoutSeconds},
+         done);
+  });
+}
+
+std::string Server::Find(const std::string& type, const Json& where, int limit, const std::string& more) {
+  return "/classes/" + type + "?" + Query("where", where) + "&limit=" + std::to_string(limit) + more;
+}
+
+const Json& Server::Results(const ServerReply& reply) {
+  static const Json kNone = Json::array();
+  const Json& results = Member(reply.body, "results");
+  return results.is_array() ? results : kNone;
+}
+
+std::string Server::Query(const std::string& name, const Json& value) {
+  return name + "=" + Http::Escape(value.is_string() ? value.get<std::string>() : ToText(value));
+}
+
+}  // namespace vellora::platform

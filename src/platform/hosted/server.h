@@ -1,0 +1,78 @@
+// The hosted server's REST interface: its address, whether it has answered lately, and one request at a time on a
+// worker. Each reply comes once, on the main thread, in a later frame.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/answer.h"
+#include "platform/json_file.h"
+
+namespace vellora::platform {
+
+struct ServerReply {
+  bool Ok() const { return outcome == Outcome::Success; }
+  Answer ToAnswer(std::string text = {}) const;
+
+  Outcome outcome = Outcome::Failed;
+  Json body = Json::object();  // The server's answer, or its error.
+  int code = 0;                // The server's own error code, when it gave one.
+  std::string error = {};      // Why it failed, fit to be shown.
+};
+
+struct ServerCall {
+  std::string method = "GET";
+  std::string path;  // Below the server's address, with its query escaped: "/users/me".
+  Json body = nullptr;
+  std::string session = {};  // Goes in a header, never in the address.
+  float timeoutSeconds = 10.0f;
+  std::size_t maxReplyBytes = std::size_t{4} << 20;
+};
+
+class Server {
+ public:
+  using Done = std::function<void(const ServerReply&)>;
+
+  // The server's codes that the adapters act on.
+  static constexpr int kObjectNotFound = 101;
+  static constexpr int kUsernameTaken = 202;
+  static constexpr int kInvalidSession = 209;
+
+  Server(std::string url, std::string appId);
+  ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // While the server is unreachable a call fails at once, and only the probe tries it.
+  void Send(ServerCall call, Done done);
+  // Whether the server has answered lately: a failed connection makes it false, an answered probe true again.
+  bool Reachable() const { return _reachable; }
+  // Probes an unreachable server now and then.
+  void Update();
+
+  // Creates the one object of class `type` that `where` finds, or else replaces that object whole.
+  void Replace(const std::string& type, const Json& where, Json body, const std::string& session, Done done);
+
+  // "where={...}" and the like, for the address of a query.
+  static std::string Query(const std::string& name, const Json& value);
+  // The address of a query for the objects of class `type`; `more` adds parameters, such as "&order=-score".
+  static std::string Find(const std::string& type, const Json& where, int limit, const std::string& more = "");
+  // The objects that a query found.
+  static const Json& Results(const ServerReply& reply);
+
+ private:
+  void Probe();
+  void Heard(bool answered);
+
+  std::string _url;
+  std::string _appId;
+  bool _reachable = true;  // Until the first probe says otherwise.
+  bool _probing = false;
+  double _nextProbe = 0;
+  // Outlives this for the replies still on their way.
+  std::shared_ptr<Server*> _self;
+};
+
+}  // namespace vellora::platform
