@@ -59,7 +59,8 @@ struct Services::Backend {
   explicit Backend(const ServiceOptions& options) : options(options) {
     Http::SetOffline(options.offline);  // Before the server is first asked.
     if (settings.serverUrl.empty()) return;
-    if (!Http::IsWebAddress(settings.serverUrl)) Log::Warning("The server's address in settings.json is no web address");
+    if (!Http::IsWebAddress(settings.serverUrl))
+      Log::Warning("The server's address in settings.json is no web address");
     hosted = std::make_unique<Hosted>(options, settings);
   }
 

@@ -22,7 +22,6 @@ constexpr std::size_t kMaxFindValues = 100;
 constexpr std::size_t kMaxSaveBytes = std::size_t{32} << 20;
 constexpr float kSaveTimeoutSeconds = 30.0f;
 
-
 const Answer kDenied{Outcome::Failed, "Permission denied."};
 
 Json OwnerIs(const std::string& userId) {

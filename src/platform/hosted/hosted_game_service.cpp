@@ -137,8 +137,8 @@ std::vector<RankedScore> HostedGameService::Ranked(const std::string& leaderboar
   }
   if (std::ranges::none_of(scores, &RankedScore::isPlayer) && best != _best.end()) {
     const bool named = !_playerName.empty() && _social.IsLoggedIn();
-    scores.push_back({named ? _playerName : kNameless, named ? HostedSocialNetwork::PortraitOf(_playerId) : "", kept,
-                      true});
+    scores.push_back(
+        {named ? _playerName : kNameless, named ? HostedSocialNetwork::PortraitOf(_playerId) : "", kept, true});
   }
   std::ranges::stable_sort(scores, [](const RankedScore& a, const RankedScore& b) { return a.score > b.score; });
   if (scores.size() > kBoardLength) scores.resize(kBoardLength);

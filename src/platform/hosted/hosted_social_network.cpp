@@ -87,7 +87,7 @@ void HostedSocialNetwork::OpenForm(Reply reply) {
     if (_onGameShown) _onGameShown(true);
     Later(reply, signedIn ? Answer{Outcome::Success, R"({"logged_in":true})"} : Answer{Outcome::Cancelled});
   };
-  SignInForm::Open(submit, closed);
+  SignInForm::Open(submit, closed, "Accounts are kept on the server at " + _server.Host() + ".");
   if (_onGameShown) _onGameShown(false);
 }
 
@@ -123,7 +123,8 @@ void HostedSocialNetwork::Get(const std::string& text, Reply reply) {
     _server.Send(std::move(call), [this, reply = std::move(reply)](const ServerReply& answer) {
       if (answer.code == Server::kInvalidSession) Forget();
       const std::string id = TextMember(answer.body, "objectId");
-      const Json profile{{"id", id}, {"name", TextMember(answer.body, "username")}, {"picture", PictureOf(PictureAddress(id))}};
+      const Json profile{
+          {"id", id}, {"name", TextMember(answer.body, "username")}, {"picture", PictureOf(PictureAddress(id))}};
       reply(answer.ToAnswer(ToText(profile)));
     });
     return;
@@ -137,8 +138,10 @@ void HostedSocialNetwork::Get(const std::string& text, Reply reply) {
       Json entries = Json::array();
       for (const Json& entry : Member(result, "data")) {
         const std::string id = TextMember(entry, "id");
-        if (const std::string picture = TextMember(entry, "picture"); Http::IsWebAddress(picture)) _pictures[id] = picture;
-        entries.push_back({{"id", id}, {"name", TextMember(entry, "name")}, {"picture", PictureOf(PictureAddress(id))}});
+        if (const std::string picture = TextMember(entry, "picture"); Http::IsWebAddress(picture))
+          _pictures[id] = picture;
+        entries.push_back(
+            {{"id", id}, {"name", TextMember(entry, "name")}, {"picture", PictureOf(PictureAddress(id))}});
       }
       Json listing{{"data", std::move(entries)}};
       if (const std::string after = TextMember(result, "after"); !after.empty()) listing["paging"] = {{"after", after}};
@@ -167,7 +170,8 @@ void HostedSocialNetwork::Post(const std::string& text, const Form& form, Reply 
 void HostedSocialNetwork::CallAsPlayer(const std::string& function, const std::string& arguments, Shape shape,
                                        Reply reply) {
   if (_token.empty()) return Later(std::move(reply), {Outcome::Failed, "The access token is not valid."});
-  ServerCall call{.method = "POST", .path = "/functions/" + function, .body = ParseJsonObject(arguments), .session = _token};
+  ServerCall call{
+      .method = "POST", .path = "/functions/" + function, .body = ParseJsonObject(arguments), .session = _token};
   _server.Send(std::move(call), [this, shape = std::move(shape), reply = std::move(reply)](const ServerReply& answer) {
     if (answer.code == Server::kInvalidSession) Forget();
     if (reply) reply(answer.ToAnswer(answer.Ok() ? shape(answer) : ""));

@@ -72,6 +72,15 @@ void Server::Heard(bool answered) {
   _reachable = answered;
 }
 
+std::string Server::Host() const {
+  std::string_view host = _url;
+  if (const std::size_t scheme = host.find("://"); scheme != std::string_view::npos) host.remove_prefix(scheme + 3);
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+  return std::string(
+      host.substr(0, host.rfind(':') == std::string_view::npos || host.ends_with(']') ? host.size() : host.rfind(':')));
+}
+
 void Server::Update() {
   if (!_reachable && !_probing && Time::RealNow() >= _nextProbe) Probe();
 }
@@ -93,18 +102,20 @@ void Server::Probe() {
 
 void Server::Replace(const std::string& type, const Json& where, Json body, const std::string& session, Done done) {
   ServerCall find{.path = Find(type, where, 1, "&keys=objectId&order=-updatedAt"), .session = session};
-  Send(std::move(find), [this, type, body = std::move(body), session, done = std::move(done)](const ServerReply& found) {
-    if (!found.Ok()) return done(found);
-    const Json& results = Results(found);
-    const std::string id = results.empty() ? "" : TextMember(results.front(), "objectId");
-    if (!id.empty() && !IsSafeName(id)) return done({.outcome = Outcome::Failed, .error = "The server gave no object id."});
-    Send({.method = id.empty() ? "POST" : "PUT",
-          .path = "/classes/" + type + (id.empty() ? "" : "/" + id),
-          .body = body,
-          .session = session,
-          .timeoutSeconds = kWriteTimeoutSeconds},
-         done);
-  });
+  Send(std::move(find),
+       [this, type, body = std::move(body), session, done = std::move(done)](const ServerReply& found) {
+         if (!found.Ok()) return done(found);
+         const Json& results = Results(found);
+         const std::string id = results.empty() ? "" : TextMember(results.front(), "objectId");
+         if (!id.empty() && !IsSafeName(id))
+           return done({.outcome = Outcome::Failed, .error = "The server gave no object id."});
+         Send({.method = id.empty() ? "POST" : "PUT",
+               .path = "/classes/" + type + (id.empty() ? "" : "/" + id),
+               .body = body,
+               .session = session,
+               .timeoutSeconds = kWriteTimeoutSeconds},
+              done);
+       });
 }
 
 std::string Server::Find(const std::string& type, const Json& where, int limit, const std::string& more) {

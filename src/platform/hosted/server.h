@@ -49,6 +49,8 @@ class Server {
   void Send(ServerCall call, Done done);
   // Whether the server has answered lately: a failed connection makes it false, an answered probe true again.
   bool Reachable() const { return _reachable; }
+  // The name of the machine that serves, to tell the player.
+  std::string Host() const;
   // Probes an unreachable server now and then.
   void Update();
 

@@ -10,10 +10,11 @@
 
 namespace vellora::platform {
 
-void SignInForm::Open(Submit submit, std::function<void(bool)> onClosed) {
+void SignInForm::Open(Submit submit, std::function<void(bool)> onClosed, const std::string& keptWhere) {
   auto& form = Templates::Spawn<SignInForm>("ui/services/sign_in");
   form._submit = std::move(submit);
   form._onClosed = std::move(onClosed);
+  if (!keptWhere.empty()) form._kept->SetText(keptWhere);
 }
 
 void SignInForm::Bind(Binder& bind) {
@@ -21,6 +22,7 @@ void SignInForm::Bind(Binder& bind) {
   bind.Child("accountName", _name);
   bind.Child("password", _password);
   bind.Child("refusal", _refusal);
+  bind.Child("accountsKept", _kept);
   bind.Action("OnSubmit", &SignInForm::OnSubmit);
 }
 

@@ -19,7 +19,8 @@ class SignInForm : public ServiceScreen {
   using Answer = std::function<void(const std::string& refusal)>;
   using Submit = std::function<void(const std::string& name, const std::string& password, Answer answer)>;
 
-  static void Open(Submit submit, std::function<void(bool signedIn)> onClosed);
+  // `keptWhere` tells the player where their account lives, when not on this computer.
+  static void Open(Submit submit, std::function<void(bool signedIn)> onClosed, const std::string& keptWhere = "");
 
   void Bind(Binder& bind) override;
   void OnStarted() override;
@@ -34,6 +35,7 @@ class SignInForm : public ServiceScreen {
   Ref<ui::TextInput> _name;
   Ref<ui::TextInput> _password;
   Ref<ui::Text> _refusal;
+  Ref<ui::Text> _kept;
   Ref<ui::TextInput> _lastFocused;
   std::string _refusedName;
   bool _waiting = false;
