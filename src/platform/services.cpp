@@ -33,8 +33,6 @@ void DoWithoutDesktop() {
   MessageBox::SetPresenter([](const MessageBox&) { return MessageBox::kDismissed; });
 }
 
-}  // namespace
-
 // The hosted server's adapters, for the services that it provides. docs/services.md says what each must provide.
 struct Hosted {
   Hosted(const ServiceOptions& options, const Settings& settings)
@@ -52,6 +50,8 @@ struct Hosted {
   HostedAnalytics analytics;
   HostedRemoteStore remote;
 };
+
+}  // namespace
 
 // The local services, and the hosted ones in their place when the settings name a server. Ads and notifications stay
 // local: there is no ad network or push service to reach.

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <list>
+#include <optional>
+#include <set>
+
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "hosted/hosted_test.h"
+#include "platform/hosted/hosted_analytics.h"
+#include "platform/hosted/hosted_cloud.h"
+#include "platform/hosted/hosted_social_network.h"
+#include "platform/hosted/server.h"
+#include "platform/json_file.h"
+#include "platform/local/secrets.h"
+#include "support/engine_test.h"
+
+namespace vellora::platform {
+namespace {
+
+using test::TestServers;
+using testing::HasSubstr;
+
+// One player of the test servers, signed up through the server's own interface.
+struct Account {
+  Account(const std::string& address, const std::string& stem) : name(TestServers::NewName(stem)) {
+    HttpRequest request = HttpRequest::Get(address + "/users");
+    request.method = "POST";
+    request.headers = {{"X-Parse-Application-Id", TestServers::AppId()}, {"Content-Type", "application/json"}};
+    request.body = ToText({{"username", name}, {"password", "secret of " + name}});
+    const Json answer = ParseJsonObject(Http::SendAndWait(request).body);
+    id = TextMember(answer, "objectId");
+    token = TextMember(answer, "sessionToken");
+  }
+
+  std::string name;
+  std::string id;
+  std::string token;
+};
+
+struct HostedAdapters : test::EngineTest {
+  void SetUp() override {
+    if (TestServers::Folder().empty()) GTEST_SKIP() << "No test server runs: VELLORA_TEST_SERVER_DIR names none.";
+  }
+
+  // Runs frames until the reply comes, which is never within the call.
+  template <class Service, class... Parameters>
+  Answer Ask(Service& service, void (Service::*call)(Parameters...), const auto&... arguments) {
+    std::optional<Answer> answer;
+    (service.*call)(arguments..., [&](const Answer& given) { answer = given; });
+    EXPECT_FALSE(answer) << "answered within the call";
+    for (int frame = 0; frame < 600 && !answer; ++frame) RunFrames();
+    return answer.value();
+  }
+
+  // A player signed in to the cloud of `server`.
+  HostedCloud& SignedIn(Server& server, const Account& account) {
+    HostedCloud& cloud = clouds.emplace_back(server);
+    EXPECT_EQ(Ask(cloud, &HostedCloud::SignIn, account.token).text, account.id);
+    return cloud;
+  }
+
+  std::string Record(const Account& account, int score) const {
+    return ToText({{"_FB_ID", account.id}, {"_Auth_ID", account.id}, {"_Score", score}, {"_Name", account.name}});
+  }
+
+  std::string address = TestServers::Folder().empty() ? "" : TestServers::Addresses().at(0);
+  Server server{address, TestServers::AppId()};
+  std::list<HostedCloud> clouds;
+};
+
+TEST_F(HostedAdapters, FriendsComeInPagesUntilThereIsNoCursorWithPortraitsForPictures) {
+  const std::string everyone = TestServers::Addresses().at(2);
+  Server server(everyone, TestServers::AppId());
+  const Account ann(everyone, "Ann"), bob(everyone, "Bob"), cleo(everyone, "Cleo");
+  WritePrivateFile(data / "social.token", ann.token);
+  HostedSocialNetwork social(server, data / "social.token", "");
+
+  std::set<std::string> names;
+  std::string after;
+  for (int page = 0; page < 50; ++page) {
+    const int limit = page == 0 ? 2 : 100;
+    const Answer answer =
+        Ask(social, &HostedSocialNetwork::Get,
+            "me/friends?fields=id,name&limit=" + std::to_string(limit) + (page ? "&after=" + after : ""));
+    ASSERT_TRUE(answer.Ok()) << answer.text;
+    const Json listing = ParseJsonObject(answer.text);
+    ASSERT_LE(Member(listing, "data").size(), static_cast<std::size_t>(limit));
+    for (const Json& entry : Member(listing, "data")) {
+      names.insert(TextMember(entry, "name"));
+      EXPECT_THAT(TextMember(Member(Member(entry, "picture"), "data"), "url"), testing::StartsWith("portrait:friend_"));
+    }
+    after = TextMember(Member(listing, "paging"), "after");
+    if (after.empty()) break;
+  }
+  EXPECT_TRUE(after.empty()) << "the pages never ended";
+  EXPECT_TRUE(names.contains(bob.name) && names.contains(cleo.name));
+  EXPECT_FALSE(names.contains(ann.name));
+
+  const Json me = ParseJsonObject(Ask(social, &HostedSocialNetwork::Get, "/me?fields=name,id").text);
+  EXPECT_EQ(TextMember(me, "id"), ann.id);
+  EXPECT_EQ(TextMember(me, "name"), ann.name);
+}
+
+TEST_F(HostedAdapters, ARecordIsFoundByAllAndWrittenByItsOwnerAloneWithTheServersTime) {
+  const Account ann(address, "Ann"), bob(address, "Bob");
+  HostedCloud& anns = SignedIn(server, ann);
+  HostedCloud& bobs = SignedIn(server, bob);
+
+  Json record = ParseJsonObject(Record(ann, 4100));
+  record["_timestamp"] = {{"$serverTime", true}};
+  record["_note"] = "{server-timestamp}";
+  EXPECT_EQ(Ask(anns, &HostedCloud::ReadUser, ann.id).outcome, Outcome::NotFound);
+  ASSERT_TRUE(Ask(anns, &HostedCloud::WriteUser, ann.id, ToText(record)).Ok());
+  const Json stored = ParseJsonObject(Ask(anns, &HostedCloud::ReadUser, ann.id).text);
+  EXPECT_TRUE(Member(stored, "_timestamp").is_number());
+  EXPECT_EQ(Member(stored, "_note"), "{server-timestamp}");
+
+  // Bob finds Ann's record, alone or with others, but may not write it or claim her id.
+  EXPECT_EQ(TextMember(ParseJsonObject(Ask(bobs, &HostedCloud::FindUser, "_FB_ID", ann.id).text), "_Name"), ann.name);
+  EXPECT_EQ(Ask(bobs, &HostedCloud::FindUser, "_FB_ID", bob.id).outcome, Outcome::NotFound);
+  EXPECT_EQ(Ask(bobs, &HostedCloud::ReadUser, ann.id).outcome, Outcome::Failed);
+  EXPECT_EQ(Ask(bobs, &HostedCloud::WriteUser, ann.id, Record(ann, 1)).outcome, Outcome::Failed);
+  EXPECT_EQ(Ask(bobs, &HostedCloud::WriteUser, bob.id, Record(ann, 1)).outcome, Outcome::Failed);
+  ASSERT_TRUE(Ask(bobs, &HostedCloud::WriteUser, bob.id, Record(bob, 4000)).Ok());
+  ASSERT_TRUE(Ask(bobs, &HostedCloud::WriteUser, bob.id, Record(bob, 4200)).Ok());
+
+  const std::vector<std::string> ids = {ann.id, bob.id, "nobody", ann.id};
+  const Json found = ParseJsonObject(Ask(bobs, &HostedCloud::FindUsers, "_FB_ID", ids).text);
+  std::multiset<std::string> names;
+  for (const Json& user : Member(found, "users")) names.insert(TextMember(user, "_Name"));
+  EXPECT_EQ(names, (std::multiset<std::string>{ann.name, bob.name}));
+  EXPECT_EQ(Ask(bobs, &HostedCloud::FindUsers, "_FB_ID", std::vector<std::string>(101, "x")).outcome, Outcome::Failed);
+
+  const Json top = ParseJsonObject(Ask(bobs, &HostedCloud::LastUsersBy, "_Score", 2).text);
+  ASSERT_EQ(Member(top, "users").size(), 2u);
+  EXPECT_LE(NumberMember(Member(top, "users")[0], "_Score"), NumberMember(Member(top, "users")[1], "_Score"));
+}
+
+TEST_F(HostedAdapters, ASaveIsNotFoundOnlyWhenTheServerSaysSoAndComesBackWhole) {
+  test::Relay relay(address);
+  Server relayed(relay.Address(), TestServers::AppId());
+  const Account ann(address, "Ann");
+  HostedCloud& anns = SignedIn(relayed, ann);
+  const std::string object = "users_Data/" + ann.id + "/save.dat";
+  std::string bytes(100'000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
+  Files::Write(data / "up.dat", bytes);
+
+  EXPECT_EQ(Ask(anns, &HostedCloud::Download, object, data / "down.dat").outcome, Outcome::NotFound);
+  EXPECT_EQ(Ask(anns, &HostedCloud::DownloadAddress, object).outcome, Outcome::NotFound);
+  ASSERT_TRUE(Ask(anns, &HostedCloud::Upload, object, data / "up.dat").Ok());
+  ASSERT_TRUE(Ask(anns, &HostedCloud::Download, object, data / "down.dat").Ok());
+  EXPECT_EQ(Files::Read(data / "down.dat"), bytes);
+  EXPECT_EQ(Ask(anns, &HostedCloud::DownloadAddress, object).text, "cloudsave:" + object);
+  EXPECT_EQ(Ask(anns, &HostedCloud::Upload, "users_Data/someone/save.dat", data / "up.dat").outcome, Outcome::Failed);
+
+  relay.SetMode(test::Relay::Mode::Stopped);
+  const Answer unreached = Ask(anns, &HostedCloud::Download, object, data / "down.dat");
+  EXPECT_EQ(unreached.outcome, Outcome::Failed);
+  EXPECT_THAT(unreached.text, HasSubstr("cannot be reached"));
+  EXPECT_FALSE(relayed.Reachable());
+}
+
+TEST_F(HostedAdapters, EventsWaitOnDiskWhileTheServerIsAwayAndGoOnceAProbeFindsItBack) {
+  test::Relay relay(address);
+  relay.SetMode(test::Relay::Mode::Stopped);
+  Server relayed(relay.Address(), TestServers::AppId());
+  RunFrames(2);
+  ASSERT_FALSE(relayed.Reachable()) << "the first probe failed";
+
+  HostedAnalytics events(relayed, data / "analytics.jsonl", data / "queue.jsonl");
+  for (int run = 1; run <= 3; ++run) events.Log("Run_End", {{"run", std::int64_t{run}}, {"distance", 12.5}});
+  events.Update();
+  EXPECT_EQ(HostedAnalytics(relayed, data / "other.jsonl", data / "queue.jsonl").Waiting(), 3u) << "kept for a restart";
+
+  relay.SetMode(test::Relay::Mode::Pass);
+  for (int frame = 0; frame < 60 * 20 && (events.Waiting() > 0 || !relayed.Reachable()); ++frame) {
+    RunFrames();
+    relayed.Update();
+    events.Update();
+  }
+  EXPECT_TRUE(relayed.Reachable());
+  EXPECT_EQ(events.Waiting(), 0u);
+  EXPECT_EQ(Files::Read(data / "queue.jsonl"), "");
+  EXPECT_GE(relay.Relayed(), 4) << "the probe and the three events";
+}
+
+}  // namespace
+}  // namespace vellora::platform
