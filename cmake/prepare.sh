@@ -1,9 +1,12 @@
 # Shared by ./play and ./check: installs the missing packages and builds into build/.
 
 install_missing_packages() {
-  local package missing=() as_root=()
+  local package missing=() as_root=() present
+  # A package counts as present when it is installed or an installed one provides it (as one Node.js build provides npm).
+  present=" $(dpkg-query -W -f='${db:Status-Status} ${Package}, ${Provides}\n' 2>/dev/null |
+    sed -n 's/^installed //p' | sed 's/ *([^)]*)//g; s/, */ /g' | tr '\n' ' ') "
   for package in $(sed 's/#.*//' packages.txt); do
-    [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    [[ "$present" == *" $package "* ]] || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
@@ -17,4 +20,16 @@ install_missing_packages() {
 build() {
   cmake -S . -B build -G Ninja --log-level=WARNING "$@" >/dev/null
   cmake --build build
+}
+
+# The online server's Node.js packages, in build/server-packages. npm runs only when the lock has changed since the last
+# install, so that a build with the packages in place needs no network.
+install_server_packages() {
+  local source=services/server target=build/server-packages
+  if cmp -s "$source/package-lock.json" "$target/installed.lock" 2>/dev/null && [ -d "$target/node_modules" ]; then return 0; fi
+  echo "Installing the server's packages"
+  mkdir -p "$target"
+  cp "$source/package.json" "$source/package-lock.json" "$target/"
+  (cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  cp "$source/package-lock.json" "$target/installed.lock"
 }
