@@ -15,14 +15,16 @@ class Server {
     this.agent = agent || new this.transport.Agent({ keepAlive: true, maxSockets: 64 });
   }
 
-  // Resolves to {status, body}, whatever the status; rejects only when the server cannot be reached.
-  request(method, route, body, { session, master = false } = {}) {
+  // Resolves to {status, body}, whatever the status; rejects only when the server cannot be reached. A Buffer goes as it
+  // is, anything else as JSON.
+  request(method, route, body, { session, master = false } = {}, retried = false) {
     const headers = { 'X-Parse-Application-Id': this.appId };
     if (session) headers['X-Parse-Session-Token'] = session;
     if (master) headers['X-Parse-Master-Key'] = this.masterKey;
-    const text = body === undefined ? undefined : JSON.stringify(body);
+    const raw = Buffer.isBuffer(body);
+    const text = body === undefined || raw ? body : JSON.stringify(body);
     if (text !== undefined) {
-      headers['Content-Type'] = 'application/json';
+      headers['Content-Type'] = raw ? 'application/octet-stream' : 'application/json';
       headers['Content-Length'] = Buffer.byteLength(text);
     }
     const target = new URL(route.replace(/^\//, ''), this.url);
@@ -42,7 +44,14 @@ class Server {
         });
       });
       request.on('timeout', () => request.destroy(new Error(`${method} ${route} timed out`)));
-      request.on('error', reject);
+      request.on('error', (error) => {
+        // A kept-alive connection that the server closed as the request left it: the request never arrived.
+        if (request.reusedSocket && error.code === 'ECONNRESET' && !retried) {
+          resolve(this.request(method, route, body, { session, master }, true));
+        } else {
+          reject(error);
+        }
+      });
       if (text !== undefined) request.write(text);
       request.end();
     });
