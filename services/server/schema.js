@@ -6,41 +6,16 @@ const signedIn = { requiresAuthentication: true };
 const nobody = {};
 const ownerOnly = { pointerFields: ['owner'] };
 
+function permissions(read, create, write) {
+  return { get: read, find: read, count: read, create, update: write, delete: nobody, addField: nobody };
+}
+
 // Objects that every signed-in player reads and only their owner writes (the object's ACL says who owns it).
-const sharedByOwner = {
-  get: signedIn,
-  find: signedIn,
-  count: signedIn,
-  create: signedIn,
-  update: signedIn,
-  delete: nobody,
-  addField: nobody,
-  protectedFields: { '*': [] },
-};
-
+const sharedByOwner = permissions(signedIn, signedIn, signedIn);
 // Objects that nobody but their owner sees, not even as a count.
-const privateToOwner = {
-  get: ownerOnly,
-  find: ownerOnly,
-  count: ownerOnly,
-  create: signedIn,
-  update: ownerOnly,
-  delete: nobody,
-  addField: nobody,
-  protectedFields: { '*': [] },
-};
-
+const privateToOwner = permissions(ownerOnly, signedIn, ownerOnly);
 // Objects that only the server, with its master key, reads or writes.
-const serverOnly = {
-  get: nobody,
-  find: nobody,
-  count: nobody,
-  create: nobody,
-  update: nobody,
-  delete: nobody,
-  addField: nobody,
-  protectedFields: { '*': [] },
-};
+const serverOnly = permissions(nobody, nobody, nobody);
 
 const owner = { type: 'Pointer', targetClass: '_User', required: true };
 
@@ -51,13 +26,8 @@ const definitions = [
     // reach friends through the functions.
     fields: { friends: { type: 'Relation', targetClass: '_User' } },
     classLevelPermissions: {
-      get: signedIn,
-      find: signedIn,
-      count: signedIn,
-      create: { '*': true },
-      update: signedIn,
+      ...permissions(signedIn, { '*': true }, signedIn),
       delete: signedIn,
-      addField: nobody,
       protectedFields: { '*': ['email', 'authData'] },
     },
   },

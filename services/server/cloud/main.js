@@ -87,33 +87,34 @@ Parse.Cloud.beforeSave('CloudSave', (request) => {
   object.set('size', Buffer.from(data, 'base64').length);
 });
 
+// An entry of a board or of the achievements: a number under a name that it keeps. Resolves to the number stored before.
+function checkEntry(request, nameField, valueField) {
+  const object = request.object;
+  const value = object.get(valueField);
+  const name = object.get(nameField);
+  if (typeof value !== 'number' || !Number.isFinite(value)) refuse(`The ${valueField} is a number.`, ParseError.INVALID_JSON);
+  if (typeof name !== 'string' || name === '') refuse(`An entry names its ${nameField}.`);
+  if (object.isNew()) return undefined;
+  if (request.original.get(nameField) !== name) refuse(`An entry keeps its ${nameField}.`);
+  return request.original.get(valueField);
+}
+
+// One score a player and board, the best kept, under the player's name.
 Parse.Cloud.beforeSave('LeaderboardScore', async (request) => {
   claimOwnership(request, true);
   const object = request.object;
-  const value = object.get('value');
-  if (typeof value !== 'number' || !Number.isFinite(value)) refuse('A score is a number.', ParseError.INVALID_JSON);
-  if (typeof object.get('board') !== 'string' || object.get('board') === '') refuse('A score names its board.');
-  if (!object.isNew()) {
-    if (object.dirty('board') && request.original.get('board') !== object.get('board')) refuse('A score keeps its board.');
-    object.set('value', Math.max(value, request.original.get('value')));
-  }
+  const before = checkEntry(request, 'board', 'value');
+  if (before !== undefined) object.set('value', Math.max(object.get('value'), before));
   const owner = await new Parse.Query(Parse.User).get(object.get('owner').id, { useMasterKey: true });
   object.set('name', owner.get('username'));
 });
 
+// A player's progress on an achievement, from 0 to 100, the highest kept.
 Parse.Cloud.beforeSave('AchievementProgress', (request) => {
   claimOwnership(request, false);
   const object = request.object;
-  const percent = object.get('percent');
-  if (typeof percent !== 'number' || !Number.isFinite(percent)) refuse('Progress is a number.', ParseError.INVALID_JSON);
-  if (typeof object.get('achievement') !== 'string' || object.get('achievement') === '') refuse('Progress names its achievement.');
-  if (!object.isNew()) {
-    if (object.dirty('achievement') && request.original.get('achievement') !== object.get('achievement')) {
-      refuse('Progress keeps its achievement.');
-    }
-  }
-  const best = object.isNew() ? 0 : request.original.get('percent');
-  object.set('percent', Math.max(best, Math.min(100, Math.max(0, percent))));
+  const before = checkEntry(request, 'achievement', 'percent') ?? 0;
+  object.set('percent', Math.max(before, Math.min(100, Math.max(0, object.get('percent')))));
 });
 
 // The friends of a user, in the order of their ids, after the cursor.
