@@ -1,12 +1,15 @@
 # Shared by ./play and ./check: installs the missing packages and builds into build/.
 
+# Installed, or provided by an installed package: a Node.js from elsewhere than Debian brings its own npm.
+package_present() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ] ||
+    dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null | grep -qE "^installed (.*, )?$1( \(|,|$)"
+}
+
 install_missing_packages() {
-  local package missing=() as_root=() present
-  # A package counts as present when it is installed or an installed one provides it (as one Node.js build provides npm).
-  present=" $(dpkg-query -W -f='${db:Status-Status} ${Package}, ${Provides}\n' 2>/dev/null |
-    sed -n 's/^installed //p' | sed 's/ *([^)]*)//g; s/, */ /g' | tr '\n' ' ') "
+  local package missing=() as_root=()
   for package in $(sed 's/#.*//' packages.txt); do
-    [[ "$present" == *" $package "* ]] || missing+=("$package")
+    package_present "$package" || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
@@ -14,12 +17,6 @@ install_missing_packages() {
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
-
-# build [cmake options]
-build() {
-  cmake -S . -B build -G Ninja --log-level=WARNING "$@" >/dev/null
-  cmake --build build
 }
 
 # The online server's Node.js packages, in build/server-packages. npm runs only when the lock has changed since the last
@@ -32,4 +29,10 @@ install_server_packages() {
   cp "$source/package.json" "$source/package-lock.json" "$target/"
   (cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
   cp "$source/package-lock.json" "$target/installed.lock"
+}
+
+# build [cmake options]
+build() {
+  cmake -S . -B build -G Ninja --log-level=WARNING "$@" >/dev/null
+  cmake --build build
 }
