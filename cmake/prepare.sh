@@ -1,9 +1,15 @@
 # Shared by ./play and ./check: installs the missing packages and builds into build/.
 
+# Installed, or provided by an installed package: a Node.js from elsewhere than Debian brings its own npm.
+package_present() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ] ||
+    dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null | grep -qE "^installed (.*, )?$1( \(|,|$)"
+}
+
 install_missing_packages() {
   local package missing=() as_root=()
   for package in $(sed 's/#.*//' packages.txt); do
-    [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    package_present "$package" || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
@@ -11,6 +17,18 @@ install_missing_packages() {
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The online server's Node.js packages, in build/server-packages. npm runs only when the lock has changed since the last
+# install, so that a build with the packages in place needs no network.
+install_server_packages() {
+  local source=services/server target=build/server-packages
+  if cmp -s "$source/package-lock.json" "$target/installed.lock" 2>/dev/null && [ -d "$target/node_modules" ]; then return 0; fi
+  echo "Installing the server's packages"
+  mkdir -p "$target"
+  cp "$source/package.json" "$source/package-lock.json" "$target/"
+  (cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  cp "$source/package-lock.json" "$target/installed.lock"
 }
 
 # build [cmake options]
