@@ -111,6 +111,13 @@ TEST_F(HostedAdapters, ARecordIsFoundByAllAndWrittenByItsOwnerAloneWithTheServer
   record["_timestamp"] = {{"$serverTime", true}};
   record["_note"] = "{server-timestamp}";
   EXPECT_EQ(Ask(anns, &HostedCloud::ReadUser, ann.id).outcome, Outcome::NotFound);
+  // Her two devices write her first record at the same moment: both are taken, one after the other.
+  HostedCloud& annsOther = SignedIn(server, ann);
+  std::optional<Answer> other;
+  annsOther.WriteUser(ann.id, Record(ann, 3900), [&](const Answer& answer) { other = answer; });
+  ASSERT_TRUE(Ask(anns, &HostedCloud::WriteUser, ann.id, ToText(record)).Ok());
+  for (int frame = 0; frame < 600 && !other; ++frame) RunFrames();
+  ASSERT_TRUE(other && other->Ok()) << (other ? other->text : "no answer");
   ASSERT_TRUE(Ask(anns, &HostedCloud::WriteUser, ann.id, ToText(record)).Ok());
   const Json stored = ParseJsonObject(Ask(anns, &HostedCloud::ReadUser, ann.id).text);
   EXPECT_TRUE(Member(stored, "_timestamp").is_number());

@@ -145,7 +145,9 @@ void HostedCloud::FindUsers(const std::string& member, const std::vector<std::st
 void HostedCloud::LastUsersBy(const std::string& member, int count, Reply reply) {
   const std::optional<std::string> column = ColumnOf(member);
   if (!column) return Later(std::move(reply), {Outcome::Failed, "Records are not ordered by " + member + "."});
-  const std::string path = Server::Find(kRecords, Json::object(), std::clamp(count, 1, 1000), "&order=-" + *column);
+  // A record without the member has no copy of it, and would otherwise come first in a falling order.
+  const Json where{{*column, {{"$exists", true}}}};
+  const std::string path = Server::Find(kRecords, where, std::clamp(count, 1, 1000), "&order=-" + *column);
   SendAs(_userId, {.path = path}, std::move(reply), [](const ServerReply& answer) {
     Json users = Json::array();
     for (const Json& object : Server::Results(answer)) users.insert(users.begin(), RecordOf(object));

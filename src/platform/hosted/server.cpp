@@ -100,22 +100,26 @@ void Server::Probe() {
   });
 }
 
-void Server::Replace(const std::string& type, const Json& where, Json body, const std::string& session, Done done) {
+void Server::Replace(const std::string& type, const Json& where, Json body, const std::string& session, Done done,
+                     bool retry) {
   ServerCall find{.path = Find(type, where, 1, "&keys=objectId&order=-updatedAt"), .session = session};
-  Send(std::move(find),
-       [this, type, body = std::move(body), session, done = std::move(done)](const ServerReply& found) {
-         if (!found.Ok()) return done(found);
-         const Json& results = Results(found);
-         const std::string id = results.empty() ? "" : TextMember(results.front(), "objectId");
-         if (!id.empty() && !IsSafeName(id))
-           return done({.outcome = Outcome::Failed, .error = "The server gave no object id."});
-         Send({.method = id.empty() ? "POST" : "PUT",
-               .path = "/classes/" + type + (id.empty() ? "" : "/" + id),
-               .body = body,
-               .session = session,
-               .timeoutSeconds = kWriteTimeoutSeconds},
-              done);
-       });
+  Send(std::move(find), [=, this, body = std::move(body)](const ServerReply& found) {
+    if (!found.Ok()) return done(found);
+    const Json& results = Results(found);
+    const std::string id = results.empty() ? "" : TextMember(results.front(), "objectId");
+    if (!id.empty() && !IsSafeName(id)) {
+      return done({.outcome = Outcome::Failed, .error = "The server gave no object id."});
+    }
+    ServerCall write{.method = id.empty() ? "POST" : "PUT",
+                     .path = "/classes/" + type + (id.empty() ? "" : "/" + id),
+                     .body = body,
+                     .session = session,
+                     .timeoutSeconds = kWriteTimeoutSeconds};
+    Send(std::move(write), [=, this](const ServerReply& written) {
+      if (written.code == kDuplicateValue && retry) return Replace(type, where, body, session, done, false);
+      done(written);
+    });
+  });
 }
 
 std::string Server::Find(const std::string& type, const Json& where, int limit, const std::string& more) {

@@ -37,6 +37,7 @@ class Server {
 
   // The server's codes that the adapters act on.
   static constexpr int kObjectNotFound = 101;
+  static constexpr int kDuplicateValue = 137;
   static constexpr int kUsernameTaken = 202;
   static constexpr int kInvalidSession = 209;
 
@@ -55,7 +56,9 @@ class Server {
   void Update();
 
   // Creates the one object of class `type` that `where` finds, or else replaces that object whole.
-  void Replace(const std::string& type, const Json& where, Json body, const std::string& session, Done done);
+  // Another device may create it at the same moment: then that one is replaced.
+  void Replace(const std::string& type, const Json& where, Json body, const std::string& session, Done done,
+               bool retry = true);
 
   // "where={...}" and the like, for the address of a query.
   static std::string Query(const std::string& name, const Json& value);
