@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/text.h"
-#include "engine/core/threads.h"
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "platform/hosted/server.h"
@@ -23,10 +22,6 @@ constexpr std::size_t kMaxSaveBytes = std::size_t{32} << 20;
 constexpr float kSaveTimeoutSeconds = 30.0f;
 
 const Answer kDenied{Outcome::Failed, "Permission denied."};
-
-Json OwnerIs(const std::string& userId) {
-  return {{"owner", {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", userId}}}};
-}
 
 // The columns that the server keeps indexed copies of, for the members by which records are looked up.
 std::optional<std::string> ColumnOf(const std::string& member) {
@@ -52,18 +47,12 @@ Server::Done Replied(Reply reply) {
   };
 }
 
-void Later(Reply reply, Answer answer) {
-  MainThread::Post([reply = std::move(reply), answer = std::move(answer)] {
-    if (reply) reply(answer);
-  });
-}
-
 }  // namespace
 
-void HostedCloud::CheckDependencies(Reply reply) { Later(std::move(reply), {Outcome::Success}); }
+void HostedCloud::CheckDependencies(Reply reply) { _server.Later(std::move(reply), {Outcome::Success}); }
 
 void HostedCloud::SignIn(const std::string& socialToken, Reply reply) {
-  if (socialToken.empty()) return Later(std::move(reply), kDenied);
+  if (socialToken.empty()) return _server.Later(std::move(reply), kDenied);
   ServerCall call{.path = "/users/me", .session = socialToken};
   _server.Send(std::move(call), [this, socialToken, reply = std::move(reply)](const ServerReply& answer) {
     const std::string id = TextMember(answer.body, "objectId");
@@ -78,7 +67,7 @@ void HostedCloud::SignIn(const std::string& socialToken, Reply reply) {
 
 void HostedCloud::SendAs(const std::string& owner, ServerCall call, Done done) {
   if (_session.empty() || owner != _userId) {
-    return MainThread::Post([done = std::move(done)] { done({.outcome = Outcome::Failed, .error = kDenied.text}); });
+    return _server.Post([done = std::move(done)] { done({.outcome = Outcome::Failed, .error = kDenied.text}); });
   }
   call.session = _session;
   _server.Send(std::move(call), std::move(done));
@@ -100,7 +89,7 @@ void HostedCloud::SendAs(const std::string& owner, ServerCall call, Reply reply,
 }
 
 void HostedCloud::ReadUser(const std::string& userId, Reply reply) {
-  SendAs(userId, {.path = Server::Find(kRecords, OwnerIs(userId), 1, "&order=-updatedAt")}, std::move(reply),
+  SendAs(userId, {.path = Server::Find(kRecords, Server::OwnedBy(userId), 1, "&order=-updatedAt")}, std::move(reply),
          [](const ServerReply& answer) {
            const Json& results = Server::Results(answer);
            if (results.empty()) return Answer{Outcome::NotFound};
@@ -109,13 +98,15 @@ void HostedCloud::ReadUser(const std::string& userId, Reply reply) {
 }
 
 void HostedCloud::WriteUser(const std::string& userId, const std::string& record, Reply reply) {
-  if (_session.empty() || userId != _userId) return Later(std::move(reply), kDenied);
-  _server.Replace(kRecords, OwnerIs(userId), {{"data", ParseJsonObject(record)}}, _session, Replied(std::move(reply)));
+  if (_session.empty() || userId != _userId) return _server.Later(std::move(reply), kDenied);
+  _server.Replace(kRecords, Server::OwnedBy(userId), {{"data", ParseJsonObject(record)}}, _session,
+                  Replied(std::move(reply)));
 }
 
 void HostedCloud::FindUser(const std::string& member, const std::string& value, Reply reply) {
   const std::optional<std::string> column = ColumnOf(member);
-  if (!column) return Later(std::move(reply), {Outcome::Failed, "Records are not looked up by " + member + "."});
+  if (!column)
+    return _server.Later(std::move(reply), {Outcome::Failed, "Records are not looked up by " + member + "."});
   SendAs(_userId, {.path = Server::Find(kRecords, {{*column, value}}, 1, "&order=createdAt")}, std::move(reply),
          [](const ServerReply& answer) {
            const Json& results = Server::Results(answer);
@@ -126,9 +117,11 @@ void HostedCloud::FindUser(const std::string& member, const std::string& value, 
 
 void HostedCloud::FindUsers(const std::string& member, const std::vector<std::string>& values, Reply reply) {
   const std::optional<std::string> column = ColumnOf(member);
-  if (!column) return Later(std::move(reply), {Outcome::Failed, "Records are not looked up by " + member + "."});
-  if (values.size() > kMaxFindValues) return Later(std::move(reply), {Outcome::Failed, "Too many values at once."});
-  if (values.empty()) return Later(std::move(reply), {Outcome::Success, R"({"users":[]})"});
+  if (!column)
+    return _server.Later(std::move(reply), {Outcome::Failed, "Records are not looked up by " + member + "."});
+  if (values.size() > kMaxFindValues)
+    return _server.Later(std::move(reply), {Outcome::Failed, "Too many values at once."});
+  if (values.empty()) return _server.Later(std::move(reply), {Outcome::Success, R"({"users":[]})"});
   const Json where{{*column, {{"$in", values}}}};
   const int limit = static_cast<int>(values.size());
   SendAs(_userId, {.path = Server::Find(kRecords, where, limit, "&order=createdAt")}, std::move(reply),
@@ -144,7 +137,7 @@ void HostedCloud::FindUsers(const std::string& member, const std::vector<std::st
 
 void HostedCloud::LastUsersBy(const std::string& member, int count, Reply reply) {
   const std::optional<std::string> column = ColumnOf(member);
-  if (!column) return Later(std::move(reply), {Outcome::Failed, "Records are not ordered by " + member + "."});
+  if (!column) return _server.Later(std::move(reply), {Outcome::Failed, "Records are not ordered by " + member + "."});
   // A record without the member has no copy of it, and would otherwise come first in a falling order.
   const Json where{{*column, {{"$exists", true}}}};
   const std::string path = Server::Find(kRecords, where, std::clamp(count, 1, 1000), "&order=-" + *column);
@@ -183,12 +176,12 @@ void HostedCloud::Download(const std::string& object, const std::filesystem::pat
 
 void HostedCloud::Upload(const std::string& object, const std::filesystem::path& file, Reply reply) {
   const std::string owner = OwnerOf(object);
-  if (_session.empty() || owner != _userId) return Later(std::move(reply), kDenied);
+  if (_session.empty() || owner != _userId) return _server.Later(std::move(reply), kDenied);
   std::string bytes;
   try {
     bytes = Files::Read(file);
   } catch (const std::exception& error) {
-    return Later(std::move(reply), {Outcome::Failed, error.what()});
+    return _server.Later(std::move(reply), {Outcome::Failed, error.what()});
   }
   Json body{{"name", object}, {"data", ToBase64(bytes)}, {"size", bytes.size()}};
   _server.Replace(kSaves, {{"name", object}}, std::move(body), _session, Replied(std::move(reply)));

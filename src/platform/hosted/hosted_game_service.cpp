@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/threads.h"
 #include "engine/io/files.h"
 #include "platform/hosted/hosted_social_network.h"
 #include "platform/hosted/server.h"
@@ -18,16 +17,6 @@ constexpr const char* kScores = "LeaderboardScore";
 constexpr const char* kProgress = "AchievementProgress";
 constexpr int kBoardLength = 100;
 constexpr const char* kNameless = "Player";
-
-Json OwnerIs(const std::string& userId) {
-  return {{"owner", {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", userId}}}};
-}
-
-void Later(Reply reply, Answer answer) {
-  MainThread::Post([reply = std::move(reply), answer = std::move(answer)] {
-    if (reply) reply(answer);
-  });
-}
 
 }  // namespace
 
@@ -55,12 +44,12 @@ void HostedGameService::SignIn(Reply reply) {
   _signedIn = true;
   for (const auto& entry : _best) SendScore(entry.first, {});
   for (const auto& entry : _progress) SendProgress(entry.first, {});
-  Later(std::move(reply), {Outcome::Success});
+  _server.Later(std::move(reply), {Outcome::Success});
 }
 
 void HostedGameService::AsPlayer(std::function<void(const std::string&)> ask, std::function<void()> without) {
   const std::string session = _social.AccessToken();
-  if (session.empty() || !_signedIn) return MainThread::Post(std::move(without));
+  if (session.empty() || !_signedIn) return _server.Post(std::move(without));
   if (session == _playerSession) return ask(session);
   _server.Send({.path = "/users/me", .session = session}, [=, this](const ServerReply& me) {
     const std::string id = TextMember(me.body, "objectId");
@@ -73,7 +62,7 @@ void HostedGameService::AsPlayer(std::function<void(const std::string&)> ask, st
 }
 
 void HostedGameService::ReportScore(const std::string& leaderboardId, std::int64_t score, Reply reply) {
-  if (!_signedIn) return Later(std::move(reply), {Outcome::Failed, "Not signed in."});
+  if (!_signedIn) return _server.Later(std::move(reply), {Outcome::Failed, "Not signed in."});
   if (!_best.contains(leaderboardId) || score > _best[leaderboardId]) {
     _best[leaderboardId] = score;
     Keep();
@@ -82,24 +71,15 @@ void HostedGameService::ReportScore(const std::string& leaderboardId, std::int64
 }
 
 void HostedGameService::SendScore(const std::string& leaderboardId, Reply reply) {
-  const auto send = [this, leaderboardId, reply](const std::string& session) {
-    Json where = OwnerIs(_playerId);
-    where["board"] = leaderboardId;
-    _server.Replace(kScores, where, {{"board", leaderboardId}, {"value", _best.at(leaderboardId)}}, session,
-                    [reply](const ServerReply& answer) {
-                      if (reply) reply(answer.ToAnswer());
-                    });
-  };
-  // Kept for later, which is as good as told.
-  AsPlayer(send, [reply] {
-    if (reply) reply({Outcome::Success});
-  });
+  SendBest(
+      kScores, {"board", leaderboardId}, "value", [this, leaderboardId] { return _best.at(leaderboardId); },
+      std::move(reply));
 }
 
 void HostedGameService::ReportProgress(const std::string& achievementId, double percent, Reply reply) {
-  if (!_signedIn) return Later(std::move(reply), {Outcome::Failed, "Not signed in."});
+  if (!_signedIn) return _server.Later(std::move(reply), {Outcome::Failed, "Not signed in."});
   if (std::ranges::count(_achievements, achievementId, &Achievement::id) == 0) {
-    return Later(std::move(reply), {Outcome::Failed, "No such achievement."});
+    return _server.Later(std::move(reply), {Outcome::Failed, "No such achievement."});
   }
   percent = std::clamp(percent, 0.0, 100.0);
   if (percent > _progress[achievementId]) {
@@ -110,11 +90,19 @@ void HostedGameService::ReportProgress(const std::string& achievementId, double 
 }
 
 void HostedGameService::SendProgress(const std::string& achievementId, Reply reply) {
-  const auto send = [this, achievementId, reply](const std::string& session) {
-    Json where = OwnerIs(_playerId);
-    where["achievement"] = achievementId;
-    _server.Replace(kProgress, where, {{"achievement", achievementId}, {"percent", _progress.at(achievementId)}},
-                    session, [reply](const ServerReply& answer) {
+  SendBest(
+      kProgress, {"achievement", achievementId}, "percent",
+      [this, achievementId] { return _progress.at(achievementId); }, std::move(reply));
+}
+
+// The server keeps the best of what it is told, and what cannot be told yet is kept here, which is as good.
+void HostedGameService::SendBest(const char* type, const std::pair<const char*, std::string>& entry, const char* member,
+                                 std::function<double()> best, Reply reply) {
+  const auto send = [=, this](const std::string& session) {
+    Json where = Server::OwnedBy(_playerId);
+    where[entry.first] = entry.second;
+    _server.Replace(type, where, {{entry.first, entry.second}, {member, best()}}, session,
+                    [reply](const ServerReply& answer) {
                       if (reply) reply(answer.ToAnswer());
                     });
   };
@@ -169,7 +157,7 @@ void HostedGameService::ShowAchievements() {
   };
   AsPlayer(
       [this, open](const std::string& session) {
-        _server.Send({.path = Server::Find(kProgress, OwnerIs(_playerId), 1000), .session = session}, open);
+        _server.Send({.path = Server::Find(kProgress, Server::OwnedBy(_playerId), 1000), .session = session}, open);
       },
       [open] { open({}); });
 }

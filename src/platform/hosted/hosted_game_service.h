@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/game_service.h"
@@ -35,6 +36,9 @@ class HostedGameService final : public GameService {
   void Keep() const;
   void SendScore(const std::string& leaderboardId, Reply reply);
   void SendProgress(const std::string& achievementId, Reply reply);
+  // Tells the server the best that the player has reached in the entry of class `type` that `entry` names.
+  void SendBest(const char* type, const std::pair<const char*, std::string>& entry, const char* member,
+                std::function<double()> best, Reply reply);
   // Asks as the player, or answers at once with no session.
   void AsPlayer(std::function<void(const std::string& session)> ask, std::function<void()> without);
   std::vector<RankedScore> Ranked(const std::string& leaderboardId, const ServerReply& board) const;

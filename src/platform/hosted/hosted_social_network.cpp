@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/text.h"
-#include "engine/core/threads.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "platform/hosted/server.h"
@@ -53,10 +52,6 @@ std::optional<std::int64_t> ToInteger(std::string_view text) {
 
 Json PictureOf(const std::string& url) { return {{"data", {{"url", url}}}}; }
 
-void Later(Reply reply, Answer answer) {
-  MainThread::Post([reply = std::move(reply), answer = std::move(answer)] { reply(answer); });
-}
-
 }  // namespace
 
 HostedSocialNetwork::HostedSocialNetwork(Server& server, std::filesystem::path tokenFile, std::string pictureHost)
@@ -66,15 +61,15 @@ HostedSocialNetwork::HostedSocialNetwork(Server& server, std::filesystem::path t
       _token(ReadPrivateFile(_tokenFile)) {}
 
 void HostedSocialNetwork::Initialise(std::function<void()> onReady) {
-  MainThread::Post([this, onReady = std::move(onReady)] {
+  _server.Post([this, onReady = std::move(onReady)] {
     _initialised = true;
     if (onReady) onReady();
   });
 }
 
 void HostedSocialNetwork::LogIn(const std::vector<std::string>&, Reply reply) {
-  if (!_server.Reachable()) return Later(std::move(reply), {Outcome::Failed, "The server cannot be reached."});
-  MainThread::Post([this, reply = std::move(reply)] { OpenForm(reply); });
+  if (!_server.Reachable()) return _server.Later(std::move(reply), {Outcome::Failed, "The server cannot be reached."});
+  _server.Post([this, reply = std::move(reply)] { OpenForm(reply); });
 }
 
 void HostedSocialNetwork::OpenForm(Reply reply) {
@@ -85,7 +80,7 @@ void HostedSocialNetwork::OpenForm(Reply reply) {
   };
   const auto closed = [this, reply = std::move(reply)](bool signedIn) {
     if (_onGameShown) _onGameShown(true);
-    Later(reply, signedIn ? Answer{Outcome::Success, R"({"logged_in":true})"} : Answer{Outcome::Cancelled});
+    _server.Later(reply, signedIn ? Answer{Outcome::Success, R"({"logged_in":true})"} : Answer{Outcome::Cancelled});
   };
   SignInForm::Open(submit, closed, "Accounts are kept on the server at " + _server.Host() + ".");
   if (_onGameShown) _onGameShown(false);
@@ -119,7 +114,7 @@ void HostedSocialNetwork::Get(const std::string& text, Reply reply) {
   const Query query(text);
   if (query.path == "me") {
     ServerCall call{.path = "/users/me", .session = _token};
-    if (_token.empty()) return Later(std::move(reply), {Outcome::Failed, "The access token is not valid."});
+    if (_token.empty()) return _server.Later(std::move(reply), {Outcome::Failed, "The access token is not valid."});
     _server.Send(std::move(call), [this, reply = std::move(reply)](const ServerReply& answer) {
       if (answer.code == Server::kInvalidSession) Forget();
       const std::string id = TextMember(answer.body, "objectId");
@@ -156,12 +151,13 @@ void HostedSocialNetwork::Get(const std::string& text, Reply reply) {
     };
     return CallAsPlayer("scores", "{}", shape, std::move(reply));
   }
-  Later(std::move(reply), {Outcome::NotFound, "No such query."});
+  _server.Later(std::move(reply), {Outcome::NotFound, "No such query."});
 }
 
 void HostedSocialNetwork::Post(const std::string& text, const Form& form, Reply reply) {
   const auto score = form.contains("score") ? ToInteger(form.at("score")) : std::nullopt;
-  if (Query(text).path != "me/scores" || !score) return Later(std::move(reply), {Outcome::NotFound, "No such query."});
+  if (Query(text).path != "me/scores" || !score)
+    return _server.Later(std::move(reply), {Outcome::NotFound, "No such query."});
   CallAsPlayer(
       "setScore", ToText({{"score", *score}}), [](const ServerReply&) { return std::string(R"({"success":true})"); },
       std::move(reply));
@@ -169,7 +165,7 @@ void HostedSocialNetwork::Post(const std::string& text, const Form& form, Reply 
 
 void HostedSocialNetwork::CallAsPlayer(const std::string& function, const std::string& arguments, Shape shape,
                                        Reply reply) {
-  if (_token.empty()) return Later(std::move(reply), {Outcome::Failed, "The access token is not valid."});
+  if (_token.empty()) return _server.Later(std::move(reply), {Outcome::Failed, "The access token is not valid."});
   ServerCall call{
       .method = "POST", .path = "/functions/" + function, .body = ParseJsonObject(arguments), .session = _token};
   _server.Send(std::move(call), [this, shape = std::move(shape), reply = std::move(reply)](const ServerReply& answer) {

@@ -44,9 +44,7 @@ Server::~Server() { *_self = nullptr; }
 
 void Server::Send(ServerCall call, Done done) {
   if (!_reachable) {
-    MainThread::Post([self = _self, done = std::move(done)] {
-      if (*self) done(Unreachable());
-    });
+    if (done) Post([done = std::move(done)] { done(Unreachable()); });
     return;
   }
   HttpRequest request = HttpRequest::Get(_url + call.path);
@@ -120,6 +118,20 @@ void Server::Replace(const std::string& type, const Json& where, Json body, cons
       done(written);
     });
   });
+}
+
+void Server::Post(std::function<void()> call) const {
+  MainThread::Post([self = _self, call = std::move(call)] {
+    if (*self && call) call();
+  });
+}
+
+void Server::Later(Reply reply, Answer answer) const {
+  if (reply) Post([reply = std::move(reply), answer = std::move(answer)] { reply(answer); });
+}
+
+Json Server::OwnedBy(const std::string& userId) {
+  return {{"owner", {{"__type", "Pointer"}, {"className", "_User"}, {"objectId", userId}}}};
 }
 
 std::string Server::Find(const std::string& type, const Json& where, int limit, const std::string& more) {

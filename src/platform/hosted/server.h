@@ -60,6 +60,11 @@ class Server {
   void Replace(const std::string& type, const Json& where, Json body, const std::string& session, Done done,
                bool retry = true);
 
+  // Runs `call` in the next frame, as a server's answer would come, unless this has gone by then.
+  void Post(std::function<void()> call) const;
+  void Later(Reply reply, Answer answer) const;
+  // The condition on a class's `owner` that finds the user's own objects.
+  static Json OwnedBy(const std::string& userId);
   // "where={...}" and the like, for the address of a query.
   static std::string Query(const std::string& name, const Json& value);
   // The address of a query for the objects of class `type`; `more` adds parameters, such as "&order=-score".
