@@ -118,8 +118,6 @@ bool Services::Reachable() const {
   return _backend->hosted ? _backend->hosted->server.Reachable() : !_backend->courier.Offline();
 }
 
-bool Services::IsHosted() const { return _backend->hosted != nullptr; }
-
 const Settings& Services::Config() const { return _backend->settings; }
 SocialNetwork& Services::Social() { return _backend->Serving<SocialNetwork>(_backend->social, &Hosted::social); }
 CloudAuth& Services::Auth() { return _backend->Serving<CloudAuth>(_backend->cloud, &Hosted::cloud); }

@@ -54,8 +54,6 @@ class Services {
   // Whether the services can be reached: the local ones unless the game is offline, a server when it has answered
   // lately.
   bool Reachable() const;
-  // True when the settings name a server, which then serves all but ads and notifications.
-  bool IsHosted() const;
 
   // What carries the local services' answers; tests make it fail, dawdle or fall silent.
   Courier& Answers();

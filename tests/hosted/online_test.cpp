@@ -110,6 +110,25 @@ TEST_F(Online, AServerThatStopsOrAnswersAfterHalfAMinuteLosesNoProgressAndTheNex
   EXPECT_EQ(StoredSave()["ActionPlay"], morePlays);
 }
 
+TEST_F(Online, AStartWithoutTheServerSkipsTheOnlineStepsAndTheNetworkComesBackWithIt) {
+  Relay relay(TestServers::Addresses().at(0));
+  UseServer(relay.Address());
+  SignInEarlier(TestServers::NewName("Ann"));
+  const std::size_t earlier = Events("State_Game_Init", "State").size();
+  const std::size_t signIns = Events("New_Facebook_Log", "State").size();
+  relay.SetMode(Relay::Mode::Stopped);
+
+  // Steps 4 and 5 are reported as passed over; step 3 would be the first online one.
+  Boot();
+  const std::vector<std::string> steps = Events("State_Game_Init", "State");
+  EXPECT_THAT(std::vector(steps.begin() + static_cast<std::ptrdiff_t>(earlier), steps.end()),
+              testing::ElementsAre("1", "2", "4", "5", "6"));
+  EXPECT_EQ(Events("New_Facebook_Log", "State").size(), signIns);
+  EXPECT_FALSE(platform::HasNetwork());
+  relay.SetMode(Relay::Mode::Pass);
+  EXPECT_TRUE(player->WaitFor(platform::HasNetwork, 10));
+}
+
 TEST_F(Online, NoSessionPasswordOrKeyReachesTheLogTheEventsOrAnyFileButTheToken) {
   UseServer(TestServers::Addresses().at(0));
   std::vector<std::string> lines;
