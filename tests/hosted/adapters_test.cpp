@@ -9,6 +9,7 @@
 #include "hosted/hosted_test.h"
 #include "platform/hosted/hosted_analytics.h"
 #include "platform/hosted/hosted_cloud.h"
+#include "platform/hosted/hosted_game_service.h"
 #include "platform/hosted/hosted_social_network.h"
 #include "platform/hosted/server.h"
 #include "platform/json_file.h"
@@ -191,6 +192,39 @@ TEST_F(HostedAdapters, EventsWaitOnDiskWhileTheServerIsAwayAndGoOnceAProbeFindsI
   EXPECT_EQ(events.Waiting(), 0u);
   EXPECT_EQ(Files::Read(data / "queue.jsonl"), "");
   EXPECT_GE(relay.Relayed(), 4) << "the probe and the three events";
+}
+
+TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcrossStarts) {
+  test::Relay relay(address);
+  Server relayed(relay.Address(), TestServers::AppId());
+  const Account ann(address, "Ann");
+  WritePrivateFile(data / "social.token", ann.token);
+  HostedSocialNetwork social(relayed, data / "social.token", "");
+  const std::string board = "board-" + RandomToken().substr(0, 8);
+  std::optional<HostedGameService> games(std::in_place, relayed, social, data / "game-service.json");
+
+  ASSERT_TRUE(Ask(*games, &HostedGameService::SignIn).Ok());
+  ASSERT_TRUE(Ask(*games, &HostedGameService::ReportScore, board, std::int64_t{50}).Ok());
+  const int told = relay.Relayed();
+  EXPECT_TRUE(Ask(*games, &HostedGameService::ReportScore, board, std::int64_t{40}).Ok());
+  EXPECT_EQ(relay.Relayed(), told) << "a lower score is not sent";
+  EXPECT_TRUE(Ask(*games, &HostedGameService::ReportScore, board, std::int64_t{60}).Ok());
+  EXPECT_GT(relay.Relayed(), told);
+  EXPECT_EQ(Ask(*games, &HostedGameService::ReportProgress, "no such feat", 10.0).outcome, Outcome::Failed);
+
+  HttpRequest request =
+      HttpRequest::Get(address + "/classes/LeaderboardScore?where=" + Http::Escape(ToText({{"board", board}})));
+  request.headers = {{"X-Parse-Application-Id", TestServers::AppId()}, {"X-Parse-Session-Token", ann.token}};
+  const Json entries = Member(ParseJsonObject(Http::SendAndWait(request).body), "results");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(NumberMember(entries[0], "value"), 60);
+  EXPECT_EQ(TextMember(entries[0], "name"), ann.name);
+
+  games.emplace(relayed, social, data / "game-service.json");
+  const int before = relay.Relayed();
+  ASSERT_TRUE(Ask(*games, &HostedGameService::SignIn).Ok());
+  RunFrames(10);
+  EXPECT_EQ(relay.Relayed(), before + 1) << "only the account is looked up";
 }
 
 }  // namespace

@@ -29,11 +29,14 @@ HostedGameService::HostedGameService(Server& server, const SocialNetwork& social
   for (const auto& [id, value] : Member(kept, "progress").items()) {
     if (value.is_number()) _progress[id] = std::clamp(value.get<double>(), 0.0, 100.0);
   }
+  for (const auto& [key, value] : Member(kept, "told").items()) {
+    if (value.is_number()) _told[key] = value.get<double>();
+  }
 }
 
 void HostedGameService::Keep() const {
   try {
-    Files::Write(_keptFile, ToText({{"scores", _best}, {"progress", _progress}}));
+    Files::Write(_keptFile, ToText({{"scores", _best}, {"progress", _progress}, {"told", _told}}));
   } catch (const std::exception& error) {
     Log::Warning("{}", error.what());
   }
@@ -95,14 +98,24 @@ void HostedGameService::SendProgress(const std::string& achievementId, Reply rep
       [this, achievementId] { return _progress.at(achievementId); }, std::move(reply));
 }
 
-// The server keeps the best of what it is told, and what cannot be told yet is kept here, which is as good.
+// The server keeps the best of what it is told, and what cannot be told yet is kept here, which is as good. Each
+// account is told each entry once, until the player does better.
 void HostedGameService::SendBest(const char* type, const std::pair<const char*, std::string>& entry, const char* member,
                                  std::function<double()> best, Reply reply) {
   const auto send = [=, this](const std::string& session) {
+    const std::string key = _playerId + "/" + type + "/" + entry.second;
+    const double value = best();
+    if (const auto told = _told.find(key); told != _told.end() && told->second >= value) {
+      return _server.Later(reply, {Outcome::Success});
+    }
     Json where = Server::OwnedBy(_playerId);
     where[entry.first] = entry.second;
-    _server.Replace(type, where, {{entry.first, entry.second}, {member, best()}}, session,
-                    [reply](const ServerReply& answer) {
+    _server.Replace(type, where, {{entry.first, entry.second}, {member, value}}, session,
+                    [this, key, value, reply](const ServerReply& answer) {
+                      if (answer.Ok()) {
+                        _told[key] = std::max(_told[key], value);
+                        Keep();
+                      }
                       if (reply) reply(answer.ToAnswer());
                     });
   };

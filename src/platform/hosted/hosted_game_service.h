@@ -48,6 +48,8 @@ class HostedGameService final : public GameService {
   std::filesystem::path _keptFile;
   std::map<std::string, std::int64_t> _best;
   std::map<std::string, double> _progress;
+  // What each account has been told, by "<account>/<class>/<entry>".
+  std::map<std::string, double> _told;
   std::vector<Achievement> _achievements;
   // Of the session last asked about.
   std::string _playerId;
