@@ -178,7 +178,8 @@ TEST_F(HostedAdapters, EventsWaitOnDiskWhileTheServerIsAwayAndGoOnceAProbeFindsI
   ASSERT_FALSE(relayed.Reachable()) << "the first probe failed";
 
   HostedAnalytics events(relayed, data / "analytics.jsonl", data / "queue.jsonl");
-  for (int run = 1; run <= 3; ++run) events.Log("Run_End", {{"run", std::int64_t{run}}, {"distance", 12.5}});
+  const std::string name = "Run_End_" + RandomToken().substr(0, 8);
+  for (int run = 1; run <= 3; ++run) events.Log(name, {{"run", std::int64_t{run}}, {"distance", 12.5}});
   events.Update();
   EXPECT_EQ(HostedAnalytics(relayed, data / "other.jsonl", data / "queue.jsonl").Waiting(), 3u) << "kept for a restart";
 
@@ -192,6 +193,17 @@ TEST_F(HostedAdapters, EventsWaitOnDiskWhileTheServerIsAwayAndGoOnceAProbeFindsI
   EXPECT_EQ(events.Waiting(), 0u);
   EXPECT_EQ(Files::Read(data / "queue.jsonl"), "");
   EXPECT_GE(relay.Relayed(), 4) << "the probe and the three events";
+
+  // What the server keeps, which only its key reads.
+  const std::string secrets = Files::Read(TestServers::Folder() / "secrets.env");
+  const std::size_t key = secrets.find("VELLORA_MASTER_KEY=") + 19;
+  HttpRequest request = HttpRequest::Get(
+      address + "/classes/AnalyticsEvent?order=createdAt&where=" + Http::Escape(ToText({{"name", name}})));
+  request.headers = {{"X-Parse-Application-Id", TestServers::AppId()},
+                     {"X-Parse-Master-Key", secrets.substr(key, secrets.find('\n', key) - key)}};
+  const Json kept = Member(ParseJsonObject(Http::SendAndWait(request).body), "results");
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(Member(kept[0], "dimensions"), (Json{{"run", "1"}, {"distance", "12.5"}}));
 }
 
 TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcrossStarts) {

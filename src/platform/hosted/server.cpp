@@ -16,6 +16,11 @@ constexpr float kWriteTimeoutSeconds = 30.0f;
 
 ServerReply Unreachable() { return {.outcome = Outcome::Failed, .error = "The server cannot be reached."}; }
 
+// A gateway that answers for a server behind it that does not is no answer of the server's.
+bool Answered(const HttpResponse& response) {
+  return response.status != 0 && (response.status < 502 || response.status > 504);
+}
+
 ServerReply Read(const HttpResponse& response) {
   if (response.status == 0) return Unreachable();
   ServerReply reply{.body = ParseJsonObject(response.body)};
@@ -60,7 +65,7 @@ void Server::Send(ServerCall call, Done done) {
   Http::Send(std::move(request), [self = _self, done = std::move(done)](const HttpResponse& response) {
     if (!*self) return;
     const ServerReply reply = Read(response);
-    (*self)->Heard(response.status != 0);
+    (*self)->Heard(Answered(response));
     if (done) done(reply);
   });
 }
@@ -75,8 +80,11 @@ std::string Server::Host() const {
   if (const std::size_t scheme = host.find("://"); scheme != std::string_view::npos) host.remove_prefix(scheme + 3);
   host = host.substr(0, host.find_first_of("/?#"));
   if (const std::size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
-  return std::string(
-      host.substr(0, host.rfind(':') == std::string_view::npos || host.ends_with(']') ? host.size() : host.rfind(':')));
+  // Leaves out the port, but not the colons of an address in brackets.
+  if (const std::size_t colon = host.rfind(':'); colon != std::string_view::npos && !host.ends_with(']')) {
+    host = host.substr(0, colon);
+  }
+  return std::string(host);
 }
 
 void Server::Update() {
