@@ -10,6 +10,7 @@
 #include "platform/hosted/hosted_analytics.h"
 #include "platform/hosted/hosted_cloud.h"
 #include "platform/hosted/hosted_game_service.h"
+#include "platform/hosted/hosted_remote_store.h"
 #include "platform/hosted/hosted_social_network.h"
 #include "platform/hosted/server.h"
 #include "platform/json_file.h"
@@ -38,6 +39,16 @@ struct Account {
   std::string id;
   std::string token;
 };
+
+// A request with the server's own key, for what the game may not do itself.
+HttpResponse AsOperator(HttpRequest request) {
+  const std::string secrets = Files::Read(TestServers::Folder() / "secrets.env");
+  const std::size_t key = secrets.find("VELLORA_MASTER_KEY=") + 19;
+  request.headers = {{"X-Parse-Application-Id", TestServers::AppId()},
+                     {"X-Parse-Master-Key", secrets.substr(key, secrets.find('\n', key) - key)},
+                     {"Content-Type", "application/json"}};
+  return Http::SendAndWait(request);
+}
 
 struct HostedAdapters : test::EngineTest {
   void SetUp() override {
@@ -194,16 +205,17 @@ TEST_F(HostedAdapters, EventsWaitOnDiskWhileTheServerIsAwayAndGoOnceAProbeFindsI
   EXPECT_EQ(Files::Read(data / "queue.jsonl"), "");
   EXPECT_GE(relay.Relayed(), 4) << "the probe and the three events";
 
-  // What the server keeps, which only its key reads.
-  const std::string secrets = Files::Read(TestServers::Folder() / "secrets.env");
-  const std::size_t key = secrets.find("VELLORA_MASTER_KEY=") + 19;
-  HttpRequest request = HttpRequest::Get(
-      address + "/classes/AnalyticsEvent?order=createdAt&where=" + Http::Escape(ToText({{"name", name}})));
-  request.headers = {{"X-Parse-Application-Id", TestServers::AppId()},
-                     {"X-Parse-Master-Key", secrets.substr(key, secrets.find('\n', key) - key)}};
-  const Json kept = Member(ParseJsonObject(Http::SendAndWait(request).body), "results");
-  ASSERT_EQ(kept.size(), 3u);
-  EXPECT_EQ(Member(kept[0], "dimensions"), (Json{{"run", "1"}, {"distance", "12.5"}}));
+  // What the server keeps, which only its key reads. The three of a batch are on their way at once.
+  const std::string where = Http::Escape(ToText({{"name", name}}));
+  const Json kept =
+      Member(ParseJsonObject(AsOperator(HttpRequest::Get(address + "/classes/AnalyticsEvent?where=" + where)).body),
+             "results");
+  std::multiset<std::string> runs;
+  for (const Json& event : kept) {
+    EXPECT_EQ(Member(Member(event, "dimensions"), "distance"), "12.5");
+    runs.insert(TextMember(Member(event, "dimensions"), "run"));
+  }
+  EXPECT_EQ(runs, (std::multiset<std::string>{"1", "2", "3"}));
 }
 
 TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcrossStarts) {
@@ -237,6 +249,29 @@ TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcross
   ASSERT_TRUE(Ask(*games, &HostedGameService::SignIn).Ok());
   RunFrames(10);
   EXPECT_EQ(relay.Relayed(), before + 1) << "only the account is looked up";
+}
+
+TEST_F(HostedAdapters, RemoteSettingsAreTheServersAndTheLastFetchServesAnOfflineStart) {
+  const std::string key = "test_setting_" + RandomToken().substr(0, 8);
+  HttpRequest put = HttpRequest::Get(address + "/config");
+  put.method = "PUT";
+  put.body = ToText({{"params", {{key, 4}}}});
+  ASSERT_TRUE(AsOperator(put).Ok());
+
+  {
+    HostedRemoteStore remote(server, data / "remote-cache.json");
+    EXPECT_EQ(remote.Find(key), RemoteStore::Value{}) << "nothing until the fetch";
+    RunFrames(2);
+    EXPECT_EQ(remote.Find(key), RemoteStore::Value{4.0});
+  }
+  Server gone("http://127.0.0.1:9/parse", TestServers::AppId());
+  HostedRemoteStore offline(gone, data / "remote-cache.json");
+  RunFrames(2);
+  EXPECT_FALSE(gone.Reachable());
+  EXPECT_EQ(offline.Find(key), RemoteStore::Value{4.0});
+
+  put.body = ToText({{"params", {{key, {{"__op", "Delete"}}}}}});
+  EXPECT_TRUE(AsOperator(put).Ok());
 }
 
 }  // namespace
