@@ -67,6 +67,10 @@ struct Instance {
 struct Array {
   Type itemType;
   std::vector<Value> items;
+  // Of an array with several dimensions, or whose indexes start elsewhere than at 0: the length and the first index
+  // of each dimension, the items then following in row-major order. Both are empty for a plain array.
+  std::vector<std::int32_t> lengths = {};
+  std::vector<std::int32_t> lowerBounds = {};
 };
 
 // Every integer but UInt64 is held as int64, and Single as double; the declared type says how it is written.

@@ -51,7 +51,7 @@ bool SameSecret(std::string_view a, std::string_view b) {
 }
 
 void WritePrivateFile(const std::filesystem::path& file, std::string_view content) {
-  Files::Write(file, content, /*ownerOnly=*/true);
+  Files::Write(file, content);
 }
 
 std::string ReadPrivateFile(const std::filesystem::path& file) {
