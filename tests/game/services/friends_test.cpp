@@ -30,6 +30,26 @@ struct Friends : ServicesTest {
     }
     return cards;
   }
+
+  // Ann's record names her picture on a host of this machine; Bob, whose settings name `bobsPictureHost`, is shown it.
+  FriendInterface& ShowAnnsPictureFrom(const std::string& bobsPictureHost) {
+    Bitmap(30, 20).SavePng(data / "picture.png");
+    pictures.Answer("/1/picture", 200, Files::Read(data / "picture.png"));
+    UseSettings({{"socialPictureHost", pictures.Address()}});
+    SignInEarlier("Ann", {{"highScore", 60}});
+    SwitchProfile("bob");
+    UseSettings({{"socialPictureHost", bobsPictureHost}});
+    BootRegular();
+    Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
+         SignInAs("Bob") + "wait 3\ntap \"Later\"\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 3");
+
+    const std::vector<FriendInterface*> cards = HudTopRun::Instance->Owner().GetAllInChildren<FriendInterface>();
+    EXPECT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards.at(0)->_name->GetText(), "Ann");
+    return *cards.at(0);
+  }
+
+  Receiver pictures;
 };
 
 TEST_F(Friends, AFirstStartStoresThePlayerAndTwentyRivals) {
@@ -92,26 +112,22 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
 }
 
 TEST_F(Friends, AFriendsPictureIsFetchedFromTheAddressInTheirRecord) {
-  Receiver pictures;
-  Bitmap(30, 20).SavePng(data / "picture.png");
-  pictures.Answer("/1/picture", 200, Files::Read(data / "picture.png"));
-  UseSettings({{"socialPictureHost", pictures.Address()}});
-  SignInEarlier("Ann", {{"highScore", 60}});
-  SwitchProfile("bob");
-  BootRegular();
-  Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
-       SignInAs("Bob") + "wait 3\ntap \"Later\"\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 3");
-
-  const std::vector<FriendInterface*> cards = HudTopRun::Instance->Owner().GetAllInChildren<FriendInterface>();
-  ASSERT_EQ(cards.size(), 2u);
-  EXPECT_EQ(cards[0]->_name->GetText(), "Ann");
-  EXPECT_TRUE(WaitForNetwork([&] { return cards[0]->_avatar->NativeSize() == Vec2(30, 20); }));
+  FriendInterface& ann = ShowAnnsPictureFrom(pictures.Address());
+  EXPECT_TRUE(WaitForNetwork([&] { return ann._avatar->NativeSize() == Vec2(30, 20); }));
   EXPECT_EQ(pictures.Requests().at(0).path, "/1/picture");
 
   EXPECT_EQ(HudTopRun::Instance->GetPrevTag(), HudTopRun::Tag::NONE);
   Play("tap @tournamentTab\nwait 1");
   HudTopRun::Instance->InitOut();
   EXPECT_EQ(HudTopRun::Instance->GetPrevTag(), HudTopRun::Tag::Friend) << "the back key returns to the friends";
+}
+
+// Else a friend could make the game ask anything of this machine or its network.
+TEST_F(Friends, AFriendsPictureOnThisMachineIsRefusedUnlessThePlayerNamedItsHost) {
+  FriendInterface& ann = ShowAnnsPictureFrom("https://pictures.example");
+  Play("wait 2");
+  EXPECT_NE(ann._avatar->NativeSize(), Vec2(30, 20));
+  EXPECT_TRUE(pictures.Requests().empty());
 }
 
 TEST_F(Friends, TheMenuStripInvitesASignedOutPlayer) {

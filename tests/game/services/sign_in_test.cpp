@@ -173,6 +173,24 @@ TEST_F(CloudSync, ASecondProfileTakesTheFurtherProgressAndNeverOverwritesIt) {
   EXPECT_EQ(CloudSave()["ActionPlay"], 500);
 }
 
+// Another user of the machine must not read a cloud save or a password hash.
+TEST_F(SignIn, ThePlayersFilesAndTheServicesAreTheirOwnersAlone) {
+  SignInEarlier("Ann");
+  SwitchProfile("second/profile");
+  Boot();
+  Play("wait 1\ntap @signIn\n" + SignInAs("Ann") + "wait 3\ntap @accept\nwait 1");
+  player->Quit();
+
+  using std::filesystem::perms;
+  std::vector<std::string> seen;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+    seen.push_back(entry.path().lexically_relative(data.Path()).string());
+    EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none) << seen.back();
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf({"services", "services/services.db", "second", "second/profile",
+                                           "second/profile/data.json", "second/profile/settings.json"}));
+}
+
 TEST_F(CloudSync, AStartThatFindsANewerCopyAdoptsItAndLoadsAgain) {
   SignInEarlier("Ann", {{"ActionPlay", 500}, {"currentCoin", 4321}});
   UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
