@@ -91,6 +91,32 @@ TEST_F(Friends, AFriendWhoPullsAheadCanBeChasedAgain) {
   EXPECT_EQ(Entries().size(), 22u);
 }
 
+TEST_F(Friends, OfThousandsTheBestFewHundredAreKeptAndShownWithThePlayer) {
+  SignInEarlier("Ann");
+  Boot();
+  Entries().clear();
+  for (int i = 0; i < 5000; ++i) {
+    Entries().emplace_back("friend-" + std::to_string(i), std::to_string(i + 2), "Friend", "", "", 100 + i);
+  }
+  Entries().emplace_back("user-1", "1", "Ann", "", "", 50);
+  LocalFriendList::Instance->Save();
+  LocalFriendList::Instance->Load();
+  LocalFriendList::Instance->AddFriend(UserInfo("late", "9999", "Late", "", "", 99));
+  LocalFriendList::Instance->AddFriend(UserInfo("best", "9998", "Best", "", "", 1e6));
+
+  ASSERT_EQ(Entries().size(), LocalFriendList::kMaxEntries);
+  EXPECT_EQ(Entry("best")._Score, 1e6);
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank("late"), -1);
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank("friend-4701"), -1);
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank(), static_cast<int>(LocalFriendList::kMaxEntries) - 1);
+
+  Play("wait 3\ntap \"Later\"\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 2");
+  const std::vector<std::string> cards = Cards();
+  ASSERT_EQ(cards.size(), LocalFriendList::kMaxEntries);
+  EXPECT_EQ(cards.front(), "1 Best 1,000,000");
+  EXPECT_EQ(cards.back(), "300 Ann 50");
+}
+
 TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
   SignInEarlier("Annabella Rose", {{"highScore", 60}});
   SwitchProfile("bob");
