@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -97,7 +98,13 @@ struct Member {
 // `root` is an Instance or an Array.
 std::string Write(const Value& root);
 
-// Throws DataError for a damaged stream, a class that `accept` refuses, a cycle, or a tree too deep or too large.
-Value Read(std::string_view bytes, const std::function<bool(std::string_view className)>& accept);
+// The declared type of a class's member, for a class that is written without its member types (whose primitive
+// members then follow as bare bytes); nullopt for what is not known.
+using MemberTypes = std::function<std::optional<Type>(std::string_view className, std::string_view member)>;
+
+// Throws DataError for a damaged stream, a class that `accept` refuses, a cycle, a tree too deep or too large, or a
+// class written without member types that `memberTypes` does not know.
+Value Read(std::string_view bytes, const std::function<bool(std::string_view className)>& accept,
+           const MemberTypes& memberTypes = {});
 
 }  // namespace vellora::nrbf

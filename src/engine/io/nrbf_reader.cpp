@@ -34,7 +34,8 @@ struct StreamObject {
 
 class Reader {
  public:
-  Reader(std::string_view bytes, const std::function<bool(std::string_view)>& accept) : _in(bytes), _accept(accept) {}
+  Reader(std::string_view bytes, const std::function<bool(std::string_view)>& accept, const MemberTypes& memberTypes)
+      : _in(bytes), _accept(accept), _memberTypes(memberTypes) {}
 
   Value Stream() {
     if (_in.Read<Record>() != Record::Header) throw DataError("not an object stream");
@@ -105,7 +106,7 @@ class Reader {
     while (object.slots.size() < types.size()) ReadSlots(types[object.slots.size()], types.size(), object.slots, depth);
   }
 
-  // Without types, each member's value is a record that says what it is.
+  // Without them, the member types are those of the class as the reader knows it.
   std::shared_ptr<const ClassDescription> ReadDescription(bool withTypes) {
     auto description = std::make_shared<ClassDescription>();
     description->name = _in.ReadText();
@@ -113,10 +114,21 @@ class Reader {
     const int count = _in.ReadCount();
     Spend(count * sizeof(Member));
     for (int i = 0; i < count; ++i) description->memberNames.push_back(_in.ReadText());
-    for (int i = 0; i < count; ++i)
-      description->memberTypes.push_back({withTypes ? _in.Read<Type::Kind>() : Type::Kind::Object});
+    if (!withTypes) {
+      for (const std::string& member : description->memberNames) {
+        description->memberTypes.push_back(KnownType(*description, member));
+      }
+      return description;
+    }
+    for (int i = 0; i < count; ++i) description->memberTypes.push_back({_in.Read<Type::Kind>()});
     for (Type& type : description->memberTypes) ReadTypeDetail(type);
     return description;
+  }
+
+  Type KnownType(const ClassDescription& description, std::string_view member) const {
+    const std::optional<Type> type = _memberTypes ? _memberTypes(description.name, member) : std::nullopt;
+    if (!type) throw DataError("the stream holds a class without member types that is not known");
+    return *type;
   }
 
   void ReadTypeDetail(Type& type) {
@@ -287,6 +299,7 @@ class Reader {
 
   ByteReader _in;
   const std::function<bool(std::string_view)>& _accept;
+  const MemberTypes& _memberTypes;
   std::map<int, StreamObject> _objects;
   std::size_t _spent = 0;
 };
@@ -300,8 +313,9 @@ const Value* Instance::Find(std::string_view name) const {
   return nullptr;
 }
 
-Value Read(std::string_view bytes, const std::function<bool(std::string_view)>& accept) {
-  return Reader(bytes, accept).Stream();
+Value Read(std::string_view bytes, const std::function<bool(std::string_view)>& accept,
+           const MemberTypes& memberTypes) {
+  return Reader(bytes, accept, memberTypes).Stream();
 }
 
 }  // namespace vellora::nrbf

@@ -86,19 +86,22 @@ TEST(Nrbf, ReadsForwardReferencesAndRunsOfNulls) {
   EXPECT_EQ(items[4].As<std::int64_t>(), 42);
 }
 
-// Other writers describe classes without member types, so that every member is a record of its own.
-TEST(Nrbf, ReadsClassesWhoseMembersCarryTheirOwnTypes) {
+// Other writers may leave out member types that the reader knows from its own classes: primitive members then follow
+// as bare bytes.
+TEST(Nrbf, ReadsClassesWrittenWithoutMemberTypes) {
   const std::string library = "\x0c\2\0\0\0\3Lib"s;
-  const std::string guest = "\3\1\0\0\0\5Guest\2\0\0\0\4name\4mood\2\0\0\0"s;
-  const std::string name = "\6\3\0\0\0\2Al"s;
-  const std::string mood = "\3\4\0\0\0\4Mood\1\0\0\0\7value__\2\0\0\0\x08\x08\1\0\0\0"s;
-  const auto read = nrbf::Decode<Guest>(kHeader + library + guest + name + mood + '\x0b');
-  EXPECT_EQ(read.name, "Al");
-  EXPECT_EQ(read.mood, Mood::Cross);
-
-  const auto pair = ReadAny("\2\1\0\0\0\4Pair\2\0\0\0\1a\1b\x08\x06\0\0\0\0\0\0\xf8\x3f\x0a"s).As<nrbf::Instance>();
-  EXPECT_EQ(pair.Find("a")->As<double>(), 1.5);
-  EXPECT_TRUE(pair.Find("b")->IsNull());
+  const std::string list =
+      "\2\1\0\0\0\x2aSystem.Collections.Generic.List`1[[Guest]]\3\0\0\0\6_items\5_size\x08_version"
+      "\x09\2\0\0\0\1\0\0\0\0\0\0\0"s;
+  const std::string items = "\7\2\0\0\0\0\1\0\0\0\1\0\0\0\4\5Guest\2\0\0\0\x09\3\0\0\0"s;
+  const std::string guest = "\3\3\0\0\0\5Guest\2\0\0\0\4name\4mood\2\0\0\0\6\4\0\0\0\2Al"s;
+  const std::string mood = "\3\5\0\0\0\4Mood\1\0\0\0\7value__\2\0\0\0\1\0\0\0"s;
+  const std::string stream = kHeader + library + list + items + guest + mood + '\x0b';
+  const auto guests = nrbf::Decode<std::vector<Guest>>(stream);
+  ASSERT_EQ(guests.size(), 1u);
+  EXPECT_EQ(guests[0].name, "Al");
+  EXPECT_EQ(guests[0].mood, Mood::Cross);
+  EXPECT_THROW(nrbf::Read(stream, [](std::string_view) { return true; }), DataError) << "member types not known";
 }
 
 TEST(Nrbf, ReadsCharactersAndDatesOfEveryKind) {
