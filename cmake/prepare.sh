@@ -1,9 +1,15 @@
 # Shared by ./play and ./check: installs the missing packages and builds into build/.
 
+# Installed, or provided by an installed package: a Node.js from elsewhere than Debian brings its own npm.
+package_present() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ] ||
+    dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null | grep -qE "^installed (.*, )?$1( \(|,|$)"
+}
+
 install_missing_packages() {
   local package missing=() as_root=()
   for package in $(sed 's/#.*//' packages.txt); do
-    [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    package_present "$package" || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
@@ -17,4 +23,15 @@ install_missing_packages() {
 build() {
   cmake -S . -B build -G Ninja --log-level=WARNING "$@" >/dev/null
   cmake --build build
+}
+
+# The outside programs that tests compare the game's files with, from tests/peers, into build/peers: once, and again
+# only when their lock file changes.
+install_test_peers() {
+  local lock=tests/peers/package-lock.json into=build/peers
+  cmp -s "$lock" "$into/installed.lock" && return 0
+  mkdir -p "$into"
+  cp tests/peers/package.json "$lock" "$into/"
+  (cd "$into" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$lock" "$into/installed.lock"
 }
