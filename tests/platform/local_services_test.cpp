@@ -79,7 +79,7 @@ TEST_F(LocalServices, OnlyItsOwnerWritesARecordOrTouchesASave) {
   const std::string id = ann.SignIn("Ann");
   const std::string bobsId = bob.SignIn("Bob");
   const std::string object = "users_Data/" + id + "/save.dat";
-  const std::string record = ToText({{"_FB_ID", "1"}, {"_timestamp", CloudDatabase::kServerTimestamp}});
+  const std::string record = ToText({{"_FB_ID", "1"}, {"_timestamp", ServerTimeMarker()}});
   const std::string save("with\0a zero", 11);
   Files::Write(data / "save", save);
   Files::Write(data / "other", "vandalised");

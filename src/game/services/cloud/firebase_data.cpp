@@ -94,7 +94,7 @@ void Firebase_Data::UpdateUser(const UserInfo& user) {
   Json record;
   for (const auto& [key, member] : kTextMembers) record[key] = user.*member;
   record["_Score"] = user._Score;
-  record["_timestamp"] = platform::CloudDatabase::kServerTimestamp;
+  record["_timestamp"] = platform::ServerTimeMarker();
   Database().WriteUser(user._Auth_ID, platform::ToText(record), {});
 }
 

@@ -14,6 +14,8 @@ namespace vellora {
 class FBController : public Component {
  public:
   static inline Ref<FBController> Instance;
+  // The most friends that are asked of the social network; more pages are not fetched.
+  static constexpr int kMaxFriends = 500;
 
   void Initialize();
   void LoginFB();
