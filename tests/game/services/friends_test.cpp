@@ -5,12 +5,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/screens/controller/hud_controller.h"
+#include "game/services/cloud/firebase_data.h"
 #include "game/services/friends/friend_interface.h"
 #include "game/services/friends/hud_friend_list.h"
 #include "game/services/friends/hud_social_cotroller.h"
 #include "game/services/friends/hud_top_run.h"
 #include "game/services/friends/local_friend_list.h"
 #include "game/services/services_test.h"
+#include "game/services/social/fb_controller.h"
+#include "platform/local/database.h"
 #include "support/receiver.h"
 
 namespace vellora::test {
@@ -135,6 +138,38 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
 
   Play("tap @runTab\nwait 2\ntap @start\nautopilot 15");
   EXPECT_TRUE(Entry("user-1")._passChallenge);
+}
+
+// 520 other accounts: the friends come in pages up to the cap, and are looked up a hundred at a time.
+TEST_F(Friends, TheWalkFindsManyFriendsQuicklyAndTrustsARecordOnlyForItsOwnersId) {
+  SignInEarlier("Ann", {{"highScore", 60}});
+  platform::Database database(options.game.servicesDir / "services.db");
+  const std::string others = "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 521) ";
+  database.Run(others + "INSERT INTO accounts (id, name, salt, password_hash) SELECT i, 'Player ' || i, '', '' FROM n");
+  database.Run(others +
+               "INSERT INTO records SELECT 'user-' || i, json_object('_Auth_ID', 'user-' || i, '_FB_ID', CAST(i AS "
+               "TEXT), '_Name', 'Player ' || i, '_Score', 900, '_DataURL', 'cloud:users_Data/user-1/save.dat') FROM n");
+  // Records that claim another's id, or the player's own, as a server that checked nothing might hold them.
+  database.Run("UPDATE records SET record = json_set(record, '$._Auth_ID', 'user-6', '$._Score', 950) WHERE owner = ?",
+               {"user-5"});
+  database.Run("UPDATE records SET record = json_set(record, '$._Auth_ID', 'user-1', '$._Score', 990) WHERE owner = ?",
+               {"user-7"});
+  Boot();
+  Play("wait 12");
+
+  EXPECT_EQ(FBController::Instance->_friendList.size(), size_t{FBController::kMaxFriends});
+  EXPECT_EQ(Firebase_Data::Instance->_stateLoadFriend, Firebase_Data::StateInfo::COMPLETE);
+  EXPECT_EQ(LocalFriendList::Instance->_saveDetail._indexFriend, 0);
+  EXPECT_EQ(Entry("user-501")._Name, "Player 501");
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank("user-502"), -1) << "past the cap";
+
+  EXPECT_EQ(Entry("user-6")._Name, "Player 6");
+  EXPECT_EQ(Entry("user-6")._Score, 900);
+  for (const char* claimant : {"user-5", "user-7"}) EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank(claimant), -1);
+  EXPECT_EQ(std::ranges::count(Entries(), std::string("user-1"), &UserInfo::_Auth_ID), 1);
+  EXPECT_EQ(Entry("user-1")._Score, 60);
+  // Another player's save address is theirs alone: none is kept.
+  for (const UserInfo& entry : Entries()) EXPECT_TRUE(entry._DataURL == "null" || entry._Auth_ID == "user-1");
 }
 
 TEST_F(Friends, AFriendsPictureIsFetchedFromTheAddressInTheirRecord) {
