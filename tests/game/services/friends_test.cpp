@@ -110,14 +110,14 @@ TEST_F(Friends, OfThousandsTheBestFewHundredAreKeptAndShownWithThePlayer) {
   ASSERT_EQ(Entries().size(), LocalFriendList::kMaxEntries);
   EXPECT_EQ(Entry("best")._Score, 1e6);
   EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank("late"), -1);
-  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank("friend-4701"), -1);
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank("friend-4000"), -1);
   EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank(), static_cast<int>(LocalFriendList::kMaxEntries) - 1);
 
   Play("wait 3\ntap \"Later\"\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 2");
   const std::vector<std::string> cards = Cards();
   ASSERT_EQ(cards.size(), LocalFriendList::kMaxEntries);
   EXPECT_EQ(cards.front(), "1 Best 1,000,000");
-  EXPECT_EQ(cards.back(), "300 Ann 50");
+  EXPECT_EQ(cards.back(), std::to_string(LocalFriendList::kMaxEntries) + " Ann 50");
 }
 
 TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
