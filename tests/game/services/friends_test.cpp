@@ -175,7 +175,8 @@ TEST_F(Friends, TheWalkFindsManyFriendsQuicklyAndTrustsARecordOnlyForItsOwnersId
 TEST_F(Friends, AFriendsPictureIsFetchedFromTheAddressInTheirRecord) {
   FriendInterface& ann = ShowAnnsPictureFrom(pictures.Address());
   EXPECT_TRUE(WaitForNetwork([&] { return ann._avatar->NativeSize() == Vec2(30, 20); }));
-  EXPECT_EQ(pictures.Requests().at(0).path, "/1/picture");
+  const std::vector<Received> requests = pictures.Requests();
+  EXPECT_EQ(std::ranges::count(requests, std::string("/1/picture"), &Received::path), 1) << "Bob's own may come first";
 
   EXPECT_EQ(HudTopRun::Instance->GetPrevTag(), HudTopRun::Tag::NONE);
   Play("tap @tournamentTab\nwait 1");
