@@ -36,3 +36,14 @@ build() {
   cmake -S . -B build -G Ninja --log-level=WARNING "$@" >/dev/null
   cmake --build build
 }
+
+# The outside programs that tests compare the game's files with, from tests/peers, into build/peers: once, and again
+# only when their lock file changes.
+install_test_peers() {
+  local lock=tests/peers/package-lock.json into=build/peers
+  cmp -s "$lock" "$into/installed.lock" && return 0
+  mkdir -p "$into"
+  cp tests/peers/package.json "$lock" "$into/"
+  (cd "$into" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$lock" "$into/installed.lock"
+}

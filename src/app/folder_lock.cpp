@@ -4,7 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <system_error>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -14,13 +14,14 @@ namespace vellora {
 
 // The lock is on the folder itself: it needs no room on the disk and ends with the process, however that ends.
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  _descriptor =
-      error || access(folder.c_str(), W_OK) != 0 ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  try {
+    Files::MakeFolders(folder);
+  } catch (const FileError&) {
+    // Then it cannot be opened either, and that says why.
+  }
+  _descriptor = access(folder.c_str(), W_OK) != 0 ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (_descriptor < 0) {
-    if (!error) error.assign(errno, std::generic_category());
-    throw FileError(fmt::format("cannot use the folder {}: {}", folder.string(), error.message()));
+    throw FileError(fmt::format("cannot use the folder {}: {}", folder.string(), std::strerror(errno)));
   }
   if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(_descriptor);

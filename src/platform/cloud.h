@@ -1,8 +1,11 @@
 // The cloud: a sign-in, one record for each user and a store of files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/answer.h"
 
@@ -18,11 +21,15 @@ class CloudAuth {
   virtual void SignIn(const std::string& socialToken, Reply reply) = 0;
 };
 
-// Records are JSON objects. Only its owner reads a record by id or writes it.
+// Records are JSON objects. Only its owner reads a record by id or writes it; any signed-in player finds records.
 class CloudDatabase {
  public:
-  // A member with this text as its value is stored as the server's time, in milliseconds.
-  static constexpr const char* kServerTimestamp = "{server-timestamp}";
+  // A member whose value is this JSON object is stored as the server's time, in milliseconds. A text stays a text.
+  static constexpr std::string_view kServerTime = R"({"$serverTime":true})";
+  // Each record that a search answers has this member: the user id of its owner, as the database knows it.
+  static constexpr const char* kOwnerMember = "$owner";
+  // The most values that one FindUsers takes; the caller splits a longer list.
+  static constexpr std::size_t kMaxFindValues = 100;
 
   virtual ~CloudDatabase() = default;
 
@@ -31,6 +38,8 @@ class CloudDatabase {
   virtual void WriteUser(const std::string& userId, const std::string& record, Reply reply) = 0;
   // The first record whose member equals the value.
   virtual void FindUser(const std::string& member, const std::string& value, Reply reply) = 0;
+  // {"users": [...]}: for each value, the first record whose member equals it, if there is one. Finding none succeeds.
+  virtual void FindUsers(const std::string& member, const std::vector<std::string>& values, Reply reply) = 0;
   // {"users": [...]}: the `count` records with the highest member, in rising order.
   virtual void LastUsersBy(const std::string& member, int count, Reply reply) = 0;
 };

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "platform/cloud.h"
 
 namespace vellora::platform {
 namespace {
@@ -47,6 +48,13 @@ std::string TextMember(const Json& object, const std::string& name, std::string 
 double NumberMember(const Json& object, const std::string& name) {
   const Json& member = Member(object, name);
   return member.is_number() ? member.get<double>() : 0.0;
+}
+
+Json ServerTimeMarker() { return Json::parse(CloudDatabase::kServerTime); }
+
+bool IsServerTimeMarker(const Json& value) {
+  static const Json kMarker = ServerTimeMarker();
+  return value == kMarker;
 }
 
 std::string ToText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -19,6 +19,10 @@ const Json& Member(const Json& object, const std::string& name);
 std::string TextMember(const Json& object, const std::string& name, std::string fallback = {});
 double NumberMember(const Json& object, const std::string& name);
 
+// The value that a cloud database replaces with its own time (`CloudDatabase::kServerTime`).
+Json ServerTimeMarker();
+bool IsServerTimeMarker(const Json& value);
+
 // On one line; bytes that are not UTF-8 are replaced rather than refused.
 std::string ToText(const Json& json);
 

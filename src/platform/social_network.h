@@ -33,6 +33,9 @@ class SocialNetwork {
   virtual void LogIn(const std::vector<std::string>& permissions, Reply reply) = 0;
 
   // Queries by path, such as "/me?fields=name,id". The answer's text is JSON.
+  // Friends come in pages: "me/friends?fields=id,name&limit=N&after=CURSOR" answers
+  // {"data": [...], "paging": {"after": "CURSOR"}}, with no "after" on the last page. The cursor is URL-escaped in the
+  // query.
   virtual void Get(const std::string& query, Reply reply) = 0;
   virtual void Post(const std::string& query, const Form& form, Reply reply) = 0;
   virtual std::string PictureAddress(const std::string& socialId) const = 0;

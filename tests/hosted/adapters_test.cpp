@@ -147,7 +147,10 @@ TEST_F(HostedAdapters, ARecordIsFoundByAllAndWrittenByItsOwnerAloneWithTheServer
   const std::vector<std::string> ids = {ann.id, bob.id, "nobody", ann.id};
   const Json found = ParseJsonObject(Ask(bobs, &HostedCloud::FindUsers, "_FB_ID", ids).text);
   std::multiset<std::string> names;
-  for (const Json& user : Member(found, "users")) names.insert(TextMember(user, "_Name"));
+  for (const Json& user : Member(found, "users")) {
+    names.insert(TextMember(user, "_Name"));
+    EXPECT_EQ(TextMember(user, CloudDatabase::kOwnerMember), TextMember(user, "_Auth_ID")) << "as the server knows it";
+  }
   EXPECT_EQ(names, (std::multiset<std::string>{ann.name, bob.name}));
   EXPECT_EQ(Ask(bobs, &HostedCloud::FindUsers, "_FB_ID", std::vector<std::string>(101, "x")).outcome, Outcome::Failed);
 

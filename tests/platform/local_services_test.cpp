@@ -12,6 +12,7 @@
 #include "platform/local/local_cloud.h"
 #include "platform/local/local_game_service.h"
 #include "platform/local/local_notification_centre.h"
+#include "platform/local/local_social_network.h"
 #include "support/engine_test.h"
 #include "support/warnings.h"
 
@@ -47,6 +48,7 @@ struct Client {
   Accounts accounts;
   LocalCloud cloud{courier, database, accounts};
   LocalGameService games;
+  LocalSocialNetwork social{courier, database, accounts, ""};
 };
 
 struct LocalServices : test::EngineTest {
@@ -79,7 +81,7 @@ TEST_F(LocalServices, OnlyItsOwnerWritesARecordOrTouchesASave) {
   const std::string id = ann.SignIn("Ann");
   const std::string bobsId = bob.SignIn("Bob");
   const std::string object = "users_Data/" + id + "/save.dat";
-  const std::string record = ToText({{"_FB_ID", "1"}, {"_timestamp", CloudDatabase::kServerTimestamp}});
+  const std::string record = ToText({{"_FB_ID", "1"}, {"_timestamp", ServerTimeMarker()}});
   const std::string save("with\0a zero", 11);
   Files::Write(data / "save", save);
   Files::Write(data / "other", "vandalised");
@@ -93,6 +95,9 @@ TEST_F(LocalServices, OnlyItsOwnerWritesARecordOrTouchesASave) {
         bob.Ask(bob.cloud, &LocalCloud::WriteUser, id, R"({"_FB_ID":"2"})"),
         bob.Ask(bob.cloud, &LocalCloud::WriteUser, bobsId, record),
         bob.Ask(bob.cloud, &LocalCloud::WriteUser, bobsId, ToText({{"_FB_ID", "2"}, {"_Auth_ID", id}})),
+        bob.Ask(bob.cloud, &LocalCloud::WriteUser, bobsId, ToText({{"_FB_ID", "2"}, {"_Auth_ID", 5}})),
+        // Whatever address he has learnt of it, only its owner reads a save.
+        bob.Ask(bob.cloud, &LocalCloud::DownloadAddress, object),
         bob.Ask(bob.cloud, &LocalCloud::Download, object, data / "copy"),
         bob.Ask(bob.cloud, &LocalCloud::Upload, object, data / "other"),
         bob.Ask(bob.cloud, &LocalCloud::Upload, "x/" + bobsId + "/../" + object, data / "other")}) {
@@ -104,6 +109,48 @@ TEST_F(LocalServices, OnlyItsOwnerWritesARecordOrTouchesASave) {
   EXPECT_EQ(Files::Read(data / "copy"), save);
   const Json found = ParseJsonObject(bob.Ask(bob.cloud, &LocalCloud::FindUser, "_FB_ID", "1").text);
   EXPECT_GT(NumberMember(found, "_timestamp"), 1e12);
+}
+
+TEST_F(LocalServices, ASearchForAListFindsEachValueOnceAndSaysWhoseEachRecordIs) {
+  const std::string annsId = ann.SignIn("Ann");
+  const std::string bobsId = bob.SignIn("Bob");
+  const Json annsRecord = {
+      {"_FB_ID", "1"}, {"_Name", "{server-timestamp}"}, {"$owner", bobsId}, {"_timestamp", ServerTimeMarker()}};
+  ASSERT_TRUE(ann.Ask(ann.cloud, &LocalCloud::WriteUser, annsId, ToText(annsRecord)).Ok());
+  ASSERT_TRUE(bob.Ask(bob.cloud, &LocalCloud::WriteUser, bobsId, ToText({{"_FB_ID", "2"}})).Ok());
+  const auto find = [&](Client& client, std::vector<std::string> values) {
+    const Answer answer = client.Ask(client.cloud, &LocalCloud::FindUsers, "_FB_ID", values);
+    return answer.Ok() ? Member(ParseJsonObject(answer.text), "users") : Json(answer.text);
+  };
+
+  const Json users = find(bob, {"2", "1", "1", "9"});
+  ASSERT_EQ(users.size(), 2u);
+  EXPECT_EQ(users[0]["$owner"], annsId);
+  EXPECT_EQ(users[0]["_Name"], "{server-timestamp}");
+  EXPECT_GT(NumberMember(users[0], "_timestamp"), 1e12);
+  EXPECT_EQ(users[1]["$owner"], bobsId);
+  EXPECT_EQ(find(bob, {"9"}), Json::array());
+
+  EXPECT_EQ(find(bob, std::vector<std::string>(CloudDatabase::kMaxFindValues + 1, "1")),
+            "Too many values in one search.");
+  Client stranger(data, "stranger");
+  EXPECT_EQ(find(stranger, {"1"}), "Permission denied.");
+}
+
+TEST_F(LocalServices, FriendsComeInPagesAndTheLastHasNoCursor) {
+  ann.SignIn("Ann");
+  bob.SignIn("Bob");
+  for (const char* name : {"Cy", "Di"}) Client(data, name).SignIn(name);
+  std::vector<std::string> names;
+  std::string query = "me/friends?fields=id,name&limit=2";
+  for (int page = 0; page < 3 && !query.empty(); ++page) {
+    const Json answer = ParseJsonObject(ann.Ask(ann.social, &LocalSocialNetwork::Get, query).text);
+    for (const Json& entry : Member(answer, "data")) names.push_back(entry["name"]);
+    const std::string after = TextMember(Member(answer, "paging"), "after");
+    query = after.empty() ? "" : "me/friends?limit=2&after=" + after;
+  }
+  EXPECT_THAT(names, testing::ElementsAre("Bob", "Cy", "Di"));
+  EXPECT_EQ(query, "") << "the second page is the last";
 }
 
 TEST_F(LocalServices, ADamagedDatabaseIsAFailureAndNotAMissingSave) {

@@ -87,6 +87,14 @@ DateTime DateTime::FromTicks(std::int64_t ticks, bool carriesOffset) {
   return time;
 }
 
+DateTime DateTime::FromUtcTicks(std::int64_t ticks) {
+  const DateTime utc = FromTicks(ticks);
+  const std::time_t seconds = utc._ticks / TimeSpan::kTicksPerSecond - kDaysBeforeUnixEpoch * 86'400;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return FromTicks(utc._ticks + local.tm_gmtoff * TimeSpan::kTicksPerSecond, true);
+}
+
 int DateTime::DaysInMonth(int year, int month) {
   const chrono::year_month_day first = CalendarDate(DateTime(year, month, 1)._ticks);
   return static_cast<int>(unsigned((first.year() / first.month() / chrono::last).day()));

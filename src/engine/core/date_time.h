@@ -53,6 +53,8 @@ class DateTime {
   // Throws std::out_of_range for a date or time that does not exist.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   static DateTime FromTicks(std::int64_t ticks, bool carriesOffset = false);
+  // The local time, which carries the offset, at the instant that these ticks give in UTC.
+  static DateTime FromUtcTicks(std::int64_t ticks);
   static int DaysInMonth(int year, int month);
 
   // "2027-01-06", optionally followed by "T10:00:00", a fraction, and "Z" or an offset, which is turned into ours.

@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,7 +21,8 @@ Path persistentFolder;
 
 class OpenFile {
  public:
-  OpenFile(const Path& path, int flags, mode_t mode = 0666)
+  // The player's files are theirs alone: another user of the machine could read a password hash in them.
+  OpenFile(const Path& path, int flags, mode_t mode = 0600)
       : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
     if (_descriptor < 0) Fail("open", path);
   }
@@ -55,12 +57,17 @@ class OpenFile {
 };
 
 void MakeFolderFor(const Path& path) {
-  std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  if (error) Fail("make the folder for", path, error);
+  if (path.has_parent_path()) MakeFolders(path.parent_path());
 }
 
 }  // namespace
+
+void MakeFolders(const Path& folder) {
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return;
+  if (folder.parent_path() != folder) MakeFolders(folder.parent_path());
+  if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Fail("make the folder", folder);
+}
 
 bool Exists(const Path& path) {
   std::error_code ignored;
@@ -69,13 +76,13 @@ bool Exists(const Path& path) {
 
 std::string Read(const Path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
-void Write(const Path& path, std::string_view bytes, bool ownerOnly) {
+void Write(const Path& path, std::string_view bytes) {
   MakeFolderFor(path);
   const Path temporary = Path(path) += ".tmp";
   // One left by a kill may have wider rights than this file is to have.
   unlink(temporary.c_str());
   try {
-    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL, ownerOnly ? 0600 : 0666);
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     file.WriteAll(bytes);
     file.Flush();
     Rename(temporary, path);

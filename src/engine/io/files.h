@@ -21,9 +21,12 @@ using Path = std::filesystem::path;
 
 bool Exists(const Path& path);
 std::string Read(const Path& path);
+// Files and folders that these make are for their owner alone.
 // Replaces the file whole or not at all: a temporary file is written, flushed and renamed. Makes missing folders.
-void Write(const Path& path, std::string_view bytes, bool ownerOnly = false);
+void Write(const Path& path, std::string_view bytes);
 void Append(const Path& path, std::string_view bytes);
+// Makes the folder and those above it that are missing. One that is there already keeps its rights.
+void MakeFolders(const Path& folder);
 // A file that is not there is no error.
 void Remove(const Path& path);
 void Rename(const Path& from, const Path& to);

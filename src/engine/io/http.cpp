@@ -1,10 +1,14 @@
 #include "engine/io/http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <list>
 #include <thread>
 
@@ -36,7 +40,57 @@ struct Transfer {
   const HttpRequest& request;
   std::atomic<float>* progress;
   HttpResponse response = {};
+  bool refusedAddress = false;
 };
+
+struct Range {
+  std::uint8_t prefix[16];
+  int bits;
+};
+
+// IPv4 ranges are given in their IPv4-mapped IPv6 form, so that one table serves both.
+constexpr Range kNearRanges[] = {
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0}, 104},         // 0.0.0.0/8, "this network"
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 10}, 104},        // 10.0.0.0/8
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 127}, 104},       // 127.0.0.0/8, loopback
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 169, 254}, 112},  // 169.254.0.0/16, link-local
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 172, 16}, 108},   // 172.16.0.0/12
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 192, 168}, 112},  // 192.168.0.0/16
+    {{}, 128},                                                    // ::, unspecified
+    {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 128},      // ::1, loopback
+    {{0xfe, 0x80}, 10},                                           // fe80::/10, link-local
+    {{0xfc}, 7},                                                  // fc00::/7, unique local
+};
+
+bool Within(const std::uint8_t (&address)[16], const Range& range) {
+  for (int bit = 0; bit < range.bits; ++bit) {
+    const int mask = 0x80 >> (bit % 8);
+    if ((address[bit / 8] & mask) != (range.prefix[bit / 8] & mask)) return false;
+  }
+  return true;
+}
+
+bool IsPublic(const sockaddr* address) {
+  std::uint8_t bytes[16] = {};
+  if (address->sa_family == AF_INET6) {
+    std::memcpy(bytes, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, sizeof bytes);
+  } else if (address->sa_family == AF_INET) {
+    bytes[10] = bytes[11] = 0xff;
+    std::memcpy(bytes + 12, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, 4);
+  } else {
+    return false;
+  }
+  return std::ranges::none_of(kNearRanges, [&](const Range& range) { return Within(bytes, range); });
+}
+
+// Sees each address that a connection is about to be made to, after the name has been resolved.
+curl_socket_t OpenPublicSocket(Transfer* transfer, curlsocktype, curl_sockaddr* address) {
+  if (!IsPublic(&address->addr)) {
+    transfer->refusedAddress = true;
+    return CURL_SOCKET_BAD;
+  }
+  return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
 
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, Transfer* transfer) {
   std::string& body = transfer->response.body;
@@ -98,6 +152,11 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>* progress) {
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  if (request.publicOnly) {
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, OpenPublicSocket);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+  }
   if (!request.parts.empty()) {
     curl_easy_setopt(curl, CURLOPT_MIMEPOST, form.get());
   } else if (request.method != "GET") {
@@ -107,6 +166,7 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>* progress) {
   }
 
   const CURLcode result = curl_easy_perform(curl);
+  if (transfer.refusedAddress) return {0, {}, "The address is on this machine or a private network"};
   if (result == CURLE_WRITE_ERROR) return {0, {}, "The reply is too large"};
   if (result != CURLE_OK) return {0, {}, curl_easy_strerror(result)};
   long status = 0;
@@ -212,6 +272,15 @@ bool Http::IsWebAddress(std::string_view url) {
   const std::string start = ToLower(url.substr(0, url.find("://")));
   return (start == "http" || start == "https") && url.size() > start.size() + 3 &&
          std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
+}
+
+bool Http::IsPublicAddress(std::string_view numeric) {
+  const std::string text(numeric);
+  sockaddr_in6 v6{.sin6_family = AF_INET6};
+  sockaddr_in v4{.sin_family = AF_INET};
+  if (inet_pton(AF_INET6, text.c_str(), &v6.sin6_addr) == 1) return IsPublic(reinterpret_cast<const sockaddr*>(&v6));
+  if (inet_pton(AF_INET, text.c_str(), &v4.sin_addr) == 1) return IsPublic(reinterpret_cast<const sockaddr*>(&v4));
+  return false;
 }
 
 std::string Http::Escape(std::string_view text) {

@@ -33,6 +33,9 @@ struct HttpRequest {
   std::vector<HttpFormPart> parts;
   float timeoutSeconds = 30.0f;
   std::size_t maxReplyBytes = std::size_t{4} << 20;
+  // For an address that someone else gave: only public addresses are connected to, through redirects too, so that it
+  // cannot reach this machine or its network. Such a request goes through no proxy, which would hide the address.
+  bool publicOnly = false;
 };
 
 struct HttpResponse {
@@ -71,6 +74,9 @@ class Http {
   static void Shutdown();
 
   static bool IsWebAddress(std::string_view url);
+  // False for a numeric IPv4 or IPv6 address of this machine or a private network (loopback, link-local, private,
+  // unspecified, and their IPv4-mapped forms), and for what is no address.
+  static bool IsPublicAddress(std::string_view numeric);
   // Form encoding: a space becomes "+".
   static std::string Escape(std::string_view text);
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -67,6 +68,10 @@ struct Instance {
 struct Array {
   Type itemType;
   std::vector<Value> items;
+  // Of an array with several dimensions, or whose indexes start elsewhere than at 0: the length and the first index
+  // of each dimension, the items then following in row-major order. Both are empty for a plain array.
+  std::vector<std::int32_t> lengths = {};
+  std::vector<std::int32_t> lowerBounds = {};
 };
 
 // Every integer but UInt64 is held as int64, and Single as double; the declared type says how it is written.
@@ -93,7 +98,13 @@ struct Member {
 // `root` is an Instance or an Array.
 std::string Write(const Value& root);
 
-// Throws DataError for a damaged stream, a class that `accept` refuses, a cycle, or a tree too deep or too large.
-Value Read(std::string_view bytes, const std::function<bool(std::string_view className)>& accept);
+// The declared type of a class's member, for a class that is written without its member types (whose primitive
+// members then follow as bare bytes); nullopt for what is not known.
+using MemberTypes = std::function<std::optional<Type>(std::string_view className, std::string_view member)>;
+
+// Throws DataError for a damaged stream, a class that `accept` refuses, a cycle, a tree too deep or too large, or a
+// class written without member types that `memberTypes` does not know.
+Value Read(std::string_view bytes, const std::function<bool(std::string_view className)>& accept,
+           const MemberTypes& memberTypes = {});
 
 }  // namespace vellora::nrbf

@@ -8,6 +8,7 @@ namespace vellora::nrbf {
 namespace {
 
 constexpr int kMaxDepth = 32;
+constexpr int kMaxRank = 32;
 // Runs of nulls, shared class descriptions and repeated references let a small stream stand for a huge tree.
 constexpr std::size_t kMaxTreeBytes = std::size_t{64} << 20;
 
@@ -26,13 +27,15 @@ struct ClassDescription {
 struct StreamObject {
   std::shared_ptr<const ClassDescription> description;  // of an instance
   std::optional<Type> itemType;                         // of an array
+  std::vector<std::int32_t> lengths, lowerBounds;       // of an array that is not plain
   std::string text;                                     // of a string
   std::vector<Slot> slots;
 };
 
 class Reader {
  public:
-  Reader(std::string_view bytes, const std::function<bool(std::string_view)>& accept) : _in(bytes), _accept(accept) {}
+  Reader(std::string_view bytes, const std::function<bool(std::string_view)>& accept, const MemberTypes& memberTypes)
+      : _in(bytes), _accept(accept), _memberTypes(memberTypes) {}
 
   Value Stream() {
     if (_in.Read<Record>() != Record::Header) throw DataError("not an object stream");
@@ -72,6 +75,8 @@ class Reader {
         object.text = _in.ReadText();
         break;
       case Record::ClassWithId:
+      case Record::SystemClassWithMembers:
+      case Record::ClassWithMembers:
       case Record::SystemClassWithMembersAndTypes:
       case Record::ClassWithMembersAndTypes:
         ReadInstance(record, object, depth);
@@ -89,23 +94,41 @@ class Reader {
   }
 
   void ReadInstance(Record record, StreamObject& object, int depth) {
-    object.description = record == Record::ClassWithId ? Find(_in.Read<int>()).description : ReadDescription();
+    if (record == Record::ClassWithId) {
+      object.description = Find(_in.Read<int>()).description;
+    } else {
+      object.description = ReadDescription(record == Record::SystemClassWithMembersAndTypes ||
+                                           record == Record::ClassWithMembersAndTypes);
+    }
     if (!object.description) throw DataError("a class is not described");
-    if (record == Record::ClassWithMembersAndTypes) _in.Read<int>();  // its library
+    if (record == Record::ClassWithMembersAndTypes || record == Record::ClassWithMembers) _in.Read<int>();  // library
     const std::vector<Type>& types = object.description->memberTypes;
     while (object.slots.size() < types.size()) ReadSlots(types[object.slots.size()], types.size(), object.slots, depth);
   }
 
-  std::shared_ptr<const ClassDescription> ReadDescription() {
+  // Without them, the member types are those of the class as the reader knows it.
+  std::shared_ptr<const ClassDescription> ReadDescription(bool withTypes) {
     auto description = std::make_shared<ClassDescription>();
     description->name = _in.ReadText();
     if (!_accept(description->name)) throw DataError("the stream holds a class that does not belong in it");
     const int count = _in.ReadCount();
     Spend(count * sizeof(Member));
     for (int i = 0; i < count; ++i) description->memberNames.push_back(_in.ReadText());
+    if (!withTypes) {
+      for (const std::string& member : description->memberNames) {
+        description->memberTypes.push_back(KnownType(*description, member));
+      }
+      return description;
+    }
     for (int i = 0; i < count; ++i) description->memberTypes.push_back({_in.Read<Type::Kind>()});
     for (Type& type : description->memberTypes) ReadTypeDetail(type);
     return description;
+  }
+
+  Type KnownType(const ClassDescription& description, std::string_view member) const {
+    const std::optional<Type> type = _memberTypes ? _memberTypes(description.name, member) : std::nullopt;
+    if (!type) throw DataError("the stream holds a class without member types that is not known");
+    return *type;
   }
 
   void ReadTypeDetail(Type& type) {
@@ -117,16 +140,35 @@ class Reader {
   }
 
   void ReadArray(Record record, StreamObject& object, int depth) {
-    if (record == Record::BinaryArray && (_in.Read<ArrayShape>() > ArrayShape::Jagged || _in.Read<int>() != 1)) {
-      throw DataError("unsupported shape of array");
-    }
-    const std::size_t length = _in.Read<std::uint32_t>();
+    const std::size_t length = record == Record::BinaryArray ? ReadShape(object) : _in.Read<std::uint32_t>();
     Type& type = object.itemType.emplace();
     if (record == Record::BinaryArray) type.kind = _in.Read<Type::Kind>();
     if (record == Record::PrimitiveArray) type.kind = Type::Kind::Primitive;
     if (record == Record::StringArray) type.kind = Type::Kind::String;
     ReadTypeDetail(type);
     while (object.slots.size() < length) ReadSlots(type, length, object.slots, depth);
+  }
+
+  // Returns the number of items, all dimensions together.
+  std::size_t ReadShape(StreamObject& object) {
+    const auto shape = _in.Read<ArrayShape>();
+    const int rank = _in.Read<int>();
+    if (shape > ArrayShape::RectangularOffset || rank < 1 || rank > kMaxRank) throw DataError("unknown shape of array");
+    std::size_t count = 1;
+    for (int i = 0; i < rank; ++i) {
+      const auto length = _in.Read<std::int32_t>();
+      if (length < 0) throw DataError("an array's length is negative");
+      if (length > 0 && count > kMaxTreeBytes / sizeof(Slot) / length) throw DataError("the stream is too large");
+      count *= length;
+      object.lengths.push_back(length);
+    }
+    const bool offset = shape >= ArrayShape::SingleOffset;
+    for (int i = 0; i < rank; ++i) object.lowerBounds.push_back(offset ? _in.Read<std::int32_t>() : 0);
+    if (rank == 1 && object.lowerBounds[0] == 0) {
+      object.lengths.clear();
+      object.lowerBounds.clear();
+    }
+    return count;
   }
 
   // Appends one slot, or a run of nulls that must not take `slots` past `limit`.
@@ -186,16 +228,38 @@ class Reader {
         return {double{_in.Read<float>()}};
       case Primitive::Double:
         return {_in.Read<double>()};
+      case Primitive::Char:
+        return {ReadCharacter()};
       case Primitive::Decimal:
         return {_in.ReadText()};
-      case Primitive::DateTime: {
-        const auto bits = _in.Read<std::uint64_t>();
-        if ((bits & kDateTicksMask) > DateTime::kMaxTicks) throw DataError("a date is out of range");
-        return {DateTime::FromTicks(static_cast<std::int64_t>(bits & kDateTicksMask), bits > kDateTicksMask)};
-      }
+      case Primitive::DateTime:
+        return {ReadDate()};
       default:
         throw DataError("unsupported type of number");
     }
+  }
+
+  // A character is one UTF-16 unit, written in UTF-8: one to three bytes.
+  std::string ReadCharacter() {
+    const auto lead = _in.Read<std::uint8_t>();
+    const int more = lead < 0x80 ? 0 : lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : -1;
+    if (more < 0) throw DataError("a character is malformed");
+    std::string character(1, static_cast<char>(lead));
+    for (const unsigned char next : _in.Take(more)) {
+      if ((next & 0xC0) != 0x80) throw DataError("a character is malformed");
+      character += static_cast<char>(next);
+    }
+    return character;
+  }
+
+  // Every date is held in local time.
+  DateTime ReadDate() {
+    const auto bits = _in.Read<std::uint64_t>();
+    const auto ticks = static_cast<std::int64_t>(bits & kDateTicksMask);
+    if (ticks > DateTime::kMaxTicks) throw DataError("a date is out of range");
+    if (bits & kLocalDateBit) return DateTime::FromTicks(ticks, true);
+    if (bits & kUtcDateBit) return DateTime::FromUtcTicks(ticks);
+    return DateTime::FromTicks(ticks);
   }
 
   const StreamObject& Find(int id) const {
@@ -215,7 +279,7 @@ class Reader {
     const StreamObject& object = Find(id);
     if (object.itemType) {
       Spend(object.itemType->className.size());
-      Array array{*object.itemType, {}};
+      Array array{*object.itemType, {}, object.lengths, object.lowerBounds};
       for (const Slot& slot : object.slots) array.items.push_back(Resolve(slot, depth));
       return {std::move(array)};
     }
@@ -235,6 +299,7 @@ class Reader {
 
   ByteReader _in;
   const std::function<bool(std::string_view)>& _accept;
+  const MemberTypes& _memberTypes;
   std::map<int, StreamObject> _objects;
   std::size_t _spent = 0;
 };
@@ -248,8 +313,9 @@ const Value* Instance::Find(std::string_view name) const {
   return nullptr;
 }
 
-Value Read(std::string_view bytes, const std::function<bool(std::string_view)>& accept) {
-  return Reader(bytes, accept).Stream();
+Value Read(std::string_view bytes, const std::function<bool(std::string_view)>& accept,
+           const MemberTypes& memberTypes) {
+  return Reader(bytes, accept, memberTypes).Stream();
 }
 
 }  // namespace vellora::nrbf

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
+#include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -180,17 +181,31 @@ void FromValue(const Value& value, T& out) {
   }
 }
 
+// Each class that a record can hold, with its members' declared types.
+using Descriptions = std::map<std::string, std::vector<std::pair<std::string, Type>>, std::less<>>;
+
 template <class T>
-void CollectClasses(std::set<std::string_view>& names) {
+void Describe(Descriptions& classes) {
   if constexpr (kIsOptional<T> || kIsVector<T> || kIsArray<T>) {
-    CollectClasses<typename T::value_type>(names);
+    Describe<typename T::value_type>(classes);
   } else if constexpr (std::is_enum_v<T>) {
-    names.insert(kClassName<T>);
+    classes.try_emplace(std::string(kClassName<T>), std::vector{std::pair{std::string("value__"), TypeOf<int>()}});
   } else if constexpr (!IsBuiltin<T>) {
-    if (!names.insert(kClassName<T>).second) return;
+    const auto [entry, isNew] = classes.try_emplace(std::string(kClassName<T>));
+    if (!isNew) return;
     const T sample{};
-    Layout<T>::Members(sample, [&]<class M>(std::string_view, const M&) { CollectClasses<M>(names); });
+    Layout<T>::Members(sample, [&]<class M>(std::string_view name, const M&) {
+      entry->second.emplace_back(std::string(name), TypeOf<M>());
+      Describe<M>(classes);
+    });
   }
+}
+
+// A generic list is written alike whatever it holds, and under its items' full library names.
+inline std::optional<Type> ListMemberType(std::string_view member) {
+  if (member == "_items") return Type{Type::Kind::Object};
+  if (member == "_size" || member == "_version") return TypeOf<int>();
+  return std::nullopt;
 }
 
 template <class T>
@@ -201,11 +216,20 @@ std::string Encode(const T& record) {
 // Throws DataError.
 template <class T>
 T Decode(std::string_view bytes) {
-  std::set<std::string_view> classes;
-  CollectClasses<T>(classes);
+  Descriptions classes;
+  Describe<T>(classes);
   const auto accept = [&](std::string_view name) { return name.starts_with(kListClass) || classes.contains(name); };
+  const auto memberType = [&](std::string_view name, std::string_view member) -> std::optional<Type> {
+    if (name.starts_with(kListClass)) return ListMemberType(member);
+    const auto found = classes.find(name);
+    if (found == classes.end()) return std::nullopt;
+    for (const auto& [known, type] : found->second) {
+      if (known == member) return type;
+    }
+    return std::nullopt;
+  };
   T record{};
-  FromValue(Read(bytes, accept), record);
+  FromValue(Read(bytes, accept, memberType), record);
   return record;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -69,22 +70,39 @@ class Writer {
 
   void WriteArray(int id, const Array& array) {
     const int length = static_cast<int>(array.items.size());
-    if (array.itemType.kind == Type::Kind::Primitive) {
+    const bool plain = array.lengths.empty();
+    if (plain && array.itemType.kind == Type::Kind::Primitive) {
       Begin(Record::PrimitiveArray, id);
       _out.Write(length);
       _out.Write(array.itemType.primitive);
-    } else if (array.itemType.kind == Type::Kind::String) {
+    } else if (plain && array.itemType.kind == Type::Kind::String) {
       Begin(Record::StringArray, id);
       _out.Write(length);
     } else {
       Begin(Record::BinaryArray, id);
-      _out.Write(ArrayShape::Single);
-      _out.Write(1);  // dimensions
-      _out.Write(length);
+      WriteShape(plain ? std::vector{length} : array.lengths, array.lowerBounds, array.items.size());
       _out.Write(array.itemType.kind);
       WriteTypeDetail(array.itemType);
     }
     for (const Value& item : array.items) WriteValue(array.itemType, item);
+  }
+
+  void WriteShape(const std::vector<std::int32_t>& lengths, const std::vector<std::int32_t>& lowerBounds,
+                  std::size_t items) {
+    const bool offset = std::ranges::any_of(lowerBounds, [](std::int32_t first) { return first != 0; });
+    std::size_t count = 1;
+    for (const std::int32_t length : lengths) count *= length;
+    if (count != items || (offset && lowerBounds.size() != lengths.size()))
+      throw DataError("an array's shape is damaged");
+
+    const bool single = lengths.size() == 1;
+    _out.Write(single ? (offset ? ArrayShape::SingleOffset : ArrayShape::Single)
+                      : (offset ? ArrayShape::RectangularOffset : ArrayShape::Rectangular));
+    _out.Write(static_cast<int>(lengths.size()));
+    for (const std::int32_t length : lengths) _out.Write(length);
+    if (offset) {
+      for (const std::int32_t first : lowerBounds) _out.Write(first);
+    }
   }
 
   void WriteValue(const Type& type, const Value& value) {

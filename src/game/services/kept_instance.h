@@ -28,4 +28,23 @@ auto WhileAlive(T* component, void (T::*method)(Args...)) {
   };
 }
 
+// Numbers the attempts at one request, so that an answer to an earlier attempt is told from the present one's.
+class Attempts {
+ public:
+  int Begin() { return ++_current; }
+  int Current() const { return _current; }
+  bool IsCurrent(int attempt) const { return attempt == _current; }
+
+ private:
+  int _current = 0;
+};
+
+// As WhileAlive, for the attempt that is current now: the answer is dropped once another has begun.
+template <class T, class... Args>
+auto WhileCurrent(T* component, Attempts T::*attempts, void (T::*method)(Args...)) {
+  return [self = Ref<T>(component), attempts, attempt = (component->*attempts).Current(), method](Args... args) {
+    if (self && (self.Get()->*attempts).IsCurrent(attempt)) (self.Get()->*method)(args...);
+  };
+}
+
 }  // namespace vellora

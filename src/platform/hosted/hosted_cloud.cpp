@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kRecords = "PlayerRecord";
 constexpr const char* kSaves = "CloudSave";
-constexpr std::size_t kMaxFindValues = 100;
 constexpr std::size_t kMaxSaveBytes = std::size_t{32} << 20;
 constexpr float kSaveTimeoutSeconds = 30.0f;
 
@@ -33,6 +32,20 @@ std::optional<std::string> ColumnOf(const std::string& member) {
 Json RecordOf(const Json& object) {
   const Json& data = Member(object, "data");
   return data.is_object() ? data : Json::object();
+}
+
+// A record that a search found, with the owner that the server knows, whatever the record says.
+Json FoundRecord(const Json& object) {
+  Json record = RecordOf(object);
+  record[CloudDatabase::kOwnerMember] = TextMember(Member(object, "owner"), "objectId");
+  return record;
+}
+
+// The record of the first object that a query found.
+Answer First(const ServerReply& answer, Json (*record)(const Json&)) {
+  const Json& results = Server::Results(answer);
+  if (results.empty()) return Answer{Outcome::NotFound};
+  return Answer{Outcome::Success, ToText(record(results.front()))};
 }
 
 // The user id in "<folder>/<user id>/<file>"; empty for any other name.
@@ -90,11 +103,7 @@ void HostedCloud::SendAs(const std::string& owner, ServerCall call, Reply reply,
 
 void HostedCloud::ReadUser(const std::string& userId, Reply reply) {
   SendAs(userId, {.path = Server::Find(kRecords, Server::OwnedBy(userId), 1, "&order=-updatedAt")}, std::move(reply),
-         [](const ServerReply& answer) {
-           const Json& results = Server::Results(answer);
-           if (results.empty()) return Answer{Outcome::NotFound};
-           return Answer{Outcome::Success, ToText(RecordOf(results.front()))};
-         });
+         [](const ServerReply& answer) { return First(answer, RecordOf); });
 }
 
 void HostedCloud::WriteUser(const std::string& userId, const std::string& record, Reply reply) {
@@ -108,18 +117,14 @@ void HostedCloud::FindUser(const std::string& member, const std::string& value, 
   if (!column)
     return _server.Later(std::move(reply), {Outcome::Failed, "Records are not looked up by " + member + "."});
   SendAs(_userId, {.path = Server::Find(kRecords, {{*column, value}}, 1, "&order=createdAt")}, std::move(reply),
-         [](const ServerReply& answer) {
-           const Json& results = Server::Results(answer);
-           if (results.empty()) return Answer{Outcome::NotFound};
-           return Answer{Outcome::Success, ToText(RecordOf(results.front()))};
-         });
+         [](const ServerReply& answer) { return First(answer, FoundRecord); });
 }
 
 void HostedCloud::FindUsers(const std::string& member, const std::vector<std::string>& values, Reply reply) {
   const std::optional<std::string> column = ColumnOf(member);
   if (!column)
     return _server.Later(std::move(reply), {Outcome::Failed, "Records are not looked up by " + member + "."});
-  if (values.size() > kMaxFindValues)
+  if (values.size() > CloudDatabase::kMaxFindValues)
     return _server.Later(std::move(reply), {Outcome::Failed, "Too many values at once."});
   if (values.empty()) return _server.Later(std::move(reply), {Outcome::Success, R"({"users":[]})"});
   const Json where{{*column, {{"$in", values}}}};
@@ -129,7 +134,7 @@ void HostedCloud::FindUsers(const std::string& member, const std::vector<std::st
            Json users = Json::array();
            std::set<std::string> seen;
            for (const Json& object : Server::Results(answer)) {
-             if (seen.insert(ToText(Member(object, column))).second) users.push_back(RecordOf(object));
+             if (seen.insert(ToText(Member(object, column))).second) users.push_back(FoundRecord(object));
            }
            return Answer{Outcome::Success, ToText({{"users", std::move(users)}})};
          });
@@ -143,7 +148,7 @@ void HostedCloud::LastUsersBy(const std::string& member, int count, Reply reply)
   const std::string path = Server::Find(kRecords, where, std::clamp(count, 1, 1000), "&order=-" + *column);
   SendAs(_userId, {.path = path}, std::move(reply), [](const ServerReply& answer) {
     Json users = Json::array();
-    for (const Json& object : Server::Results(answer)) users.insert(users.begin(), RecordOf(object));
+    for (const Json& object : Server::Results(answer)) users.insert(users.begin(), FoundRecord(object));
     if (users.empty()) return Answer{Outcome::NotFound};
     return Answer{Outcome::Success, ToText({{"users", std::move(users)}})};
   });

@@ -29,8 +29,7 @@ class HostedCloud final : public CloudAuth, public CloudDatabase, public CloudSt
   void ReadUser(const std::string& userId, Reply reply) override;
   void WriteUser(const std::string& userId, const std::string& record, Reply reply) override;
   void FindUser(const std::string& member, const std::string& value, Reply reply) override;
-  // {"users": [...]}: one record at most for each value, for at most 100 values a call.
-  void FindUsers(const std::string& member, const std::vector<std::string>& values, Reply reply);
+  void FindUsers(const std::string& member, const std::vector<std::string>& values, Reply reply) override;
   void LastUsersBy(const std::string& member, int count, Reply reply) override;
 
   void DownloadAddress(const std::string& object, Reply reply) override;

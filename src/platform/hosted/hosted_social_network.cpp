@@ -21,6 +21,22 @@ namespace {
 constexpr int kPortraitCount = 20;
 constexpr int kMaxFriendsPage = 100;
 
+// Undoes the escapes of a query's value: "%2F" and "+".
+std::string Unescape(std::string_view text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned value = 0;
+    if (text[i] == '%' && i + 2 < text.size() &&
+        std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16).ptr == text.data() + i + 3) {
+      plain += static_cast<char>(value);
+      i += 2;
+    } else {
+      plain += text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return plain;
+}
+
 // "/me/friends?limit=5&after=x" is the path "me/friends" with those two parameters.
 struct Query {
   explicit Query(std::string_view query) {
@@ -30,7 +46,8 @@ struct Query {
     if (mark == std::string_view::npos) return;
     for (const std::string_view pair : SplitWords(query.substr(mark + 1), "&")) {
       const std::size_t equals = pair.find('=');
-      if (equals != std::string_view::npos) parameters[std::string(pair.substr(0, equals))] = pair.substr(equals + 1);
+      if (equals != std::string_view::npos)
+        parameters[std::string(pair.substr(0, equals))] = Unescape(pair.substr(equals + 1));
     }
   }
 

@@ -68,10 +68,11 @@ std::optional<Account> Accounts::Verify(std::string_view token) const {
   return Account{rows[0][0], rows[0][1]};
 }
 
-std::vector<Account> Accounts::OthersThan(const Account& account) const {
+std::vector<Account> Accounts::OthersThan(const Account& account, std::string_view afterId, int count) const {
   std::vector<Account> others;
   for (const Database::Row& row :
-       _database.Run("SELECT id, name FROM accounts WHERE id <> ? ORDER BY id", {account.id})) {
+       _database.Run("SELECT id, name FROM accounts WHERE id <> ? AND id > CAST(? AS INTEGER) ORDER BY id LIMIT ?",
+                     {account.id, afterId, std::to_string(count)})) {
     others.push_back({row[0], row[1]});
   }
   return others;

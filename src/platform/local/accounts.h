@@ -28,7 +28,8 @@ class Accounts {
   const std::string& Token() const { return _token; }
   std::optional<Account> Verify(std::string_view token) const;
   std::optional<Account> Current() const { return Verify(_token); }
-  std::vector<Account> OthersThan(const Account& account) const;
+  // At most `count` other accounts, in the order of their ids, from the first after `afterId`.
+  std::vector<Account> OthersThan(const Account& account, std::string_view afterId, int count) const;
 
   // One of the shipped portraits, always the same for an account.
   static std::string PortraitOf(const std::string& accountId);

@@ -1,9 +1,12 @@
 #include "platform/local/database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <stdexcept>
 #include <utility>
+
+#include "engine/io/files.h"
 
 namespace vellora::platform {
 namespace {
@@ -45,11 +48,13 @@ Database::Database(std::filesystem::path file) : _file(std::move(file)), _connec
 
 sqlite3* Database::Connection() {
   if (_connection) return _connection.get();
-  std::filesystem::create_directories(_file.parent_path());
+  Files::MakeFolders(_file.parent_path());
   sqlite3* opened = nullptr;
   const int status = sqlite3_open(_file.c_str(), &opened);
   decltype(_connection) connection(opened, sqlite3_close);
   Check(opened, status);
+  // It holds every player's password hash; its journals take the same rights. Older versions made it readable to all.
+  chmod(_file.c_str(), 0600);
   sqlite3_busy_timeout(opened, kBusyWaitMilliseconds);
   Check(opened, sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr));
   _connection = std::move(connection);

@@ -32,6 +32,19 @@ std::string OwnerOf(const std::string& object) {
   return std::string(segments.size() == 3 && std::ranges::all_of(segments, IsSafeName) ? segments[1] : "");
 }
 
+// A searcher learns whose each record is from the database, whatever the record says.
+Json WithOwner(const Database::Row& row) {
+  Json record = ParseJsonObject(row.at(1));
+  record[CloudDatabase::kOwnerMember] = row.at(0);
+  return record;
+}
+
+// A record may leave out its user id, but one that it names must be the writer's.
+bool Claims(const Json& record, const char* member, const std::string& id) {
+  const Json& claimed = Member(record, member);
+  return claimed.is_null() || claimed == id;
+}
+
 std::int64_t ServerMilliseconds() {
   return static_cast<std::int64_t>((Clock::UtcNow() - DateTime(1970, 1, 1)).TotalMilliseconds());
 }
@@ -75,11 +88,9 @@ void LocalCloud::ReadUser(const std::string& userId, Reply reply) {
 void LocalCloud::WriteUser(const std::string& userId, const std::string& record, Reply reply) {
   const auto write = [this, userId, record]() -> Answer {
     Json members = ParseJsonObject(record);
-    if (TextMember(members, kSocialIdMember) != _socialId || TextMember(members, kUserIdMember, userId) != userId) {
-      return kDenied;
-    }
+    if (Member(members, kSocialIdMember) != _socialId || !Claims(members, kUserIdMember, userId)) return kDenied;
     for (Json& value : members) {
-      if (value == kServerTimestamp) value = ServerMilliseconds();
+      if (IsServerTimeMarker(value)) value = ServerMilliseconds();
     }
     _database.Run("REPLACE INTO records VALUES (?, ?)", {userId, ToText(members)});
     return {Outcome::Success};
@@ -89,8 +100,26 @@ void LocalCloud::WriteUser(const std::string& userId, const std::string& record,
 
 void LocalCloud::FindUser(const std::string& member, const std::string& value, Reply reply) {
   const auto find = [this, member, value] {
-    return Found(_database.Value("SELECT record FROM records WHERE json_extract(record, '$.' || ?) = ? ORDER BY owner",
-                                 {member, value}));
+    const std::vector<Database::Row> rows = _database.Run(
+        "SELECT owner, record FROM records WHERE json_extract(record, '$.' || ?) = ? ORDER BY owner LIMIT 1",
+        {member, value});
+    return rows.empty() ? Answer{Outcome::NotFound} : Answer{Outcome::Success, ToText(WithOwner(rows[0]))};
+  };
+  SendAs(_userId, Service::Database, find, std::move(reply));
+}
+
+void LocalCloud::FindUsers(const std::string& member, const std::vector<std::string>& values, Reply reply) {
+  const auto find = [this, member, wanted = Json(values)]() -> Answer {
+    if (wanted.size() > kMaxFindValues) return {Outcome::Failed, "Too many values in one search."};
+    // The first record, by owner, for each value.
+    const std::vector<Database::Row> rows = _database.Run(
+        "SELECT owner, record FROM (SELECT owner, record, ROW_NUMBER() OVER (PARTITION BY json_extract(record, '$.' "
+        "|| ?1) ORDER BY owner) AS place FROM records WHERE json_extract(record, '$.' || ?1) IN (SELECT value FROM "
+        "json_each(?2))) WHERE place = 1 ORDER BY owner",
+        {member, ToText(wanted)});
+    Json records = Json::array();
+    for (const Database::Row& row : rows) records.push_back(WithOwner(row));
+    return {Outcome::Success, ToText({{"users", records}})};
   };
   SendAs(_userId, Service::Database, find, std::move(reply));
 }
@@ -99,9 +128,9 @@ void LocalCloud::LastUsersBy(const std::string& member, int count, Reply reply) 
   const auto list = [this, member, count] {
     Json records = Json::array();
     for (const Database::Row& row :
-         _database.Run("SELECT record FROM records ORDER BY json_extract(record, '$.' || ?) DESC LIMIT ?",
+         _database.Run("SELECT owner, record FROM records ORDER BY json_extract(record, '$.' || ?) DESC LIMIT ?",
                        {member, std::to_string(count)})) {
-      records.insert(records.begin(), ParseJsonObject(row[0]));
+      records.insert(records.begin(), WithOwner(row));
     }
     return records.empty() ? Answer{Outcome::NotFound} : Answer{Outcome::Success, ToText({{"users", records}})};
   };

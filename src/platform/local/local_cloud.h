@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/cloud.h"
 
@@ -27,6 +28,7 @@ class LocalCloud final : public CloudAuth, public CloudDatabase, public CloudSto
   void ReadUser(const std::string& userId, Reply reply) override;
   void WriteUser(const std::string& userId, const std::string& record, Reply reply) override;
   void FindUser(const std::string& member, const std::string& value, Reply reply) override;
+  void FindUsers(const std::string& member, const std::vector<std::string>& values, Reply reply) override;
   void LastUsersBy(const std::string& member, int count, Reply reply) override;
 
   void DownloadAddress(const std::string& object, Reply reply) override;

@@ -1,8 +1,11 @@
 #include "platform/local/local_social_network.h"
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
 #include <utility>
 
+#include "engine/core/text.h"
 #include "platform/json_file.h"
 #include "platform/local/accounts.h"
 #include "platform/local/courier.h"
@@ -13,6 +16,25 @@ namespace vellora::platform {
 namespace {
 
 const Answer kNotLoggedIn{Outcome::Failed, "The access token is not valid."};
+constexpr int kMaxPage = 100;
+
+// The value of one parameter of the query, or the fallback.
+std::string_view Parameter(std::string_view query, std::string_view name, std::string_view fallback) {
+  const std::size_t start = query.find('?');
+  if (start == std::string_view::npos) return fallback;
+  for (const std::string_view pair : SplitWords(query.substr(start + 1), "&")) {
+    const std::size_t equals = pair.find('=');
+    if (equals != std::string_view::npos && pair.substr(0, equals) == name) return pair.substr(equals + 1);
+  }
+  return fallback;
+}
+
+int PageSize(std::string_view query) {
+  const std::string_view text = Parameter(query, "limit", "");
+  int size = kMaxPage;
+  std::from_chars(text.data(), text.data() + text.size(), size);
+  return std::clamp(size, 1, kMaxPage);
+}
 
 // "/me?fields=name" and "me" are the same path.
 std::string_view PathOf(std::string_view query) {
@@ -87,8 +109,15 @@ Answer LocalSocialNetwork::Read(const std::string& query) const {
   if (path == "me") return {Outcome::Success, ToText(profile(*me))};
   Json entries = Json::array();
   if (path == "me/friends") {
-    for (const Account& other : _accounts.OthersThan(*me)) entries.push_back(profile(other));
-    return Listing(std::move(entries));
+    // One more than the page tells whether another page follows. The cursor is the last account id given.
+    const int size = PageSize(query);
+    std::vector<Account> others = _accounts.OthersThan(*me, Parameter(query, "after", "0"), size + 1);
+    const bool more = static_cast<int>(others.size()) > size;
+    if (more) others.pop_back();
+    for (const Account& other : others) entries.push_back(profile(other));
+    Json page = {{"data", std::move(entries)}};
+    if (more) page["paging"] = {{"after", others.back().id}};
+    return {Outcome::Success, ToText(page)};
   }
   if (path == "app/scores") {
     for (const Database::Row& row : _database.Run("SELECT score, id FROM accounts ORDER BY 1 DESC")) {

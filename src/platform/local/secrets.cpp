@@ -50,9 +50,7 @@ bool SameSecret(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-void WritePrivateFile(const std::filesystem::path& file, std::string_view content) {
-  Files::Write(file, content, /*ownerOnly=*/true);
-}
+void WritePrivateFile(const std::filesystem::path& file, std::string_view content) { Files::Write(file, content); }
 
 std::string ReadPrivateFile(const std::filesystem::path& file) {
   std::string line;

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <gmock/gmock.h>
+
 #include "engine/io/links.h"
 #include "support/engine_test.h"
 #include "support/receiver.h"
@@ -47,6 +49,49 @@ TEST_F(HttpTest, NothingLeavesTheMachineWhileOffline) {
   EXPECT_FALSE(Http::SendAndWait(HttpRequest::Get(receiver.Address("/"))).Ok());
   Http::SetOffline(false);
   EXPECT_TRUE(receiver.Requests().empty());
+}
+
+TEST_F(HttpTest, AnAddressFromSomeoneElseReachesNothingOnThisMachine) {
+  const std::string local = receiver.Address("/picture");
+  const std::string port = local.substr(local.rfind(':'));
+  for (const std::string& url : {local, "http://localhost" + port, "http://[::ffff:127.0.0.1]" + port}) {
+    HttpRequest request = HttpRequest::Get(url);
+    request.publicOnly = true;
+    const HttpResponse response = Http::SendAndWait(request);
+    EXPECT_FALSE(response.Ok()) << url;
+    EXPECT_THAT(response.error, testing::HasSubstr("private network")) << url;
+  }
+  EXPECT_TRUE(receiver.Requests().empty());
+  EXPECT_TRUE(Http::SendAndWait(HttpRequest::Get(local)).Ok()) << "an address of the player's own";
+}
+
+TEST(Http, TellsPublicAddressesFromThoseOfThisMachineAndItsNetwork) {
+  for (const char* near : {"127.0.0.1",
+                           "127.255.0.9",
+                           "10.1.2.3",
+                           "172.16.0.1",
+                           "172.31.255.255",
+                           "192.168.1.1",
+                           "169.254.169.254",
+                           "0.0.0.0",
+                           "::",
+                           "::1",
+                           "fe80::1",
+                           "febf::1",
+                           "fc00::1",
+                           "fdff::1",
+                           "::ffff:127.0.0.1",
+                           "::ffff:10.0.0.1",
+                           "::ffff:169.254.1.1",
+                           "localhost",
+                           "",
+                           "1.2.3"}) {
+    EXPECT_FALSE(Http::IsPublicAddress(near)) << near;
+  }
+  for (const char* far : {"1.1.1.1", "8.8.8.8", "172.15.255.255", "172.32.0.1", "192.167.1.1", "169.253.1.1",
+                          "11.0.0.1", "2001:db8::1", "2606:4700::1111", "fec0::1", "::ffff:8.8.8.8"}) {
+    EXPECT_TRUE(Http::IsPublicAddress(far)) << far;
+  }
 }
 
 TEST(Links, AnAddressFromOutsideOpensOnlyWhenItIsAWebAddress) {

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include "engine/io/nrbf_record.h"
@@ -81,6 +84,81 @@ TEST(Nrbf, ReadsForwardReferencesAndRunsOfNulls) {
   EXPECT_EQ(items[0].As<std::string>(), "hi");
   EXPECT_TRUE(items[3].IsNull());
   EXPECT_EQ(items[4].As<std::int64_t>(), 42);
+}
+
+// Other writers may leave out member types that the reader knows from its own classes: primitive members then follow
+// as bare bytes.
+TEST(Nrbf, ReadsClassesWrittenWithoutMemberTypes) {
+  const std::string library = "\x0c\2\0\0\0\3Lib"s;
+  const std::string list =
+      "\2\1\0\0\0\x2aSystem.Collections.Generic.List`1[[Guest]]\3\0\0\0\6_items\5_size\x08_version"
+      "\x09\2\0\0\0\1\0\0\0\0\0\0\0"s;
+  const std::string items = "\7\2\0\0\0\0\1\0\0\0\1\0\0\0\4\5Guest\2\0\0\0\x09\3\0\0\0"s;
+  const std::string guest = "\3\3\0\0\0\5Guest\2\0\0\0\4name\4mood\2\0\0\0\6\4\0\0\0\2Al"s;
+  const std::string mood = "\3\5\0\0\0\4Mood\1\0\0\0\7value__\2\0\0\0\1\0\0\0"s;
+  const std::string stream = kHeader + library + list + items + guest + mood + '\x0b';
+  const auto guests = nrbf::Decode<std::vector<Guest>>(stream);
+  ASSERT_EQ(guests.size(), 1u);
+  EXPECT_EQ(guests[0].name, "Al");
+  EXPECT_EQ(guests[0].mood, Mood::Cross);
+  EXPECT_THROW(nrbf::Read(stream, [](std::string_view) { return true; }), DataError) << "member types not known";
+}
+
+TEST(Nrbf, ReadsCharactersAndDatesOfEveryKind) {
+  const auto characters = ReadAny("\x0f\1\0\0\0\3\0\0\0\3a\xc3\xa9\xe2\x82\xac"s).As<nrbf::Array>().items;
+  ASSERT_EQ(characters.size(), 3u);
+  EXPECT_EQ(characters[0].As<std::string>() + characters[1].As<std::string>() + characters[2].As<std::string>(), "aé€");
+  for (const std::string& bad : {"\xff"s, "\xc3"s, "\xc3\x41"s, "\x80"s}) {
+    EXPECT_THROW(ReadAny("\x0f\1\0\0\0\1\0\0\0\3"s + bad), DataError);
+  }
+
+  setenv("TZ", "EET-2", 1);
+  tzset();
+  std::string dates = "\x0f\1\0\0\0\3\0\0\0\x0d"s;
+  const auto ticks = static_cast<std::uint64_t>(DateTime(2027, 1, 6, 10).Ticks());
+  for (const std::uint64_t kind : {0ull, 1ull << 62, 2ull << 62}) {
+    const std::uint64_t bits = ticks | kind;
+    dates.append(reinterpret_cast<const char*>(&bits), sizeof bits);
+  }
+  const auto read = ReadAny(dates).As<nrbf::Array>().items;
+  const DateTime unspecified = read[0].As<DateTime>(), utc = read[1].As<DateTime>(), local = read[2].As<DateTime>();
+  EXPECT_EQ(unspecified, DateTime(2027, 1, 6, 10));
+  EXPECT_FALSE(unspecified.CarriesOffset());
+  EXPECT_EQ(utc, DateTime(2027, 1, 6, 12)) << "UTC is two hours behind this zone";
+  EXPECT_TRUE(utc.CarriesOffset());
+  EXPECT_EQ(local, DateTime(2027, 1, 6, 10));
+  EXPECT_TRUE(local.CarriesOffset());
+}
+
+TEST(Nrbf, ReadsArraysOfEveryShapeAndWritesThemBack) {
+  struct Case {
+    const char* shape;
+    std::string records;
+    std::vector<std::int32_t> lengths, lowerBounds;
+  };
+  const std::string six = "\1\0\0\0\2\0\0\0\3\0\0\0\4\0\0\0\5\0\0\0\6\0\0\0"s;
+  const Case cases[] = {
+      {"single", "\7\1\0\0\0\0\1\0\0\0\6\0\0\0\0\x08"s + six, {}, {}},
+      {"jagged", "\7\1\0\0\0\1\1\0\0\0\6\0\0\0\0\x08"s + six, {}, {}},
+      {"rectangular", "\7\1\0\0\0\2\2\0\0\0\2\0\0\0\3\0\0\0\0\x08"s + six, {2, 3}, {0, 0}},
+      {"single offset", "\7\1\0\0\0\3\1\0\0\0\6\0\0\0\5\0\0\0\0\x08"s + six, {6}, {5}},
+      {"jagged offset", "\7\1\0\0\0\4\1\0\0\0\6\0\0\0\xff\xff\xff\xff\0\x08"s + six, {6}, {-1}},
+      {"rectangular offset", "\7\1\0\0\0\5\2\0\0\0\3\0\0\0\2\0\0\0\1\0\0\0\2\0\0\0\0\x08"s + six, {3, 2}, {1, 2}},
+  };
+  for (const Case& test : cases) {
+    const auto array = ReadAny(test.records).As<nrbf::Array>();
+    ASSERT_EQ(array.items.size(), 6u) << test.shape;
+    EXPECT_EQ(array.items[5].As<std::int64_t>(), 6) << test.shape;
+    EXPECT_EQ(array.lengths, test.lengths) << test.shape;
+    EXPECT_EQ(array.lowerBounds, test.lowerBounds) << test.shape;
+    const auto again = nrbf::Read(nrbf::Write({array}), [](std::string_view) { return true; }).As<nrbf::Array>();
+    EXPECT_EQ(again.lengths, test.lengths) << test.shape;
+    EXPECT_EQ(again.lowerBounds, test.lowerBounds) << test.shape;
+    EXPECT_EQ(again.items.size(), 6u) << test.shape;
+  }
+  EXPECT_THROW(ReadAny("\7\1\0\0\0\2\2\0\0\0\xff\xff\xff\x7f\xff\xff\xff\x7f\0\x08"s), DataError) << "too many items";
+  EXPECT_THROW(ReadAny("\7\1\0\0\0\6\1\0\0\0\1\0\0\0\0\x08\1\0\0\0"s), DataError) << "an unknown shape";
+  EXPECT_THROW(ReadAny("\7\1\0\0\0\2\0\0\0\0\0\x08"s), DataError) << "no dimensions";
 }
 
 TEST(Nrbf, RefusesHostileStreams) {

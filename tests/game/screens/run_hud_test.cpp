@@ -121,8 +121,10 @@ TEST_F(RunHudTest, TheRivalBannerCountsDownAndGivesWayToANewMode) {
 }
 
 TEST_F(RunHudTest, AReviveBringsBackTheRivalBannerWithoutFillingItAgain) {
-  BootToMenu();
   const Receiver server;
+  // Friends' pictures come from this machine, as the player's settings say.
+  Files::Write(options.game.dataDir / "settings.json", R"({"socialPictureHost": ")" + server.Address() + "\"}");
+  BootToMenu();
   auto& friends = LocalFriendList::Instance->_saveDetail._listFriend;
   friends = {{"a", "", "Top", "", "", 9000},
              {"b", "", "Second", server.Address("/second.png"), "", 7000},

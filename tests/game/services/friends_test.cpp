@@ -5,12 +5,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/screens/controller/hud_controller.h"
+#include "game/services/cloud/firebase_data.h"
 #include "game/services/friends/friend_interface.h"
 #include "game/services/friends/hud_friend_list.h"
 #include "game/services/friends/hud_social_cotroller.h"
 #include "game/services/friends/hud_top_run.h"
 #include "game/services/friends/local_friend_list.h"
 #include "game/services/services_test.h"
+#include "game/services/social/fb_controller.h"
+#include "platform/local/database.h"
 #include "support/receiver.h"
 
 namespace vellora::test {
@@ -30,6 +33,26 @@ struct Friends : ServicesTest {
     }
     return cards;
   }
+
+  // Ann's record names her picture on a host of this machine; Bob, whose settings name `bobsPictureHost`, is shown it.
+  FriendInterface& ShowAnnsPictureFrom(const std::string& bobsPictureHost) {
+    Bitmap(30, 20).SavePng(data / "picture.png");
+    pictures.Answer("/1/picture", 200, Files::Read(data / "picture.png"));
+    UseSettings({{"socialPictureHost", pictures.Address()}});
+    SignInEarlier("Ann", {{"highScore", 60}});
+    SwitchProfile("bob");
+    UseSettings({{"socialPictureHost", bobsPictureHost}});
+    BootRegular();
+    Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
+         SignInAs("Bob") + "wait 3\ntap \"Later\"\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 3");
+
+    const std::vector<FriendInterface*> cards = HudTopRun::Instance->Owner().GetAllInChildren<FriendInterface>();
+    EXPECT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards.at(0)->_name->GetText(), "Ann");
+    return *cards.at(0);
+  }
+
+  Receiver pictures;
 };
 
 TEST_F(Friends, AFirstStartStoresThePlayerAndTwentyRivals) {
@@ -71,6 +94,32 @@ TEST_F(Friends, AFriendWhoPullsAheadCanBeChasedAgain) {
   EXPECT_EQ(Entries().size(), 22u);
 }
 
+TEST_F(Friends, OfThousandsTheBestFewHundredAreKeptAndShownWithThePlayer) {
+  SignInEarlier("Ann");
+  Boot();
+  Entries().clear();
+  for (int i = 0; i < 5000; ++i) {
+    Entries().emplace_back("friend-" + std::to_string(i), std::to_string(i + 2), "Friend", "", "", 100 + i);
+  }
+  Entries().emplace_back("user-1", "1", "Ann", "", "", 50);
+  LocalFriendList::Instance->Save();
+  LocalFriendList::Instance->Load();
+  LocalFriendList::Instance->AddFriend(UserInfo("late", "9999", "Late", "", "", 99));
+  LocalFriendList::Instance->AddFriend(UserInfo("best", "9998", "Best", "", "", 1e6));
+
+  ASSERT_EQ(Entries().size(), LocalFriendList::kMaxEntries);
+  EXPECT_EQ(Entry("best")._Score, 1e6);
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank("late"), -1);
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank("friend-4000"), -1);
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank(), static_cast<int>(LocalFriendList::kMaxEntries) - 1);
+
+  Play("wait 3\ntap \"Later\"\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 2");
+  const std::vector<std::string> cards = Cards();
+  ASSERT_EQ(cards.size(), LocalFriendList::kMaxEntries);
+  EXPECT_EQ(cards.front(), "1 Best 1,000,000");
+  EXPECT_EQ(cards.back(), std::to_string(LocalFriendList::kMaxEntries) + " Ann 50");
+}
+
 TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
   SignInEarlier("Annabella Rose", {{"highScore", 60}});
   SwitchProfile("bob");
@@ -91,27 +140,56 @@ TEST_F(Friends, AnotherAccountOnTheSameServicesIsShownAndCanBePassed) {
   EXPECT_TRUE(Entry("user-1")._passChallenge);
 }
 
-TEST_F(Friends, AFriendsPictureIsFetchedFromTheAddressInTheirRecord) {
-  Receiver pictures;
-  Bitmap(30, 20).SavePng(data / "picture.png");
-  pictures.Answer("/1/picture", 200, Files::Read(data / "picture.png"));
-  UseSettings({{"socialPictureHost", pictures.Address()}});
+// 520 other accounts: the friends come in pages up to the cap, and are looked up a hundred at a time.
+TEST_F(Friends, TheWalkFindsManyFriendsQuicklyAndTrustsARecordOnlyForItsOwnersId) {
   SignInEarlier("Ann", {{"highScore", 60}});
-  SwitchProfile("bob");
-  BootRegular();
-  Play("wait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nuntil \"Join your Friends!\" 3\nwait 1\ntap @signIn\n" +
-       SignInAs("Bob") + "wait 3\ntap \"Later\"\nwait 3\ntap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 3");
+  platform::Database database(options.game.servicesDir / "services.db");
+  const std::string others = "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 521) ";
+  database.Run(others + "INSERT INTO accounts (id, name, salt, password_hash) SELECT i, 'Player ' || i, '', '' FROM n");
+  database.Run(others +
+               "INSERT INTO records SELECT 'user-' || i, json_object('_Auth_ID', 'user-' || i, '_FB_ID', CAST(i AS "
+               "TEXT), '_Name', 'Player ' || i, '_Score', 900, '_DataURL', 'cloud:users_Data/user-1/save.dat') FROM n");
+  // Records that claim another's id, or the player's own, as a server that checked nothing might hold them.
+  database.Run("UPDATE records SET record = json_set(record, '$._Auth_ID', 'user-6', '$._Score', 950) WHERE owner = ?",
+               {"user-5"});
+  database.Run("UPDATE records SET record = json_set(record, '$._Auth_ID', 'user-1', '$._Score', 990) WHERE owner = ?",
+               {"user-7"});
+  Boot();
+  Play("wait 12");
 
-  const std::vector<FriendInterface*> cards = HudTopRun::Instance->Owner().GetAllInChildren<FriendInterface>();
-  ASSERT_EQ(cards.size(), 2u);
-  EXPECT_EQ(cards[0]->_name->GetText(), "Ann");
-  EXPECT_TRUE(WaitForNetwork([&] { return cards[0]->_avatar->NativeSize() == Vec2(30, 20); }));
-  EXPECT_EQ(pictures.Requests().at(0).path, "/1/picture");
+  EXPECT_EQ(FBController::Instance->_friendList.size(), size_t{FBController::kMaxFriends});
+  EXPECT_EQ(Firebase_Data::Instance->_stateLoadFriend, Firebase_Data::StateInfo::COMPLETE);
+  EXPECT_EQ(LocalFriendList::Instance->_saveDetail._indexFriend, 0);
+  EXPECT_EQ(Entry("user-501")._Name, "Player 501");
+  EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank("user-502"), -1) << "past the cap";
+
+  EXPECT_EQ(Entry("user-6")._Name, "Player 6");
+  EXPECT_EQ(Entry("user-6")._Score, 900);
+  for (const char* claimant : {"user-5", "user-7"}) EXPECT_EQ(LocalFriendList::Instance->GetCurrentRank(claimant), -1);
+  EXPECT_EQ(std::ranges::count(Entries(), std::string("user-1"), &UserInfo::_Auth_ID), 1);
+  EXPECT_EQ(Entry("user-1")._Score, 60);
+  // Another player's save address is theirs alone: none is kept.
+  for (const UserInfo& entry : Entries()) EXPECT_TRUE(entry._DataURL == "null" || entry._Auth_ID == "user-1");
+}
+
+TEST_F(Friends, AFriendsPictureIsFetchedFromTheAddressInTheirRecord) {
+  FriendInterface& ann = ShowAnnsPictureFrom(pictures.Address());
+  EXPECT_TRUE(WaitForNetwork([&] { return ann._avatar->NativeSize() == Vec2(30, 20); }));
+  const std::vector<Received> requests = pictures.Requests();
+  EXPECT_EQ(std::ranges::count(requests, std::string("/1/picture"), &Received::path), 1) << "Bob's own may come first";
 
   EXPECT_EQ(HudTopRun::Instance->GetPrevTag(), HudTopRun::Tag::NONE);
   Play("tap @tournamentTab\nwait 1");
   HudTopRun::Instance->InitOut();
   EXPECT_EQ(HudTopRun::Instance->GetPrevTag(), HudTopRun::Tag::Friend) << "the back key returns to the friends";
+}
+
+// Else a friend could make the game ask anything of this machine or its network.
+TEST_F(Friends, AFriendsPictureOnThisMachineIsRefusedUnlessThePlayerNamedItsHost) {
+  FriendInterface& ann = ShowAnnsPictureFrom("https://pictures.example");
+  Play("wait 2");
+  EXPECT_NE(ann._avatar->NativeSize(), Vec2(30, 20));
+  EXPECT_TRUE(pictures.Requests().empty());
 }
 
 TEST_F(Friends, TheMenuStripInvitesASignedOutPlayer) {

@@ -189,8 +189,9 @@ TEST_F(Analytics, LocalCountersOutlastTheirComponent) {
   EXPECT_EQ(second._logDetail._run_finish, 7);
 }
 
-TEST_F(Remote, SettingsRetuneTheGameAndUnfitOnesAreIgnored) {
-  UseRemoteSettings(R"({"star_revive_start": 5, "star_revive_increase": "many", "android_time_show_ads": 60,
+// A remote-config service delivers numbers as text.
+TEST_F(Remote, SettingsRetuneTheGameAsNumbersOrTextAndUnfitOnesAreIgnored) {
+  UseRemoteSettings(R"({"star_revive_start": 5, "star_revive_increase": "3 stars", "android_time_show_ads": " 60",
                         "daily_reward_time_reset": 24, "vqx_Remove_Ads_Pack": {"_name": "Peace and Quiet"}})");
   BootRegular();
   const GameDesignParam& tuning = *GameDesignParam::Instance;

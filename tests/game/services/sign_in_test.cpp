@@ -2,6 +2,7 @@
 #include "engine/io/links.h"
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/run/runner/main_character.h"
+#include "game/services/cloud/firebase_auth.h"
 #include "game/services/cloud/firebase_data.h"
 #include "game/services/cloud/firebase_storage.h"
 #include "game/services/services_test.h"
@@ -98,6 +99,68 @@ TEST_F(SignIn, LaterStartsAreSilentAndADamagedRecordNeitherCrashesNorRenamesTheP
   EXPECT_EQ(SocialController::Instance->_topGlobal.at(0)._Score, 9000);
 }
 
+TEST_F(SignIn, AnOwnRecordThatCouldNotBeReadIsReadByTheNextSignInAndThenTheSaveSyncs) {
+  SignInEarlier("Ann", {{"highScore", 700}});
+  Files::Write(options.game.servicesDir / "faults.json", R"({"database": "fail"})");
+  Boot();
+  Play("wait 12");
+  EXPECT_THAT(Events("New_Firebase_Log", "Firebase_Data_Get_Me"), testing::Contains("GetMe_TimeOut"));
+  EXPECT_FALSE(Firebase_Storage::Instance->_syncComplete);
+
+  SetFault(platform::Service::Database, platform::Fault::None);
+  platform::Database database(options.game.servicesDir / "services.db");
+  database.Run("UPDATE records SET record = json_set(record, '$._Score', 9000)");
+  SocialController::Instance->StartLoginInGame();
+  Play("wait 8");
+  EXPECT_EQ(Firebase_Data::Instance->_stateLoadMe, Firebase_Data::StateInfo::SUCCESS);
+  EXPECT_EQ(SaveGame::Data().highScore, 9000);
+  EXPECT_TRUE(Firebase_Storage::Instance->_syncComplete);
+  const platform::Json record = platform::ParseJsonObject(database.Value("SELECT record FROM records").value());
+  EXPECT_EQ(record["_Score"], 9000) << "the record is written merged, never lower";
+}
+
+TEST_F(SignIn, AnEarlierAttemptsLateAnswerNeitherEndsNorSpoilsALaterOne) {
+  using platform::Fault, platform::Service;
+  using StateLogin = SocialController::StateLogin;
+  SignInEarlier("Ann");
+  Boot();
+  int signIns = 0;
+  struct Case {
+    Service service;
+    std::function<void()> attempt;
+    std::function<bool()> answered;
+  };
+  // The sync goes first, while the own record is known.
+  const Case cases[] = {
+      {Service::Storage, [] { Firebase_Storage::Instance->SyncDataSave(); },
+       [] { return Firebase_Storage::Instance->_syncComplete; }},
+      {Service::Auth,
+       [&] {
+         Firebase_Auth::Instance->_stateLogin = StateLogin::LOGIN;
+         Firebase_Auth::Instance->SignIn_Facebook(FBController::Instance->Access_Token, [&](bool) { ++signIns; });
+       },
+       [&] { return signIns > 0 || Firebase_Auth::Instance->_stateLogin != StateLogin::LOGIN; }},
+      {Service::Database,
+       [] {
+         Firebase_Data::Instance->_stateLoadMe = Firebase_Data::StateInfo::NONE;
+         Firebase_Data::Instance->ReadOwnRecord(SocialController::Instance->_myInfo._Auth_ID);
+       },
+       [] { return Firebase_Data::Instance->HasOwnRecordAnswered(); }},
+  };
+  // The first attempt answers late; the second never does, so any answer seen is the first's.
+  for (const Case& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.service));
+    SetFault(each.service, Fault::Late);
+    each.attempt();
+    Play("wait 0.5");
+    SetFault(each.service, Fault::Silent);
+    each.attempt();
+    Play("wait 14");
+    EXPECT_FALSE(each.answered());
+    SetFault(each.service, Fault::None);
+  }
+}
+
 TEST_F(SignIn, TheGlobalTopKeepsOneEntryAPlayerHighestFirst) {
   BootRegular();
   SocialController& social = *SocialController::Instance;
@@ -171,6 +234,24 @@ TEST_F(CloudSync, ASecondProfileTakesTheFurtherProgressAndNeverOverwritesIt) {
   EXPECT_EQ(SaveGame::Data().currentCoin, 4321);
   EXPECT_EQ(StoredSave()["currentCoin"], 4321);
   EXPECT_EQ(CloudSave()["ActionPlay"], 500);
+}
+
+// Another user of the machine must not read a cloud save or a password hash.
+TEST_F(SignIn, ThePlayersFilesAndTheServicesAreTheirOwnersAlone) {
+  SignInEarlier("Ann");
+  SwitchProfile("second/profile");
+  Boot();
+  Play("wait 1\ntap @signIn\n" + SignInAs("Ann") + "wait 3\ntap @accept\nwait 1");
+  player->Quit();
+
+  using std::filesystem::perms;
+  std::vector<std::string> seen;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+    seen.push_back(entry.path().lexically_relative(data.Path()).string());
+    EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none) << seen.back();
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf({"services", "services/services.db", "second", "second/profile",
+                                           "second/profile/data.json", "second/profile/settings.json"}));
 }
 
 TEST_F(CloudSync, AStartThatFindsANewerCopyAdoptsItAndLoadsAgain) {

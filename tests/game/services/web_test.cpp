@@ -85,6 +85,7 @@ TEST_F(Web, ADownloadReplacesAPictureOnlyWithASoundOne) {
 
 TEST_F(Web, TheHandlerFetchesAtOnceAndTheFriendStripAfterItsDelay) {
   receiver.Answer("/good", 200, Png(40, 20));
+  UseSettings({{"socialPictureHost", receiver.Address()}});  // friends' pictures come from this machine
   Stage();
   auto& handler = Object::Create("web").Add<WWWHandler>();
   auto& image = Templates::Spawn(Markup::Parse("<Image/>", "stage")).Require<ui::Image>();

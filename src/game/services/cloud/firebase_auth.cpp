@@ -34,9 +34,12 @@ void Firebase_Auth::SignIn_Facebook(const std::string& accessToken, const std::f
   Firebase_Analytics::Analytics_Firebase_Authentication("Firebase_Login");
   _stateLogin = StateLogin::LOGIN;
   try {
-    platform::Services::Get().Auth().SignIn(accessToken, [self = Ref(this), answer](const platform::Answer& user) {
-      if (self) answer(self->Conclude(user));
-    });
+    const int attempt = _signIns.Begin();
+    platform::Services::Get().Auth().SignIn(accessToken,
+                                            [self = Ref(this), attempt, answer](const platform::Answer& user) {
+                                              if (self && self->_signIns.IsCurrent(attempt))
+                                                answer(self->Conclude(user));
+                                            });
   } catch (const std::exception&) {
     answer(false);
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/services/kept_instance.h"
 #include "game/services/social/social_controller.h"
 #include "platform/answer.h"
 
@@ -31,6 +32,9 @@ class Firebase_Auth : public Component {
 
  private:
   bool Conclude(const platform::Answer& user);
+
+  // Only the latest sign-in is listened to, so an earlier one that answers late cannot undo it.
+  Attempts _signIns;
 };
 
 }  // namespace vellora

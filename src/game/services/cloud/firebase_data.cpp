@@ -43,6 +43,22 @@ UserInfo Merged(UserInfo user, const Json& record) {
 
 bool HasAuthId(const Json& record) { return platform::IsSafeName(platform::TextMember(record, "_Auth_ID")); }
 
+// Another player's record, without the address of their save: that is for its owner alone.
+UserInfo OtherPlayer(const Json& record) {
+  UserInfo user = Merged({}, record);
+  user._DataURL = UserInfo()._DataURL;
+  return user;
+}
+
+// A friend's record counts when it is one that was asked for, owned, as the database says, by the account that it
+// names, and not the player's own.
+bool IsFriendsOwn(const Json& record, const std::vector<std::string>& socialIds) {
+  const std::string owner = platform::TextMember(record, platform::CloudDatabase::kOwnerMember);
+  return platform::IsSafeName(owner) && platform::TextMember(record, "_Auth_ID") == owner &&
+         owner != Firebase_Auth::Instance->GetAuthID() &&
+         std::ranges::find(socialIds, platform::TextMember(record, "_FB_ID")) != socialIds.end();
+}
+
 int FriendCount() { return static_cast<int>(FBController::Instance->_friendList.size()); }
 
 }  // namespace
@@ -54,19 +70,27 @@ void Firebase_Data::Init() {
 }
 
 void Firebase_Data::CheckCreateUser(const UserInfo& user) {
-  if (!std::exchange(_hasInit, true)) ReadOwnRecord(user._Auth_ID);
-  Start(WriteRecordOnceRead(user));
+  // A read that failed, or has not answered, is made again: a later sign-in can still succeed.
+  if (!HasOwnRecordAnswered() || user._Auth_ID != _currentUserId) ReadOwnRecord(user._Auth_ID);
+  // One write waits at a time, and it ends with the read's answer, whatever that is.
+  _writeRecord.Stop();
+  _writeRecord = Start(WriteRecordOnceRead(user));
 }
 
 void Firebase_Data::ReadOwnRecord(const std::string& userId) {
   if (!platform::IsSafeName(userId)) return;
+  if (userId != _currentUserId) _stateLoadMe = StateInfo::NONE;
   _currentUserId = userId;
+  _hasInit = true;
+  _ownReadAnswered = false;
+  _ownReads.Begin();
   Firebase_Analytics::Analytics_Firebase_Database_GetME("Start with ID: " + userId);
   if (LoadingMini::Instance) LoadingMini::Instance->_text->SetText("Sync data server");
-  Database().ReadUser(userId, WhileAlive(this, &Firebase_Data::OnOwnRecord));
+  Database().ReadUser(userId, WhileCurrent(this, &Firebase_Data::_ownReads, &Firebase_Data::OnOwnRecord));
 }
 
 void Firebase_Data::OnOwnRecord(const platform::Answer& answer) {
+  _ownReadAnswered = true;
   if (answer.outcome == Outcome::NotFound) {
     _stateLoadMe = StateInfo::NO_RECOD;
     Firebase_Analytics::Analytics_Firebase_Database_GetME("No_Data");
@@ -83,7 +107,9 @@ void Firebase_Data::OnOwnRecord(const platform::Answer& answer) {
 }
 
 Routine Firebase_Data::WriteRecordOnceRead(UserInfo user) {
-  co_await Until([&] { return _stateLoadMe != StateInfo::NONE; });
+  co_await Until([&] { return _ownReadAnswered; });
+  // After a failed read nothing is known of the stored record, and writing could lower the score kept there.
+  if (!HasOwnRecordAnswered()) co_return;
   // The stored record has been merged into the player's by now, so a higher score there is not lost.
   const UserInfo& me = SocialController::Instance->_myInfo;
   UpdateUser(user._Auth_ID == me._Auth_ID ? me : user);
@@ -94,7 +120,7 @@ void Firebase_Data::UpdateUser(const UserInfo& user) {
   Json record;
   for (const auto& [key, member] : kTextMembers) record[key] = user.*member;
   record["_Score"] = user._Score;
-  record["_timestamp"] = platform::CloudDatabase::kServerTimestamp;
+  record["_timestamp"] = platform::ServerTimeMarker();
   Database().WriteUser(user._Auth_ID, platform::ToText(record), {});
 }
 
@@ -115,43 +141,50 @@ Routine Firebase_Data::WalkFriends() {
   int& resume = LocalFriendList::Instance->_saveDetail._indexFriend;
   // A walk always looks someone up, so that a lone friend, or the last one where an earlier walk stopped, is found too.
   if (resume < 0 || resume >= FriendCount()) resume = 0;
+  int next = resume;
 
   _stopLoadFriend = false;
   _stateLoadFriend = StateInfo::NONE;
-  Start(LookUpFriend(resume));
+  _walks.Begin();
   Firebase_Analytics::Analytics_Firebase_Database_Get_Friend("Start");
-
-  co_await Until([&] { return _stateLoadFriend == StateInfo::COMPLETE; });
+  while (_stateLoadFriend != StateInfo::COMPLETE) {
+    co_await RealSeconds(Random::Range(1.0f, 60.0f) / 60.0f);  // Spreads the queries out.
+    next = LookUpFriends(next);
+    co_await Until([&] { return _stateCurrentLoad != StateInfo::PROCESSING; });
+  }
   Firebase_Analytics::Analytics_Firebase_Database_Get_Friend("Success");
   if (LocalFriendList::Instance) LocalFriendList::Instance->Save();
 }
 
-Routine Firebase_Data::LookUpFriend(int index) {
-  co_await RealSeconds(Random::Range(1.0f, 60.0f) / 60.0f);  // Spreads the queries out.
+int Firebase_Data::LookUpFriends(int first) {
+  const std::vector<UserInfo>& friends = FBController::Instance->_friendList;
+  const int next = std::min(first + static_cast<int>(platform::CloudDatabase::kMaxFindValues), FriendCount());
+  std::vector<std::string> socialIds;
+  for (int index = first; index < next; ++index) socialIds.push_back(friends[index]._FB_ID);
   SetFriendState(StateInfo::PROCESSING);
-  const std::string& socialId = FBController::Instance->_friendList.at(index)._FB_ID;
-  Database().FindUser("_FB_ID", socialId, [self = Ref(this), index](const platform::Answer& answer) {
-    if (self) self->OnFriendRecord(index, answer);
-  });
+  Database().FindUsers("_FB_ID", socialIds,
+                       [self = Ref(this), walk = _walks.Current(), socialIds, next](const platform::Answer& answer) {
+                         if (self && self->_walks.IsCurrent(walk)) self->OnFriendRecords(socialIds, next, answer);
+                       });
+  return next;
 }
 
-void Firebase_Data::OnFriendRecord(int index, const platform::Answer& answer) {
+void Firebase_Data::OnFriendRecords(const std::vector<std::string>& socialIds, int next,
+                                    const platform::Answer& answer) {
   const Ref<LocalFriendList> friends = LocalFriendList::Instance;
-  const Json record = platform::ParseJsonObject(answer.Ok() ? answer.text : "");
-  if (HasAuthId(record)) {
-    if (friends) friends->AddFriend(Merged({}, record));
-    SetFriendState(StateInfo::SUCCESS);
-  } else {
-    SetFriendState(answer.Ok() || answer.outcome == Outcome::NotFound ? StateInfo::NO_RECOD : StateInfo::ERROR);
+  Json records = platform::Member(platform::ParseJsonObject(answer.Ok() ? answer.text : ""), "users");
+  if (!records.is_array()) records = Json::array();
+  bool found = false;
+  for (const Json& record : records) {
+    if (!IsFriendsOwn(record, socialIds)) continue;
+    found = true;
+    if (friends) friends->AddFriend(OtherPlayer(record));
   }
+  SetFriendState(!answer.Ok() ? StateInfo::ERROR : found ? StateInfo::SUCCESS : StateInfo::NO_RECOD);
 
-  const bool last = index + 1 >= FriendCount();
-  if (friends) friends->_saveDetail._indexFriend = last ? 0 : index + 1;
-  if (last) {
-    SetFriendState(StateInfo::COMPLETE);
-  } else if (!_stopLoadFriend) {
-    Start(LookUpFriend(index + 1));
-  }
+  const bool last = next >= FriendCount();
+  if (friends) friends->_saveDetail._indexFriend = last ? 0 : next;
+  if (last) SetFriendState(StateInfo::COMPLETE);
 }
 
 void Firebase_Data::GetTopGlobal() {
@@ -167,7 +200,7 @@ void Firebase_Data::OnTopGlobal(const platform::Answer& answer) {
   const Json records = platform::Member(platform::ParseJsonObject(answer.text), "users");
   if (records.empty()) _stateLoadFriend = StateInfo::NO_RECOD;
   for (const Json& record : records) {
-    if (HasAuthId(record)) SocialController::Instance->AddTopGlobal(Merged({}, record));
+    if (HasAuthId(record)) SocialController::Instance->AddTopGlobal(OtherPlayer(record));
   }
 }
 

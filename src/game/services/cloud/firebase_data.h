@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/date_time.h"
 #include "engine/core/routine.h"
+#include "game/services/kept_instance.h"
 #include "game/services/social/user_info.h"
 #include "platform/answer.h"
 
@@ -19,7 +21,7 @@ class Firebase_Data : public Component {
   static inline Ref<Firebase_Data> Instance;
 
   void Init();
-  // Reads the user's record the first time; writes it, merged, once that read has answered.
+  // Reads the user's record until a read has answered; writes it, merged, once the read has.
   void CheckCreateUser(const UserInfo& user);
   void ReadOwnRecord(const std::string& userId);
   void UpdateUser(const UserInfo& user);
@@ -41,8 +43,9 @@ class Firebase_Data : public Component {
   void OnOwnRecord(const platform::Answer& answer);
   Routine WriteRecordOnceRead(UserInfo user);
   Routine WalkFriends();
-  Routine LookUpFriend(int index);
-  void OnFriendRecord(int index, const platform::Answer& answer);
+  // Friends from `first` on, as many as one search takes; returns where the next search begins.
+  int LookUpFriends(int first);
+  void OnFriendRecords(const std::vector<std::string>& socialIds, int next, const platform::Answer& answer);
   void OnTopGlobal(const platform::Answer& answer);
   void SetFriendState(StateInfo state) { _stateLoadFriend = _stateCurrentLoad = state; }
 
@@ -51,6 +54,11 @@ class Firebase_Data : public Component {
   std::string _currentUserId;
   bool _stopLoadFriend = false;
   RoutineHandle _loadAddFreind;
+  // Only the latest read of the own record, and the latest walk, are listened to.
+  Attempts _ownReads;
+  bool _ownReadAnswered = false;
+  RoutineHandle _writeRecord;
+  Attempts _walks;
 };
 
 }  // namespace vellora

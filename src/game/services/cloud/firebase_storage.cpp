@@ -57,6 +57,7 @@ void Firebase_Storage::SyncDataSave() {
   _sync.Stop();
   _stateSysn = kAwaitRecord;
   _syncComplete = _abandoned = false;
+  _syncs.Begin();
   _sync = Start(Sync());
 }
 
@@ -83,13 +84,17 @@ void Firebase_Storage::Conclude(SynResult result) {
 void Firebase_Storage::PlayDownloadSave(const std::filesystem::path& path) {
   Report("Download_Start");
   _stateSysn = kDownloading;
-  Storage().Download(data_ref, path, [self = Ref(this), path](const platform::Answer& answer) {
-    if (!self || !SaveGame::_this) return;
-    Report(answer.Ok() ? "Download_Success" : "Download_Error");
-    if (answer.Ok()) return self->ReadSaveDate(path);
-    // A copy that could not be reached may be the newer one: only a certain "none" lets ours go up.
-    self->Conclude(answer.outcome == platform::Outcome::NotFound ? SynResult::LocalIsNew : SynResult::Error);
+  Storage().Download(data_ref, path, [self = Ref(this), sync = _syncs.Current(), path](const platform::Answer& answer) {
+    if (self && self->_syncs.IsCurrent(sync)) self->OnDownloaded(path, answer);
   });
+}
+
+void Firebase_Storage::OnDownloaded(const std::filesystem::path& path, const platform::Answer& answer) {
+  if (!SaveGame::_this) return;
+  Report(answer.Ok() ? "Download_Success" : "Download_Error");
+  if (answer.Ok()) return ReadSaveDate(path);
+  // A copy that could not be reached may be the newer one: only a certain "none" lets ours go up.
+  Conclude(answer.outcome == platform::Outcome::NotFound ? SynResult::LocalIsNew : SynResult::Error);
 }
 
 void Firebase_Storage::ReadSaveDate(const std::filesystem::path& path) {
@@ -112,7 +117,7 @@ void Firebase_Storage::UploadSave() {
   if (!Firebase_Auth::IsSignedIn()) return;
   const std::filesystem::path file = BackupSave();
   if (file.empty()) return OnUploaded({platform::Outcome::Failed});
-  Storage().Upload(data_ref, file, WhileAlive(this, &Firebase_Storage::OnUploaded));
+  Storage().Upload(data_ref, file, WhileCurrent(this, &Firebase_Storage::_syncs, &Firebase_Storage::OnUploaded));
 }
 
 void Firebase_Storage::OnUploaded(const platform::Answer& answer) {
@@ -120,7 +125,7 @@ void Firebase_Storage::OnUploaded(const platform::Answer& answer) {
   if (LoadingMini::Instance) LoadingMini::Instance->SetOutLoading();
   if (!answer.Ok()) return Report("Upload_Error");
   // A first upload is what gives the object an address.
-  Storage().DownloadAddress(data_ref, WhileAlive(this, &Firebase_Storage::RecordUpload));
+  Storage().DownloadAddress(data_ref, WhileCurrent(this, &Firebase_Storage::_syncs, &Firebase_Storage::RecordUpload));
 }
 
 void Firebase_Storage::RecordUpload(const platform::Answer& address) {

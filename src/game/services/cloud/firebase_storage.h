@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "game/foundation/save/save_game.h"
+#include "game/services/kept_instance.h"
 #include "platform/answer.h"
 
 namespace vellora {
@@ -36,6 +37,7 @@ class Firebase_Storage : public Component {
  private:
   Routine Sync();
   void Conclude(SaveGame::SynResult result);
+  void OnDownloaded(const std::filesystem::path& path, const platform::Answer& answer);
   void OnUploaded(const platform::Answer& answer);
   void RecordUpload(const platform::Answer& address);
 
@@ -43,6 +45,8 @@ class Firebase_Storage : public Component {
   int _stateSysn = 0;
   bool _abandoned = false;
   RoutineHandle _sync;
+  // Each sync is an attempt of its own: what answers an earlier one neither ends nor changes a later one.
+  Attempts _syncs;
   std::filesystem::path savePathBackupBinary;
   std::filesystem::path savePathBackupJson;
   std::filesystem::path savePathBackupServer;

@@ -70,7 +70,7 @@ std::string HudSocialCotroller::TrimName(const std::string& name) { return HudFr
 
 Routine HudSocialCotroller::DownloadAvatar(Ref<ui::Image> image, std::string address, float delay) {
   co_await Seconds(delay);
-  Routine download = WWWHandler::LoadImageAsync(address, image);
+  Routine download = WWWHandler::LoadOthersImageAsync(address, image);
   co_await download;
 }
 

@@ -31,7 +31,8 @@ constexpr float kNotchedTabsY = -65.0f;
 Routine HudTopRun::DownloadAvatar(Ref<ui::Image> image, std::string address, float delay) {
   if (delay > 0.0f) co_await Seconds(delay);
   WWWHandler::Result result{};
-  Routine download = WWWHandler::LoadImageAsync(address, image, [&result](WWWHandler::Result end) { result = end; });
+  Routine download =
+      WWWHandler::LoadOthersImageAsync(address, image, [&result](WWWHandler::Result end) { result = end; });
   co_await download;
   const Sprite* fallback = GameManagerConrol::Instance ? GameManagerConrol::Instance->_defaultAvatarSprite : nullptr;
   if (result == WWWHandler::Result::NotAPicture && image && fallback) image->SetSprite(fallback);

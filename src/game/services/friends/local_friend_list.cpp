@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <numeric>
 
 #include "engine/core/log.h"
@@ -28,6 +29,17 @@ bool Stands(const UserInfo& entry, const std::string& playerId) {
   return entry._Auth_ID == playerId || entry._Auth_ID == LocalFriendList::kPlaceholderId;
 }
 
+// Keeps the best, and the player wherever they stand.
+void KeepTheBest(std::vector<UserInfo>& entries) {
+  if (entries.size() <= LocalFriendList::kMaxEntries) return;
+  std::ranges::stable_sort(entries, std::greater{}, &UserInfo::_Score);
+  const std::string& playerId = SaveGame::Data()._Auth_ID;
+  const auto mine = std::ranges::find_if(entries, [&](const UserInfo& entry) { return Stands(entry, playerId); });
+  const auto last = entries.begin() + (LocalFriendList::kMaxEntries - 1);
+  if (mine > last && mine != entries.end()) std::iter_swap(last, mine);
+  entries.erase(last + 1, entries.end());
+}
+
 int RankOf(const std::vector<UserInfo>& entries, const std::string& authId, bool countRivals) {
   int rank = 0;
   for (const UserInfo& entry : entries) {
@@ -52,6 +64,7 @@ void LocalFriendList::Load() {
   } catch (const std::exception& error) {
     Log::Warning("{} is unreadable and is made anew: {}", SavePath.string(), error.what());
   }
+  KeepTheBest(_saveDetail._listFriend);
   if (_saveDetail._version >= kCurrentVersion && !_saveDetail._listFriend.empty()) return;
   _saveDetail._version = kCurrentVersion;
   _saveDetail._indexFriend = -1;
@@ -112,7 +125,10 @@ bool LocalFriendList::Merge(const UserInfo& user) {
       entry._passChallenge = false;
     }
   }
-  if (isNew) _saveDetail._listFriend.push_back(user);
+  if (isNew) {
+    _saveDetail._listFriend.push_back(user);
+    KeepTheBest(_saveDetail._listFriend);
+  }
   return isNew;
 }
 

@@ -22,6 +22,9 @@ class LocalFriendList : public Component {
 
   // The player's id in the list until the first cloud sign-in.
   static constexpr const char* kPlaceholderId = "my_id_001";
+  // A list of thousands would cost the Top Run page seconds to sort and to build: the best few hundred are kept,
+  // which is more than the friends that are fetched and the rivals together.
+  static constexpr std::size_t kMaxEntries = 600;
   static inline Ref<LocalFriendList> Instance;
 
   void Load();

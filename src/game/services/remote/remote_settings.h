@@ -1,4 +1,5 @@
-// Reads a remote setting. A key without a value, or with one of another type, gives the fallback.
+// Reads a remote setting. A key without a value, or with one of another type, gives the fallback; a number may come
+// as text.
 #pragma once
 
 #include <string>

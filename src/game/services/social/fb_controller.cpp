@@ -1,8 +1,11 @@
 #include "game/services/social/fb_controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/io/http.h"
 #include "game/services/analytics/firebase_analytics.h"
 #include "game/services/kept_instance.h"
 #include "platform/json_file.h"
@@ -21,6 +24,7 @@ using StateLogin = SocialController::StateLogin;
 const std::vector<std::string> PERMISSIONS = {"public_profile", "email", "user_friends"};
 constexpr const char* GET_ME = "/me?fields=name,id,picture.type(large)";
 constexpr const char* GET_FRIEND = "me/friends?fields=id,name,picture.type(large)";
+constexpr int kFriendPage = 100;
 
 platform::SocialNetwork& Network() { return platform::Services::Get().Social(); }
 
@@ -99,15 +103,27 @@ void FBController::OnProfile(const platform::Answer& answer) {
 
 void FBController::GetFriendList() {
   Firebase_Analytics::Analytics_Facebook("GetFriend_Start");
-  Network().Get(GET_FRIEND, WhileAlive(this, &FBController::OnFriends));
+  _friendLists.Begin();
+  _friendsListed = 0;
+  AskFriends("");
+}
+
+void FBController::AskFriends(const std::string& after) {
+  std::string query = fmt::format("{}&limit={}", GET_FRIEND, kFriendPage);
+  if (!after.empty()) query += "&after=" + Http::Escape(after);
+  Network().Get(query, WhileCurrent(this, &FBController::_friendLists, &FBController::OnFriends));
 }
 
 void FBController::OnFriends(const platform::Answer& answer) {
-  _completeLoadFriend = true;
-  const Json entries = Member(Body(answer), "data");
-  if (!entries.is_array()) return;
-  Firebase_Analytics::Analytics_Facebook("GetFriend_Success");
+  const Json page = Body(answer);
+  const Json& entries = Member(page, "data");
+  if (!entries.is_array()) {
+    _completeLoadFriend = true;
+    return;
+  }
+  _friendsListed += entries.size();
   for (const Json& entry : entries) {
+    if (_friendList.size() >= kMaxFriends) break;
     UserInfo user;
     user._FB_ID = TextMember(entry, "id");
     if (!platform::IsSafeName(user._FB_ID)) continue;
@@ -115,6 +131,12 @@ void FBController::OnFriends(const platform::Answer& answer) {
     user._AvatarURL = Network().PictureAddress(user._FB_ID);
     AddFriend(user);
   }
+  // The pages given are counted too, so that a cursor that goes round cannot ask for ever.
+  const std::string after = TextMember(Member(page, "paging"), "after");
+  const bool more = !after.empty() && !entries.empty() && _friendsListed < kMaxFriends;
+  if (more && _friendList.size() < kMaxFriends) return AskFriends(after);
+  _completeLoadFriend = true;
+  Firebase_Analytics::Analytics_Facebook("GetFriend_Success");
 }
 
 void FBController::AddFriend(const UserInfo& user) {

@@ -1,11 +1,13 @@
 // Wraps the social network: the log-in, the player's profile and their friends.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/services/kept_instance.h"
 #include "game/services/social/social_controller.h"
 #include "platform/answer.h"
 
@@ -14,6 +16,8 @@ namespace vellora {
 class FBController : public Component {
  public:
   static inline Ref<FBController> Instance;
+  // The most friends that are asked of the social network; more pages are not fetched.
+  static constexpr int kMaxFriends = 500;
 
   void Initialize();
   void LoginFB();
@@ -39,6 +43,7 @@ class FBController : public Component {
   void OnInitComplete();
   void OnLoginResult(const platform::Answer& answer);
   void OnProfile(const platform::Answer& answer);
+  void AskFriends(const std::string& after);
   void OnFriends(const platform::Answer& answer);
   void OnScores(const platform::Answer& answer);
   void AddFriend(const UserInfo& user);
@@ -46,6 +51,9 @@ class FBController : public Component {
   bool _completeLoadMe = false;
   bool _completeLoadFriend = false;
   bool _completeLoadScore = false;
+  // Each friend list is asked page by page; the pages of an earlier one are dropped.
+  Attempts _friendLists;
+  std::size_t _friendsListed = 0;
 };
 
 }  // namespace vellora

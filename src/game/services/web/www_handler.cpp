@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/services/web/picture_header.h"
 #include "platform/safe_name.h"
+#include "platform/services.h"
 #include "platform/social_network.h"
 
 namespace vellora {
@@ -30,17 +31,18 @@ Result ShowDownload(const HttpResponse& response, ui::Image& image) {
   return response.Ok() && fits && image.SetPictureData(response.body) ? Result::Shown : Result::NotAPicture;
 }
 
-}  // namespace
+bool IsOnOwnPictureHost(std::string_view url) {
+  std::string_view host = platform::Config().socialPictureHost;
+  while (host.ends_with('/')) host.remove_suffix(1);
+  return !host.empty() && url.starts_with(host) && url.substr(host.size()).starts_with('/');
+}
 
-void WWWHandler::OnStarted() { _this = this; }
-
-void WWWHandler::LoadUrlToImage(const std::string& url, Ref<ui::Image> image) { Start(LoadImageAsync(url, image)); }
-
-Routine WWWHandler::LoadImageAsync(std::string url, Ref<ui::Image> image, std::function<void(Result)> onDone) {
+Routine LoadImage(std::string url, Ref<ui::Image> image, std::function<void(Result)> onDone, bool publicOnly) {
   Result result = Result::NothingCame;
   if (!url.starts_with(platform::kPortraitScheme)) {
     HttpRequest request = HttpRequest::Get(url);
     request.maxReplyBytes = kMaxBytes;
+    request.publicOnly = publicOnly;
     const HttpCall call = Http::Send(std::move(request));
     co_await Until([&] { return call.IsDone(); });
     if (image) result = ShowDownload(call.Response(), *image);
@@ -48,6 +50,21 @@ Routine WWWHandler::LoadImageAsync(std::string url, Ref<ui::Image> image, std::f
     result = ShowPortrait(url.substr(platform::kPortraitScheme.size()), *image);
   }
   if (onDone) onDone(result);
+}
+
+}  // namespace
+
+void WWWHandler::OnStarted() { _this = this; }
+
+void WWWHandler::LoadUrlToImage(const std::string& url, Ref<ui::Image> image) { Start(LoadImageAsync(url, image)); }
+
+Routine WWWHandler::LoadImageAsync(std::string url, Ref<ui::Image> image, std::function<void(Result)> onDone) {
+  return LoadImage(std::move(url), image, std::move(onDone), /*publicOnly=*/false);
+}
+
+Routine WWWHandler::LoadOthersImageAsync(std::string url, Ref<ui::Image> image, std::function<void(Result)> onDone) {
+  const bool publicOnly = !IsOnOwnPictureHost(url);
+  return LoadImage(std::move(url), image, std::move(onDone), publicOnly);
 }
 
 }  // namespace vellora

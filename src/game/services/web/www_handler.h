@@ -22,6 +22,9 @@ class WWWHandler : public Component {
   void LoadUrlToImage(const std::string& url, Ref<ui::Image> image);
   // The image keeps its old picture unless the result is Shown.
   static Routine LoadImageAsync(std::string url, Ref<ui::Image> image, std::function<void(Result)> onDone = {});
+  // For an address from another player's record: it may not reach this machine or its network, unless it is on the
+  // picture host that the player's own settings name.
+  static Routine LoadOthersImageAsync(std::string url, Ref<ui::Image> image, std::function<void(Result)> onDone = {});
 
   void OnStarted() override;
 };
