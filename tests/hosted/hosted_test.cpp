@@ -97,6 +97,11 @@ struct Relay::State {
       std::this_thread::sleep_for(50ms);
     }
     if (closing) return;
+    if (mode == Mode::Refusing) {
+      response.status = 403;
+      response.set_content(R"({"code":119,"error":"Permission denied."})", "application/json");
+      return;
+    }
     httplib::Client client(targetHost, targetPort);
     client.set_read_timeout(60, 0);
     httplib::Headers headers;

@@ -23,10 +23,10 @@ struct TestServers {
 };
 
 // A stand-in for a server on the loopback, which passes requests on, or falls silent for 30 seconds before it does,
-// or is stopped and refuses every connection.
+// or answers every request with a refusal, or is stopped and refuses every connection.
 class Relay {
  public:
-  enum class Mode { Pass, Slow, Stopped };
+  enum class Mode { Pass, Slow, Refusing, Stopped };
 
   explicit Relay(std::string target);
   ~Relay();

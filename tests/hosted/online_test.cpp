@@ -25,6 +25,9 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 // The reward for a first sign-in, which comes at the next start on the menu.
 constexpr const char* kLaterReward = "until \"You Unlocked\" 5\nwait 1.5\ntap @later\nwait 2\n";
 constexpr const char* kFriendsBoard = "tap @settingTab\nwait 1.5\ntap @topRunTitle\nwait 2\n";
+// A start on a day whose reward has not been taken: the calendar is put aside, and a short run played.
+constexpr const char* kRunPastTheCalendar =
+    "boot\nuntil \"Daily Rewards\" 5\nwait 2\nkey Escape\nwait 8\ntap @start\nautopilot 5\nstumble\nwait 3";
 constexpr const char* kLeaderboard = "tap @gameService\nwait 1.2\ntap @showLeaderboard\n";
 
 TEST_F(Online, TwoPlayersOnTwoServersSeeEachOtherAsFriendsAndOnTheLeaderboardOnceBefriended) {
@@ -75,7 +78,7 @@ TEST_F(Online, OnADeviceSignedInToTheSameAccountTheFurtherProgressArrivesAndTheO
   EXPECT_EQ(cloud["currentCoin"], 4321);
 }
 
-TEST_F(Online, AServerThatStopsOrAnswersAfterHalfAMinuteLosesNoProgressAndTheNextStartSyncs) {
+TEST_F(Online, AServerThatStopsAnswersAfterHalfAMinuteOrRefusesLosesNoProgressAndTheNextStartSyncs) {
   Relay relay(TestServers::Addresses().at(0));
   UseServer(relay.Address());
   SignInEarlier(TestServers::NewName("Ann"), {{"ActionPlay", 500}});
@@ -96,12 +99,15 @@ TEST_F(Online, AServerThatStopsOrAnswersAfterHalfAMinuteLosesNoProgressAndTheNex
 
   // The next start finds a server that keeps every answer for 30 seconds.
   relay.SetMode(Relay::Mode::Slow);
-  ASSERT_EQ(
-      PlayInAnotherProcess(
-          "boot\nuntil \"Daily Rewards\" 5\nwait 2\nkey Escape\nwait 8\ntap @start\nautopilot 5\nstumble\nwait 3"),
-      0);
+  ASSERT_EQ(PlayInAnotherProcess(kRunPastTheCalendar), 0);
+  const int slowPlays = StoredSave()["ActionPlay"];
+  EXPECT_GT(slowPlays, plays);
+
+  // Then one that refuses everything it is asked.
+  relay.SetMode(Relay::Mode::Refusing);
+  ASSERT_EQ(PlayInAnotherProcess(kRunPastTheCalendar), 0);
   const int morePlays = StoredSave()["ActionPlay"];
-  EXPECT_GT(morePlays, plays);
+  EXPECT_GT(morePlays, slowPlays);
 
   // The one after that syncs.
   relay.SetMode(Relay::Mode::Pass);
