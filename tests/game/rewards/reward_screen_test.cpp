@@ -184,9 +184,10 @@ TEST_F(RewardScreen, TheBackKeyLeavesItAloneAndTheLastDayLeavesNothingToClaim) {
   Play("key Escape\nwait 2\nabsent \"Tap to run\"\nabsent \"Are you sure?\"");
   Collect();
   ReachIdleMenu();
-  EXPECT_FALSE(Hud()._hudDailyRewardCollect->Owner().At("ready").IsActive());
-  Play("tap @HudDailyRewardCollect\nwait 1\nabsent @claim");
-  EXPECT_TRUE(Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().back()->_check->IsActive());
+  // Its last day is a pet, and the finished calendar's button leaves all the same.
+  EXPECT_EQ(Design()._FileVellora_30DayReward._SheetDay[27].type, 3);
+  Play("wait 2\nabsent @HudDailyRewardCollect");
+  EXPECT_FALSE(Hud()._hudDailyRewardCollect);
 }
 
 TEST_F(RewardScreen, TheClaimBadgeClaimsTheDayWhereItRisesAboveIt) {
