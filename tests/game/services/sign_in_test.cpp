@@ -8,6 +8,7 @@
 #include "game/services/social/fb_controller.h"
 #include "game/services/social/social_controller.h"
 #include "platform/local/database.h"
+#include "support/desktop_opener.h"
 
 namespace vellora::test {
 namespace {
@@ -162,7 +163,15 @@ TEST_F(SignIn, TheConsentLinksOpenTheRemoteWebPageOrElseTheShippedOne) {
   EXPECT_TRUE(Files::Exists(opened[1]));
 }
 
+TEST_F(SignIn, AConsentPageThatNoBrowserCouldShowIsNamedOnTheScreen) {
+  Boot();
+  const test::DesktopOpener desktop(3);
+  Play("wait 1\nabsent \"No web browser\"\ntap @privacyPolicy\nuntil \"No web browser\" 30\nexpect \"privacy.html\"");
+  Play("tap @accept\nwait 1\nabsent \"No web browser\"");
+}
+
 TEST_F(CloudSync, ASecondProfileTakesTheFurtherProgressAndNeverOverwritesIt) {
+
   SignInEarlier("Ann", {{"ActionPlay", 500}, {"currentCoin", 4321}});
   SwitchProfile("second");
   Boot();
