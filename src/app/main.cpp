@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <random>
+#include <string_view>
 #include <thread>
 
 #include "app/game_instance.h"
@@ -11,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/io/message_box.h"
 #include "engine/render/display.h"
+#include "engine/render/frame_pacer.h"
 
 namespace vellora {
 namespace {
@@ -18,11 +22,17 @@ namespace {
 using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 
-// Where the display does not pace the frames, these keep the game from spinning.
-constexpr auto kShortestFrame = 4ms;
+// Out of sight the game needs few frames.
 constexpr auto kShortestBackgroundFrame = 33ms;
 
 volatile std::sig_atomic_t interrupted = 0;
+
+// Frames keep to the monitor's pace even where the swap does not wait for it; VELLORA_UNPACED=1 lets them run as fast
+// as they can, for measuring how long they take.
+bool IsPaced() {
+  const char* unpaced = std::getenv("VELLORA_UNPACED");
+  return !unpaced || std::string_view(unpaced).empty() || std::string_view(unpaced) == "0";
+}
 
 void Play(const GameOptions& options) {
   for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { interrupted = 1; });
@@ -37,6 +47,8 @@ void Play(const GameOptions& options) {
   Audio::OpenDevice();
   game.Launch();
 
+  const bool paced = IsPaced();
+  FramePacer pacer(display->RefreshRate());
   for (Stopwatch::time_point last = Stopwatch::now(); !interrupted && !Application::IsQuitting();) {
     const Stopwatch::time_point now = Stopwatch::now();
     Input::PollWindow();
@@ -51,7 +63,10 @@ void Play(const GameOptions& options) {
     }
     Log::Guarded("drawing", [&] { display->Draw(); });
     display->Present();
-    std::this_thread::sleep_until(now + (Application::HasFocus() ? kShortestFrame : kShortestBackgroundFrame));
+    const Stopwatch::time_point presented = Stopwatch::now();
+    Stopwatch::time_point next = paced ? pacer.NextFrame(now, presented) : presented;
+    if (!Application::HasFocus()) next = std::max(next, now + kShortestBackgroundFrame);
+    std::this_thread::sleep_until(next);
   }
   game.Quit();
 }
@@ -62,6 +77,9 @@ void Play(const GameOptions& options) {
 int main(int argc, char** argv) {
   try {
     vellora::CommandLine commandLine("vellora [options]");
+    commandLine.AddNote(
+        "Frames keep to the monitor's refresh (60 a second when it is unknown), even where the driver does not wait\n"
+        "for it. VELLORA_UNPACED=1 in the environment lets them run as fast as they can, for measuring frame times.");
     if (commandLine.Parse(argc, argv)) vellora::Play(commandLine.Game());
     return 0;
   } catch (const std::exception& error) {
