@@ -4,7 +4,6 @@
 
 #include "engine/io/files.h"
 #include "engine/io/links.h"
-#include "engine/ui/interface.h"
 #include "game/services/friends/local_friend_list.h"
 
 namespace vellora::test {
@@ -52,14 +51,8 @@ TEST_F(OutsideTest, WithNoLinkAtAllTheSettingsPageClosesInOnItsSwitches) {
   BootToMenu("{}");
   Press("@settingTab");
   Play("wait 1");
-  const auto boxOf = [](const std::string& name) {
-    for (const ui::Visible& seen : ui::VisibleObjects())
-      if (seen.name == name) return seen.box;
-    ADD_FAILURE() << name << " is not shown";
-    return ui::Box{};
-  };
-  const ui::Box page = boxOf("settings");
-  const ui::Box switches = boxOf("switches");
+  const ui::Box page = BoxOf("settings");
+  const ui::Box switches = BoxOf("switches");
   EXPECT_NEAR(page.max.y - switches.max.y, switches.min.y - page.min.y, 1);
   EXPECT_LT(page.max.y - switches.max.y, 0.1f * page.Size().y);
 }
