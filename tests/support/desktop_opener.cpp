@@ -14,8 +14,7 @@ DesktopOpener::DesktopOpener(std::optional<int> exitStatus) {
   _searchPath = searchPath ? searchPath : "";
   if (exitStatus) {
     const auto program = _folder / "xdg-open";
-    std::ofstream(program) << fmt::format("#!/bin/sh\n: >\"{}\"\nexit {}\n", (_folder / "ran").string(),
-                                          *exitStatus);
+    std::ofstream(program) << fmt::format("#!/bin/sh\n: >\"{}\"\nexit {}\n", (_folder / "ran").string(), *exitStatus);
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
   }
   setenv("PATH", _folder.Path().c_str(), 1);

@@ -15,8 +15,7 @@ FramePacer::FramePacer(double refreshRate) {
   _period = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1 / refreshRate));
 }
 
-FramePacer::Stopwatch::time_point FramePacer::NextFrame(Stopwatch::time_point began,
-                                                        Stopwatch::time_point presented) {
+FramePacer::Stopwatch::time_point FramePacer::NextFrame(Stopwatch::time_point began, Stopwatch::time_point presented) {
   const bool held = presented - began >= std::chrono::duration_cast<Stopwatch::duration>(_period * kHeldShare);
   if (held) return _deadline = presented;
   // Fallen behind (the first frame, or a wait that woke far too late), the pace starts afresh from this frame rather

@@ -83,8 +83,8 @@ TEST(Links, ThePlayerCanBeToldWhenNothingOnTheDesktopOpensALink) {
       std::this_thread::sleep_for(100ms);
       MainThread::RunPosted();
     }
-    EXPECT_EQ(unopened, opener.unopened ? std::vector<std::string>{"https://a.example/terms"}
-                                        : std::vector<std::string>{});
+    EXPECT_EQ(unopened,
+              opener.unopened ? std::vector<std::string>{"https://a.example/terms"} : std::vector<std::string>{});
   }
 }
 

@@ -171,7 +171,6 @@ TEST_F(SignIn, AConsentPageThatNoBrowserCouldShowIsNamedOnTheScreen) {
 }
 
 TEST_F(CloudSync, ASecondProfileTakesTheFurtherProgressAndNeverOverwritesIt) {
-
   SignInEarlier("Ann", {{"ActionPlay", 500}, {"currentCoin", 4321}});
   SwitchProfile("second");
   Boot();

@@ -26,7 +26,9 @@ struct Draft {
 
 bool IsBlank(const Glyph& glyph) { return glyph.character <= ' '; }
 
-bool IsFigure(char32_t character) { return (character >= '0' && character <= '9') || character == ',' || character == '.'; }
+bool IsFigure(char32_t character) {
+  return (character >= '0' && character <= '9') || character == ',' || character == '.';
+}
 
 // The room that the typeface leaves around a zero, which is how far apart it means its figures to stand.
 float FigureGap(Font& font) {
