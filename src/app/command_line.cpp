@@ -98,7 +98,6 @@ void CommandLine::PrintHelp() const {
   fmt::print("Usage: {}\n\n", _usage);
   for (const Option& option : _options)
     fmt::print("  {:<20}{}\n", option.name + ' ' + option.valueName, option.meaning);
-  for (const std::string& note : _notes) fmt::print("\n{}\n", note);
 }
 
 }  // namespace vellora

@@ -38,9 +38,6 @@ class CommandLine {
   void AddOption(std::string name, std::string valueName, std::string meaning,
                  std::function<void(const std::string&)> apply);
 
-  // Lines that the help prints after the options.
-  void AddNote(std::string note) { _notes.push_back(std::move(note)); }
-
   // False when --help or --version has been answered and there is nothing left to do. Throws UsageError.
   bool Parse(int argc, const char* const* argv);
 
@@ -61,7 +58,6 @@ class CommandLine {
   bool _answered = false;
   std::vector<Option> _options;
   std::vector<std::string> _operands;
-  std::vector<std::string> _notes;
   GameOptions _game;
 };
 

@@ -1,10 +1,7 @@
-#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <random>
-#include <string_view>
 #include <thread>
 
 #include "app/game_instance.h"
@@ -19,20 +16,9 @@
 namespace vellora {
 namespace {
 
-using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 
-// Out of sight the game needs few frames.
-constexpr auto kShortestBackgroundFrame = 33ms;
-
 volatile std::sig_atomic_t interrupted = 0;
-
-// Frames keep to the monitor's pace even where the swap does not wait for it; VELLORA_UNPACED=1 lets them run as fast
-// as they can, for measuring how long they take.
-bool IsPaced() {
-  const char* unpaced = std::getenv("VELLORA_UNPACED");
-  return !unpaced || std::string_view(unpaced).empty() || std::string_view(unpaced) == "0";
-}
 
 void Play(const GameOptions& options) {
   for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { interrupted = 1; });
@@ -44,11 +30,10 @@ void Play(const GameOptions& options) {
   GameInstance game(options);
   display.emplace(DisplayOptions{"Vellora", options.width, options.height, options.fullscreen});
   Screen::SetSize(display->Width(), display->Height());
+  FramePacer pacer(display->RefreshRate(), FramePacer::Wanted());
   Audio::OpenDevice();
   game.Launch();
 
-  const bool paced = IsPaced();
-  FramePacer pacer(display->RefreshRate());
   for (Stopwatch::time_point last = Stopwatch::now(); !interrupted && !Application::IsQuitting();) {
     const Stopwatch::time_point now = Stopwatch::now();
     Input::PollWindow();
@@ -63,10 +48,7 @@ void Play(const GameOptions& options) {
     }
     Log::Guarded("drawing", [&] { display->Draw(); });
     display->Present();
-    const Stopwatch::time_point presented = Stopwatch::now();
-    Stopwatch::time_point next = paced ? pacer.NextFrame(now, presented) : presented;
-    if (!Application::HasFocus()) next = std::max(next, now + kShortestBackgroundFrame);
-    std::this_thread::sleep_until(next);
+    std::this_thread::sleep_until(pacer.NextFrame(now, Stopwatch::now(), !Application::HasFocus()));
   }
   game.Quit();
 }
@@ -77,9 +59,6 @@ void Play(const GameOptions& options) {
 int main(int argc, char** argv) {
   try {
     vellora::CommandLine commandLine("vellora [options]");
-    commandLine.AddNote(
-        "Frames keep to the monitor's refresh (60 a second when it is unknown), even where the driver does not wait\n"
-        "for it. VELLORA_UNPACED=1 in the environment lets them run as fast as they can, for measuring frame times.");
     if (commandLine.Parse(argc, argv)) vellora::Play(commandLine.Game());
     return 0;
   } catch (const std::exception& error) {

@@ -10,7 +10,6 @@
 namespace vellora {
 namespace {
 
-using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 class Program : public ::testing::Test {
@@ -51,7 +50,7 @@ TEST_F(Program, WhatKeepsItFromStartingIsSaidInOneLine) {
     EXPECT_THAT(outcome.errors, HasSubstr(message));
     EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
   }
-  EXPECT_THAT(Run("vellora --help").output, AllOf(HasSubstr("--offline"), HasSubstr("VELLORA_UNPACED=1")));
+  EXPECT_THAT(Run("vellora --help").output, HasSubstr("--offline"));
   EXPECT_THAT(Run("vellora --version").output, ::testing::StartsWith("Vellora 1."));
 }
 

@@ -1,5 +1,9 @@
 #include "engine/render/frame_pacer.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 namespace vellora {
 namespace {
 
@@ -10,12 +14,23 @@ constexpr double kHeldShare = 0.9;
 
 }  // namespace
 
-FramePacer::FramePacer(double refreshRate) {
+FramePacer::FramePacer(double refreshRate, bool paced) : _paced(paced) {
   if (refreshRate < kSlowestMonitor || refreshRate > kFastestMonitor) refreshRate = kUnknownRefreshRate;
   _period = std::chrono::duration_cast<Stopwatch::duration>(std::chrono::duration<double>(1 / refreshRate));
 }
 
-FramePacer::Stopwatch::time_point FramePacer::NextFrame(Stopwatch::time_point began, Stopwatch::time_point presented) {
+bool FramePacer::Wanted() {
+  const char* unpaced = std::getenv("VELLORA_UNPACED");
+  return !unpaced || std::string_view(unpaced).empty() || std::string_view(unpaced) == "0";
+}
+
+FramePacer::Stopwatch::time_point FramePacer::NextFrame(Stopwatch::time_point began, Stopwatch::time_point presented,
+                                                        bool inBackground) {
+  const Stopwatch::time_point next = _paced ? Paced(began, presented) : presented;
+  return inBackground ? std::max(next, began + kShortestBackgroundFrame) : next;
+}
+
+FramePacer::Stopwatch::time_point FramePacer::Paced(Stopwatch::time_point began, Stopwatch::time_point presented) {
   const bool held = presented - began >= std::chrono::duration_cast<Stopwatch::duration>(_period * kHeldShare);
   if (held) return _deadline = presented;
   // Fallen behind (the first frame, or a wait that woke far too late), the pace starts afresh from this frame rather
