@@ -11,16 +11,12 @@
 #include "engine/input/input.h"
 #include "engine/io/message_box.h"
 #include "engine/render/display.h"
+#include "engine/render/frame_pacer.h"
 
 namespace vellora {
 namespace {
 
-using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
-
-// Where the display does not pace the frames, these keep the game from spinning.
-constexpr auto kShortestFrame = 4ms;
-constexpr auto kShortestBackgroundFrame = 33ms;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -34,6 +30,7 @@ void Play(const GameOptions& options) {
   GameInstance game(options);
   display.emplace(DisplayOptions{"Vellora", options.width, options.height, options.fullscreen});
   Screen::SetSize(display->Width(), display->Height());
+  FramePacer pacer(display->RefreshRate(), FramePacer::Wanted());
   Audio::OpenDevice();
   game.Launch();
 
@@ -51,7 +48,7 @@ void Play(const GameOptions& options) {
     }
     Log::Guarded("drawing", [&] { display->Draw(); });
     display->Present();
-    std::this_thread::sleep_until(now + (Application::HasFocus() ? kShortestFrame : kShortestBackgroundFrame));
+    std::this_thread::sleep_until(pacer.NextFrame(now, Stopwatch::now(), !Application::HasFocus()));
   }
   game.Quit();
 }

@@ -104,6 +104,12 @@ int Display::Height() const {
 
 void Display::Draw() { Renderer::Draw(Width(), Height()); }
 
+double Display::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (_offscreen || SDL_GetWindowDisplayMode(_window, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 void Display::Present() {
   if (_offscreen) {
     glFinish();

@@ -30,6 +30,8 @@ class Display {
   int Width() const;
   int Height() const;
   SDL_Window* Window() const { return _window; }
+  // Of the monitor that shows the window, in frames a second; 0 when unknown or offscreen.
+  double RefreshRate() const;
 
   // Draws the cameras and the overlay as they are now.
   void Draw();

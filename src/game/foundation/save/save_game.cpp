@@ -52,6 +52,8 @@ void SaveGame::OnFrame() {
   msStart = 0;
 }
 
+void SaveGame::StoreSoon() { msStart = kSecondsBetweenStores; }
+
 void SaveGame::OnFocus(bool hasFocus) {
   if (!hasFocus) OnQuit();
 }

@@ -70,6 +70,8 @@ class SaveGame : public Component {
   /// Writes the JSON form, or the binary form when that fails. Returns the path written: empty when
   /// neither could be, in which case the last good file is untouched.
   std::string DataSave();
+  /// Brings the periodic store forward to the next frame that may take it, for a change that should not wait.
+  void StoreSoon();
   std::string DataSave(const std::string& savePathjson, const std::string& savePathBinary);
   static std::string DataSave(const DataSaveDetailNew& datToSave, const std::string& savePathjson,
                               const std::string& savePathBinary);
