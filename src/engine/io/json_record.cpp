@@ -3,8 +3,8 @@
 namespace vellora::JsonRecord {
 
 Json Parse(std::string_view text) {
-  // Copying a tree recurses, so an outside text must not be able to make a bottomless one.
-  constexpr int kMaxDepth = 64;
+  // Copying and printing a tree recurse, so an outside text must not be able to make a bottomless one. The parser
+  // itself does not, and the check stops it before the deep part is built.
   const auto checkDepth = [](int depth, Json::parse_event_t, Json&) {
     if (depth > kMaxDepth) throw JsonError("nested too deeply");
     return true;
