@@ -37,7 +37,8 @@ void Play(const GameOptions& options) {
   Audio::OpenDevice();
   game.Launch();
 
-  for (Stopwatch::time_point last = Stopwatch::now(); !interrupted && !Application::IsQuitting();) {
+  for (Stopwatch::time_point last = Stopwatch::now();
+       !interrupted && !Application::IsQuitting() && !display->IsLost();) {
     const Stopwatch::time_point now = Stopwatch::now();
     Input::PollWindow();
     try {
@@ -53,6 +54,7 @@ void Play(const GameOptions& options) {
     display->Present();
     std::this_thread::sleep_until(now + (Application::HasFocus() ? kShortestFrame : kShortestBackgroundFrame));
   }
+  if (display->IsLost()) fmt::print(stderr, "vellora: the display has gone; the game stores and stops\n");
   game.Quit();
 }
 
