@@ -1,6 +1,7 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -24,7 +25,20 @@ constexpr auto kShortestBackgroundFrame = 33ms;
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void Play(const GameOptions& options) {
+// Says why the game has to stop: first on standard error, then in a box, since a game started from the desktop has
+// nobody reading its standard error. The box waits for a click that may never come, and the frame loop that would
+// see a signal has stopped, so the signals end the game at once while it is up.
+void ReportFailure(const std::exception& error) {
+  fmt::print(stderr, "vellora: {}\n", error.what());
+  std::fflush(stderr);
+  for (const int number : {SIGINT, SIGTERM}) std::signal(number, SIG_DFL);
+  std::string reason = fmt::format("{}.", error.what());
+  reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  MessageBox{"Vellora has to stop", reason, {"Quit"}, true}.ShowNow();
+}
+
+// Says whether the game quit normally.
+bool Play(const GameOptions& options) {
   for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { interrupted = 1; });
   std::signal(SIGPIPE, SIG_IGN);
   Random::Seed(std::random_device()());
@@ -44,11 +58,8 @@ void Play(const GameOptions& options) {
     try {
       game.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     } catch (const std::exception& error) {
-      // A game started from the desktop has nobody reading its standard error.
-      std::string reason = fmt::format("{}.", error.what());
-      reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-      MessageBox{"Vellora has to stop", reason, {"Quit"}, true}.ShowNow();
-      throw;
+      ReportFailure(error);
+      return false;
     }
     Log::Guarded("drawing", [&] { display->Draw(); });
     display->Present();
@@ -56,6 +67,7 @@ void Play(const GameOptions& options) {
   }
   if (display->IsLost()) fmt::print(stderr, "vellora: the display has gone; the game stores and stops\n");
   game.Quit();
+  return true;
 }
 
 }  // namespace
@@ -64,8 +76,7 @@ void Play(const GameOptions& options) {
 int main(int argc, char** argv) {
   try {
     vellora::CommandLine commandLine("vellora [options]");
-    if (commandLine.Parse(argc, argv)) vellora::Play(commandLine.Game());
-    return 0;
+    return !commandLine.Parse(argc, argv) || vellora::Play(commandLine.Game()) ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "vellora: {}\n", error.what());
     return 1;
