@@ -94,9 +94,7 @@ bool Exists(const Path& path) {
   return std::filesystem::exists(path, ignored);
 }
 
-std::string Read(const Path& path, std::size_t limit) {
-  return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(limit);
-}
+std::string Read(const Path& path, std::size_t limit) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(limit); }
 
 void Write(const Path& path, std::string_view bytes) {
   MakeFolderFor(path);

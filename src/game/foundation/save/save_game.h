@@ -186,7 +186,7 @@ class SaveGame : public Component {
   void ClampIndexes();
   void RestoreChoices();
 
-  float msStart = 0;  // seconds since the last periodic store
+  float msStart = 0;             // seconds since the last periodic store
   bool _keepStoredSave = false;  // the design data could not take the save, which is then left as it is
   bool _storeFailing = false;
 };

@@ -156,8 +156,8 @@ void HudController::LoadHudGameService() {
     // The answer may come after the scene has gone.
     if (SaveGame::_this) SaveGame::Data()._signInGoogle = success;
   });
-  LoadingMini::Instance->Start(LoadingMini::AwaitService([answer] { return answer->has_value(); },
-                                                         kGameServiceSeconds, kGameServiceSilent));
+  LoadingMini::Instance->Start(
+      LoadingMini::AwaitService([answer] { return answer->has_value(); }, kGameServiceSeconds, kGameServiceSilent));
 }
 
 void HudController::LoadHudEventPlaying(float delay) {
