@@ -15,7 +15,7 @@ namespace vellora {
 namespace {
 
 constexpr float kSecondsBetweenStores = 60;
-constexpr const char* kCannotStore = "Your progress can't be saved: the disk may be full. The game keeps trying.";
+constexpr const char* kCannotStore = "Your progress can't be saved. Is the disk full?";
 constexpr const char* kStoringAgain = "Your progress is saved again.";
 // Far beyond any save that play can make.
 constexpr std::size_t kSaveBytes = 16 << 20;
