@@ -108,8 +108,10 @@ TEST_F(Program, LosingTheXServerIsANormalQuitThatStores) {
       Xvfb -displayfd 3 -screen 0 800x450x24 -nolisten tcp 3>display 2>/dev/null & server=$!
       for i in $(seq 100); do [ -s display ] && break; sleep 0.1; done
       DISPLAY=:$(cat display) vellora & game=$!
-      while kill -0 $game && [ ! -f vellora/data.json ]; do sleep 0.2; done
+      while kill -0 $game && [ ! -f vellora/data.json ] && [ $SECONDS -lt 120 ]; do sleep 0.2; done
       sleep 1; rm vellora/data.json; kill -KILL $server
+      for i in $(seq 300); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+      kill -KILL $game 2>/dev/null && echo "still up"
       wait $game; echo "exit $?")");
   const Outcome outcome = Run("bash desktop");
   EXPECT_THAT(outcome.output, HasSubstr("exit 0")) << outcome.errors;
