@@ -1,5 +1,6 @@
 #include "game/screens/loading/loading_mini.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/core/binder.h"
@@ -84,15 +85,16 @@ Routine LoadingMini::ShowNotice() {
 }
 
 Routine LoadingMini::AwaitService(std::function<bool()> answered, double seconds, std::string notice) {
-  bool cancelled = false;
+  // Shared, since the overlay keeps the way out for as long as it lives.
+  const auto cancelled = std::make_shared<bool>(false);
   Instance->SetInLoading();
-  Instance->OfferCancel([&cancelled] { cancelled = true; });
+  Instance->OfferCancel([cancelled] { *cancelled = true; });
   const DateTime start = Clock::Now();
   const auto ranOut = [&] { return (Clock::Now() - start).TotalSeconds() > seconds; };
-  co_await Until([&] { return answered() || cancelled || ranOut(); });
+  co_await Until([&] { return answered() || *cancelled || ranOut(); });
 
   Instance->WithdrawCancel();
-  if (!answered() && !cancelled) Instance->Notify(notice);
+  if (!answered() && !*cancelled) Instance->Notify(notice);
   Instance->SetOutLoading();
 }
 
