@@ -68,7 +68,8 @@ class SaveGame : public Component {
   void DataLoad();
   void DataLoad(const std::string& savePathjson, const std::string& savePathBinary);
   /// Writes the JSON form, or the binary form when that fails. Returns the path written: empty when
-  /// neither could be, in which case the last good file is untouched.
+  /// neither could be, in which case the last good file is untouched. The player hears of the first failure,
+  /// and of the store that comes after it.
   std::string DataSave();
   /// Brings the periodic store forward to the next frame that may take it, for a change that should not wait.
   void StoreSoon();
@@ -180,12 +181,16 @@ class SaveGame : public Component {
 
  private:
   bool TryLoad(const std::string& path, DataSaveDetailNew (*decode)(std::string_view));
+  void FitToDesign(const std::string& path);
+  void ReportStore(bool stored);
   void FitCollections();
   void FitFixedLists();
   void ClampIndexes();
   void RestoreChoices();
 
-  float msStart = 0;  // seconds since the last periodic store
+  float msStart = 0;             // seconds since the last periodic store
+  bool _keepStoredSave = false;  // the design data could not take the save, which is then left as it is
+  bool _storeFailing = false;
 };
 
 }  // namespace vellora
