@@ -8,7 +8,7 @@ add_library(common INTERFACE)
 target_link_libraries(common INTERFACE PkgConfig::Fmt Threads::Threads)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer vorbisfile glesv2 egl bullet-float64 freetype2 pugixml libcrypto zlib libcurl)
+                  sdl2 SDL2_image SDL2_mixer x11 vorbisfile glesv2 egl bullet-float64 freetype2 pugixml libcrypto zlib libcurl)
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::EngineLibraries tinygltf)
 if(VELLORA_DEVELOPER)

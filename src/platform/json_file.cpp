@@ -1,20 +1,20 @@
 #include "platform/json_file.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/json_record.h"
 #include "platform/cloud.h"
 
 namespace vellora::platform {
 namespace {
 
-// Copying and printing JSON recurse, so what is nested deeper than any real answer is dropped.
-constexpr int kMaxDepth = 32;
-
+// Malformed text, or text nested too deeply to copy safely, reads as null.
 Json Parse(std::string_view text) {
-  const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
-  return Json::parse(text, shallow, /*allow_exceptions=*/false);
+  try {
+    return JsonRecord::Parse(text);
+  } catch (const JsonError&) {
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -24,13 +24,15 @@ Json ParseJsonObject(std::string_view text) {
   return json.is_object() ? json : Json::object();
 }
 
-Json ReadJsonObject(const std::filesystem::path& file) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(file, ignored)) return Json::object();
-  std::ifstream stream(file, std::ios::binary);
-  Json json = Parse(std::string(std::istreambuf_iterator<char>(stream), {}));
-  if (json.is_object()) return json;
-  Log::Warning("{} is not a JSON object and is ignored", file.string());
+Json ReadJsonObject(const std::filesystem::path& file, std::size_t limit) {
+  if (!Files::Exists(file)) return Json::object();
+  try {
+    Json json = Parse(Files::Read(file, limit));
+    if (json.is_object()) return json;
+    Log::Warning("{} is not a JSON object and is ignored", file.string());
+  } catch (const FileError& error) {
+    Log::Warning("{} is ignored: {}", file.string(), error.what());
+  }
   return Json::object();
 }
 

@@ -1,6 +1,7 @@
 // Forgiving reads of JSON that came from outside. For source files only: the include is heavy.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,9 +11,9 @@ namespace vellora::platform {
 
 using Json = nlohmann::ordered_json;
 
-// Anything but a JSON object, a missing file too, gives an empty object.
+// Anything but a JSON object, a missing file too, gives an empty object; so does text nested too deeply to copy.
 Json ParseJsonObject(std::string_view text);
-Json ReadJsonObject(const std::filesystem::path& file);
+Json ReadJsonObject(const std::filesystem::path& file, std::size_t limit = 1 << 20);
 
 // A member that is missing or of another type gives null, the fallback or 0.
 const Json& Member(const Json& object, const std::string& name);

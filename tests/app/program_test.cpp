@@ -67,26 +67,57 @@ TEST_F(Program, OpensAResizableWindowAndQuitsNormallyOnSigterm) {
   EXPECT_TRUE(Files::Exists(scratch / "vellora/data.json"));
 }
 
-TEST_F(Program, DamagedDesignTablesAreShownOnTheDesktopBeforeItStops) {
+// The line is on standard error before the box opens, and the box gives way to a click or to either signal at once.
+TEST_F(Program, DamagedDesignTablesAreSaidAndShownOnTheDesktopBeforeItStops) {
   std::filesystem::create_directory(scratch / "content");
   test::LinkContentInto(scratch / "content");
   const std::filesystem::path tables = scratch / "content/Design/GameDesign";
   const std::string whole = Files::Read(tables);
   std::filesystem::remove(tables);
   Files::Write(tables, whole.substr(0, 30'000));
-  // xdotool's search passes over the desktop's message box, so xwininfo finds it by its title.
+  const std::pair<const char*, const char*> ends[] = {
+      {R"(xdotool key --window "$box" Return)", "exit 1"},
+      {"kill -TERM $game", "exit 143"},
+      {"kill -INT $game", "exit 130"},
+  };
+  for (const auto& [end, exitLine] : ends) {
+    // xdotool's search passes over the desktop's message box, so xwininfo finds it by its title.
+    Files::Write(scratch / "desktop", fmt::format(R"(
+        vellora --content-dir content & game=$!
+        until box=$(xwininfo -name 'Vellora has to stop' 2>/dev/null | awk '/Window id/ {{print $4}}'); [ -n "$box" ]; do
+          kill -0 $game && [ $SECONDS -lt 120 ] || break; sleep 0.2
+        done
+        echo "box $box"; grep -q 'cannot be read' errors && echo "said first"
+        if [ -n "$box" ]; then {}; else kill $game; fi
+        for i in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+        kill -KILL $game 2>/dev/null && echo "still up"
+        wait $game; echo "exit $?")",
+                                                  end));
+    const Outcome outcome = Run("xvfb-run -a bash desktop");
+    EXPECT_THAT(outcome.output, HasSubstr("box 0x")) << outcome.errors;
+    EXPECT_THAT(outcome.output, HasSubstr("said first"));
+    EXPECT_THAT(outcome.output, HasSubstr(exitLine)) << end;
+    EXPECT_THAT(outcome.errors, HasSubstr("the design tables (Design/GameDesign) cannot be read: the sheet "));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    EXPECT_FALSE(Files::Exists(scratch / "vellora/data.json"));
+  }
+}
+
+TEST_F(Program, LosingTheXServerIsANormalQuitThatStores) {
   Files::Write(scratch / "desktop", R"(
-      vellora --content-dir content & game=$!
-      until box=$(xwininfo -name 'Vellora has to stop' 2>/dev/null | awk '/Window id/ {print $4}'); [ -n "$box" ]; do
-        kill -0 $game && [ $SECONDS -lt 120 ] || break; sleep 0.2
-      done
-      echo "box $box"; if [ -n "$box" ]; then xdotool key --window "$box" Return; else kill $game; fi
+      Xvfb -displayfd 3 -screen 0 800x450x24 -nolisten tcp 3>display 2>/dev/null & server=$!
+      for i in $(seq 100); do [ -s display ] && break; sleep 0.1; done
+      DISPLAY=:$(cat display) vellora & game=$!
+      while kill -0 $game && [ ! -f vellora/data.json ] && [ $SECONDS -lt 120 ]; do sleep 0.2; done
+      sleep 1; rm vellora/data.json; kill -KILL $server
+      for i in $(seq 300); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+      kill -KILL $game 2>/dev/null && echo "still up"
       wait $game; echo "exit $?")");
-  const Outcome outcome = Run("xvfb-run -a bash desktop");
-  EXPECT_THAT(outcome.output, HasSubstr("box 0x")) << outcome.errors;
-  EXPECT_THAT(outcome.output, HasSubstr("exit 1"));
-  EXPECT_THAT(outcome.errors, HasSubstr("the design tables (Design/GameDesign) cannot be read: the sheet "));
-  EXPECT_FALSE(Files::Exists(scratch / "vellora/data.json"));
+  const Outcome outcome = Run("bash desktop");
+  EXPECT_THAT(outcome.output, HasSubstr("exit 0")) << outcome.errors;
+  EXPECT_THAT(outcome.errors, HasSubstr("the display has gone"));
+  EXPECT_THAT(outcome.errors, ::testing::Not(HasSubstr("X connection")));
+  EXPECT_TRUE(Files::Exists(scratch / "vellora/data.json"));
 }
 
 // A new player's first lessons, passed with real key presses. Each lesson waits for its key, so extra presses are

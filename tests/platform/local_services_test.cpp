@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 #include "engine/core/clock.h"
@@ -13,6 +15,7 @@
 #include "platform/local/local_game_service.h"
 #include "platform/local/local_notification_centre.h"
 #include "platform/local/local_social_network.h"
+#include "platform/local/secrets.h"
 #include "support/engine_test.h"
 #include "support/warnings.h"
 
@@ -190,6 +193,24 @@ TEST_F(LocalServices, AnalyticsThatCannotBeKeptAreReportedOnce) {
   const test::Warnings warnings;
   for (int step = 0; step < 3; ++step) analytics.Log("step", {{"n", step}});
   EXPECT_THAT(warnings.Texts(), testing::ElementsAre(HasSubstr("Events are not kept in")));
+}
+
+// A pipe in a file's place, or text nested too deeply to copy, reads as nothing, and a key is then made anew.
+TEST_F(LocalServices, FilesThatCannotBeTakenReadAsEmpty) {
+  const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  Files::Write(data / "deep.json", deep);
+  mkfifo((data / "pipe").c_str(), 0600);
+  mkfifo((data / "cat.key").c_str(), 0600);
+  const test::Warnings warnings;
+  EXPECT_EQ(ParseJsonObject(deep), Json::object());
+  EXPECT_EQ(ReadJsonObject(data / "deep.json"), Json::object());
+  EXPECT_EQ(ReadJsonObject(data / "pipe"), Json::object());
+  EXPECT_EQ(ReadPrivateFile(data / "pipe"), "");
+  EXPECT_EQ(warnings.Texts().size(), 3u);
+
+  Client cat(data, "cat");
+  EXPECT_TRUE(cat.Ask(cat.games, &LocalGameService::SignIn).Ok());
+  EXPECT_EQ(ReadPrivateFile(data / "cat.key").size(), 64u);
 }
 
 TEST_F(LocalServices, ANotificationIsDeliveredOnceAtItsTimeUnlessCancelled) {

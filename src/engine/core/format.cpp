@@ -52,6 +52,7 @@ std::string FormatArgument(const TextArgument& argument, std::string_view form, 
 }  // namespace
 
 std::string FormatN0(double value) { return Grouped(value, 0); }
+long long WholeN0(double value) { return std::llround(value); }
 std::string FormatD2(int value) { return Padded(value, 2); }
 
 std::string FormatArguments(std::string_view pattern, std::span<const TextArgument> arguments) {

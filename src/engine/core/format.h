@@ -12,6 +12,8 @@ namespace vellora {
 
 // Rounded to a whole number, with group separators: "12,345".
 std::string FormatN0(double value);
+// The whole number that FormatN0 shows, for reporting a value as the player has seen it.
+long long WholeN0(double value);
 // At least two digits: "07".
 std::string FormatD2(int value);
 

@@ -19,7 +19,8 @@ using KeySet = std::set<std::string, std::less<>>;
 
 // What arrived for one frame.
 struct Arrivals {
-  KeySet pressed, typed;
+  KeySet pressed;
+  std::vector<Keystroke> keystrokes;
   std::string text;
   Vec2 wheel{0};
 };
@@ -89,9 +90,12 @@ bool HasTouchDevice() { return state.touchDevice; }
 void SetHasTouchDevice(bool present) { state.touchDevice = present; }
 
 bool KeyPressed(std::string_view name) { return state.now.pressed.contains(ToUpper(name)); }
-bool KeyTyped(std::string_view name) { return state.now.typed.contains(ToUpper(name)); }
+bool KeyTyped(std::string_view name) {
+  return std::ranges::find(state.now.keystrokes, ToUpper(name), &Keystroke::key) != state.now.keystrokes.end();
+}
 bool KeyHeld(std::string_view name) { return state.held.contains(ToUpper(name)); }
 
+std::span<const Keystroke> Keystrokes() { return state.now.keystrokes; }
 const std::string& TypedText() { return state.now.text; }
 void SetTyping(bool typing) { state.typing = typing; }
 bool IsTyping() { return state.typing; }
@@ -111,14 +115,17 @@ void FeedFinger(int id, TouchPhase phase, Vec2 position) {
 
 void FeedKey(std::string_view name, bool down) {
   const std::string key = ToUpper(name);
-  if (down) state.next.typed.insert(key);
+  if (down) state.next.keystrokes.push_back({.key = key});
   const bool changed = down ? state.held.insert(key).second : state.held.erase(key) > 0;
   if (!changed) return;
   if (down) state.next.pressed.insert(key);
   if (!down || !state.typing) FeedKeyAsFingers(key, down);
 }
 
-void FeedText(std::string_view text) { state.next.text += text; }
+void FeedText(std::string_view text) {
+  state.next.text += text;
+  state.next.keystrokes.push_back({.text = std::string(text)});
+}
 void FeedMouseMove(Vec2 position) { FeedFinger(kMouseFinger, TouchPhase::Moved, position); }
 void FeedWheel(Vec2 notches) { state.next.wheel += notches; }
 

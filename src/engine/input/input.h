@@ -39,6 +39,15 @@ bool KeyPressed(std::string_view name);
 // Also true when the held key repeats, for editing text.
 bool KeyTyped(std::string_view name);
 bool KeyHeld(std::string_view name);
+
+// One step of editing text: characters typed, or else a key that went down or repeated, by its upper-case name.
+// A fast typist puts several into one frame, and their order matters ("ab", Backspace, "c" is "ac").
+struct Keystroke {
+  std::string text;
+  std::string key;
+};
+// This frame's, in the order they came.
+std::span<const Keystroke> Keystrokes();
 inline bool BackPressed() { return KeyPressed("Escape"); }
 
 // For a screen that lies over the whole game: until the claim is released, the back key calls the latest claimant's

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -14,9 +15,13 @@ namespace {
 
 Path persistentFolder;
 
+[[noreturn]] void Fail(std::string_view action, const Path& path, std::string_view cause) {
+  throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), cause));
+}
+
 [[noreturn]] void Fail(std::string_view action, const Path& path,
                        std::error_code cause = {errno, std::generic_category()}) {
-  throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), cause.message()));
+  Fail(action, path, cause.message());
 }
 
 class OpenFile {
@@ -29,14 +34,29 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() { close(_descriptor); }
 
-  std::string ReadAll() const {
+  std::string ReadAll(std::size_t limit) const {
+    ExpectRegular("read", limit);
     std::string bytes;
     char buffer[1 << 15];
     for (ssize_t count; (count = read(_descriptor, buffer, sizeof buffer)) != 0;) {
       if (count < 0 && errno != EINTR) Fail("read", _path);
       if (count > 0) bytes.append(buffer, count);
+      // Checked as it goes too, for a file that grows while it is read.
+      if (bytes.size() > limit) TooLarge(limit);
     }
     return bytes;
+  }
+
+  // A pipe, a socket or a device in the place of a file could block the game, or never end.
+  void ExpectRegular(std::string_view action, std::size_t limit = std::string::npos) const {
+    struct stat status {};
+    if (fstat(_descriptor, &status) != 0) Fail(action, _path);
+    if (!S_ISREG(status.st_mode)) Fail(action, _path, "it is not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) TooLarge(limit);
+  }
+
+  [[noreturn]] void TooLarge(std::size_t limit) const {
+    Fail("read", _path, fmt::format("it is larger than {} bytes", limit));
   }
 
   void WriteAll(std::string_view bytes) const {
@@ -74,7 +94,7 @@ bool Exists(const Path& path) {
   return std::filesystem::exists(path, ignored);
 }
 
-std::string Read(const Path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+std::string Read(const Path& path, std::size_t limit) { return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll(limit); }
 
 void Write(const Path& path, std::string_view bytes) {
   MakeFolderFor(path);
@@ -94,7 +114,9 @@ void Write(const Path& path, std::string_view bytes) {
 
 void Append(const Path& path, std::string_view bytes) {
   MakeFolderFor(path);
-  OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+  file.ExpectRegular("add to");
+  file.WriteAll(bytes);
 }
 
 void Remove(const Path& path) {

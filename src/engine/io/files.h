@@ -1,6 +1,7 @@
 // Reading and writing whole files. Bytes travel in std::string.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -19,8 +20,12 @@ namespace Files {
 
 using Path = std::filesystem::path;
 
+// Reads are of regular files only, and never wait: a pipe or a device in a file's place is refused, as is a file of
+// more bytes than the limit, which each caller sets to fit what it reads.
+inline constexpr std::size_t kReadLimit = 64 << 20;
+
 bool Exists(const Path& path);
-std::string Read(const Path& path);
+std::string Read(const Path& path, std::size_t limit = kReadLimit);
 // Files and folders that these make are for their owner alone.
 // Replaces the file whole or not at all: a temporary file is written, flushed and renamed. Makes missing folders.
 void Write(const Path& path, std::string_view bytes);

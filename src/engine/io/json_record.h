@@ -35,7 +35,10 @@ using Json = nlohmann::ordered_json;
 template <class T>
 struct Converter {};
 
-// Throws JsonError for malformed or very deeply nested text.
+// Deeper than any file of ours, and far from what the stack can take.
+inline constexpr int kMaxDepth = 64;
+
+// Throws JsonError for malformed text, or text nested more than kMaxDepth deep. Every reader of outside JSON uses it.
 Json Parse(std::string_view text);
 // Compact, with U+FFFD for malformed UTF-8.
 std::string Dump(const Json& json);

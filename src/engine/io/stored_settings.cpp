@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/json_record.h"
 
 namespace vellora::StoredSettings {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kFileName = "preferences.json";
+constexpr std::size_t kFileBytes = 1 << 20;
 
 std::optional<Json> values;
 Json stored;
@@ -22,7 +24,7 @@ Json& Values() {
   stored = Json::object();
   try {
     const Files::Path path = Files::Persistent(kFileName);
-    if (Files::Exists(path)) stored.update(Json::parse(Files::Read(path)));
+    if (Files::Exists(path)) stored.update(Json(JsonRecord::Parse(Files::Read(path, kFileBytes))));
   } catch (const std::exception& error) {
     Log::Warning("The stored settings start afresh: {}", error.what());
   }

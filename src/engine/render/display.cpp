@@ -52,7 +52,7 @@ Display::Display(const DisplayOptions& options) : _offscreen(options.offscreen) 
 
 Display::~Display() {
   _open = nullptr;
-  Close();
+  if (!_lost) Close();
 }
 
 void Display::Open(const DisplayOptions& options) {
@@ -73,6 +73,7 @@ void Display::Open(const DisplayOptions& options) {
                              options.height, flags);
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) Fail("the graphics driver does not offer OpenGL ES 3");
+  WatchConnection();
 
   SDL_SetWindowMinimumSize(_window, std::min(kSmallestWidth, options.width), std::min(kSmallestHeight, options.height));
   // Best is to wait for the monitor only when the frame is on time.
@@ -103,6 +104,12 @@ int Display::Height() const {
 }
 
 void Display::Draw() { Renderer::Draw(Width(), Height()); }
+
+double Display::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (_offscreen || SDL_GetWindowDisplayMode(_window, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
 
 void Display::Present() {
   if (_offscreen) {

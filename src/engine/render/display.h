@@ -30,12 +30,18 @@ class Display {
   int Width() const;
   int Height() const;
   SDL_Window* Window() const { return _window; }
+  // Of the monitor that shows the window, in frames a second; 0 when unknown or offscreen.
+  double RefreshRate() const;
 
   // Draws the cameras and the overlay as they are now.
   void Draw();
 
   // Shows what was drawn; offscreen, waits until it is finished.
   void Present();
+
+  // The desktop has gone away, as when its X server is ended: the game should quit, and this display is left to
+  // the end of the process, since nothing on it can be closed any more.
+  bool IsLost() const { return _lost; }
 
   // What was drawn, before it is presented. Bitmap::SavePng stores it.
   Bitmap ReadBack() const;
@@ -47,12 +53,14 @@ class Display {
  private:
   void Open(const DisplayOptions& options);
   void Close();
+  void WatchConnection();
 
   static inline Display* _open = nullptr;
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _offscreen = false;
+  bool _lost = false;
 };
 
 }  // namespace vellora

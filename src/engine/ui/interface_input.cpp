@@ -82,13 +82,21 @@ void HandleWheel() {
   if (ScrollView* scroll = hit ? hit->GetInParent<ScrollView>() : nullptr) scroll->Wheel(notches);
 }
 
+// Every keystroke of the frame in its order, so that none of a quick burst is lost.
 void HandleTyping() {
-  if (Input::KeyPressed("Return")) TextInput::SetFocused(nullptr);
-  TextInput* input = TextInput::Focused();
-  if (Input::IsTyping() != (input != nullptr)) Input::SetTyping(input != nullptr);
-  if (!input) return;
-  input->Type(Input::TypedText());
-  if (Input::KeyTyped("Backspace")) input->Backspace();
+  for (const Input::Keystroke& stroke : Input::Keystrokes()) {
+    TextInput* input = TextInput::Focused();
+    if (!input) break;
+    if (stroke.key == "RETURN") {
+      TextInput::SetFocused(nullptr);
+    } else if (stroke.key == "BACKSPACE") {
+      input->Backspace();
+    } else if (!stroke.text.empty()) {
+      input->Type(stroke.text);
+    }
+  }
+  const bool typing = TextInput::Focused() != nullptr;
+  if (Input::IsTyping() != typing) Input::SetTyping(typing);
 }
 
 }  // namespace

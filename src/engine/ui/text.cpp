@@ -24,6 +24,7 @@ void Text::Bind(Binder& bind) {
   bind.Field("minFontSize", _style.minFontSize);
   bind.Field("lineSpacing", _style.lineSpacing);
   bind.Field("tracking", _style.tracking);
+  bind.Field("evenFigures", _style.evenFigures);
   bind.Field("wrap", _style.wrap);
   bind.Field("rich", _style.rich);
   ReadSpot(bind, "align", _style.align);

@@ -6,6 +6,7 @@
 #include "game/screens/banners/effect_special_event.h"
 #include "game/screens/common/button_cool_down_manager.h"
 #include "game/screens/common/button_title.h"
+#include "game/screens/common/fit_to_room.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/controller/i_drag_detect.h"
 #include "game/screens/controller/top_hud.h"
@@ -38,6 +39,7 @@ namespace vellora {
 
 void RegisterScreensTypes() {
   ComponentTypes::Add<HudController>("HudController");
+  ComponentTypes::Add<FitToRoom>("FitToRoom");
   ComponentTypes::Add<TouchHudControl>("TouchHudControl");
   ComponentTypes::Add<IDragDetect>("IDragDetect");
   ComponentTypes::Add<TopHud>("TopHud");

@@ -25,7 +25,13 @@ void AnalyticsFile::Log(const std::string& event, const Parameters& parameters) 
 }
 
 void AnalyticsFile::DropOlderHalf() const {
-  const std::string lines = Files::Read(_file);
+  std::string lines;
+  try {
+    lines = Files::Read(_file, 2 * _maxBytes);
+  } catch (const FileError&) {
+    // Far past the cap, so not grown by us: nothing in it is worth keeping.
+    return Files::Write(_file, "");
+  }
   const std::size_t cut = lines.find('\n', lines.size() - _maxBytes / 2);
   Files::Write(_file, cut == std::string::npos ? "" : lines.substr(cut + 1));
 }

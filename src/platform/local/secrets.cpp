@@ -7,9 +7,9 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 
@@ -22,6 +22,8 @@ using Block = std::array<unsigned char, 32>;
 constexpr std::uint64_t kScryptCost = 1 << 15;
 constexpr std::uint64_t kScryptBlockSize = 8;
 constexpr std::uint64_t kScryptMemoryLimit = 64 << 20;
+// A token or a key, on one line.
+constexpr std::size_t kPrivateFileBytes = 4096;
 
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
@@ -53,10 +55,14 @@ bool SameSecret(std::string_view a, std::string_view b) {
 void WritePrivateFile(const std::filesystem::path& file, std::string_view content) { Files::Write(file, content); }
 
 std::string ReadPrivateFile(const std::filesystem::path& file) {
-  std::string line;
-  std::ifstream stream(file);
-  std::getline(stream, line);
-  return line;
+  if (!Files::Exists(file)) return {};
+  try {
+    const std::string text = Files::Read(file, kPrivateFileBytes);
+    return text.substr(0, text.find('\n'));
+  } catch (const FileError& error) {
+    Log::Warning("{}", error.what());
+    return {};
+  }
 }
 
 }  // namespace vellora::platform

@@ -16,7 +16,7 @@ bool SameSecret(std::string_view a, std::string_view b);
 
 // The file is never readable by others, not even while it is being written.
 void WritePrivateFile(const std::filesystem::path& file, std::string_view content);
-// The file's first line; empty when there is no file.
+// The file's first line; empty when there is no file, or none that can be read.
 std::string ReadPrivateFile(const std::filesystem::path& file);
 
 }  // namespace vellora::platform

@@ -39,7 +39,11 @@ TEST(DateTime, ReadsAndWritesIsoTextInTheLocalZone) {
 TEST(Format, WritesNumbersAsThePlayerReadsThem) {
   const std::pair<double, const char*> cases[] = {{0, "0"},         {-0.2, "0"},           {2.5, "3"},
                                                   {999.5, "1,000"}, {-123456, "-123,456"}, {1e9, "1,000,000,000"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(FormatN0(value), text);
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(FormatN0(value), text);
+    // What is reported elsewhere is the number that the player read.
+    EXPECT_EQ(FormatN0(static_cast<double>(WholeN0(value))), text);
+  }
   EXPECT_EQ(FormatText("{1:D2}:{0:n0} {{{2}}} {3}", 12345, 7, "x", 0.1f), "07:12,345 {x} 0.1");
   for (const char* pattern : {"{1}", "{0", "{x}", "{0:Q}"})
     EXPECT_THROW(FormatText(pattern, 1), std::invalid_argument) << pattern;

@@ -1,12 +1,15 @@
 #include "engine/io/files.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 
 #include <gmock/gmock.h>
 
 #include "engine/io/encoding.h"
+#include "engine/io/json_record.h"
 #include "engine/io/stored_settings.h"
 #include "support/engine_test.h"
 
@@ -39,6 +42,56 @@ TEST_F(FilesTest, StoredSettingsOutlastTheGameAndSurviveADamagedFile) {
   StoredSettings::Reset();
   EXPECT_EQ(StoredSettings::GetInt("count"), 3);
   EXPECT_EQ(StoredSettings::GetString("count", "no text"), "no text");
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// What stands in a file's place is refused at once: none of these may block, or read without end.
+TEST_F(FilesTest, ReadsAndAddsOnlyToRegularFilesWithinTheirLimit) {
+  mkfifo((data / "pipe").c_str(), 0600);
+  std::filesystem::create_symlink("/dev/zero", data / "zeros");
+  std::filesystem::create_directory(data / "folder");
+  Files::Write(data / "large", std::string(100, 'x'));
+  const std::pair<const char*, const char*> refused[] = {
+      {"pipe", "not a regular file"},
+      {"zeros", "not a regular file"},
+      {"folder", "not a regular file"},
+      {"large", "larger than 99 bytes"},
+  };
+  for (const auto& [name, reason] : refused) {
+    EXPECT_THAT([&] { Files::Read(data / name, 99); },
+                ::testing::ThrowsMessage<FileError>(::testing::HasSubstr(reason)))
+        << name;
+  }
+  EXPECT_EQ(Files::Read(data / "large", 100).size(), 100u);
+  EXPECT_THROW(Files::Append(data / "pipe", "line"), FileError);
+  EXPECT_THROW(Files::Append(data / "zeros", "line"), FileError);
+}
+
+TEST(JsonText, IsRefusedWhenNestedDeeperThanItsBound) {
+  EXPECT_NO_THROW(JsonRecord::Parse(Nested(JsonRecord::kMaxDepth)));
+  for (const std::string& text : {Nested(JsonRecord::kMaxDepth + 1), R"({"a":)" + Nested(100'000) + "}"}) {
+    EXPECT_THAT([&] { JsonRecord::Parse(text); }, ::testing::ThrowsMessage<JsonError>(::testing::HasSubstr("deep")));
+  }
+}
+
+// The stored settings begin again empty, and their next store replaces the file.
+TEST_F(FilesTest, StoredSettingsStartAfreshFromAFileTheyCannotTake) {
+  const auto deep = [&] { Files::Write(data / "preferences.json", R"({"const_md5":)" + Nested(100'000) + "}"); };
+  const auto pipe = [&] { mkfifo((data / "preferences.json").c_str(), 0600); };
+  const auto huge = [&] { Files::Write(data / "preferences.json", R"({"a":")" + std::string(2 << 20, 'x') + "\"}"); };
+  const std::function<void()> damages[] = {deep, pipe, huge};
+  for (const auto& damage : damages) {
+    Files::Remove(data / "preferences.json");
+    damage();
+    StoredSettings::Reset();
+    EXPECT_FALSE(StoredSettings::Has("const_md5"));
+    EXPECT_FALSE(StoredSettings::Has("a"));
+    StoredSettings::SetInt("count", 3);
+    StoredSettings::Store();
+    StoredSettings::Reset();
+    EXPECT_EQ(StoredSettings::GetInt("count"), 3);
+  }
 }
 
 TEST(Encoding, MatchesThePublishedVectorsAndRefusesDamage) {

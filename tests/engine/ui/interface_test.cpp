@@ -174,6 +174,30 @@ TEST_F(InterfaceTest, AnInputTakesWholeCharactersWhileItHasTheKeyboard) {
   EXPECT_EQ(Get<TextInput>("i").GetText(), "añ");
 }
 
+TEST_F(InterfaceTest, AQuickBurstOfKeysIsTypedWholeAndInOrder) {
+  Show(R"(<Input name="i" limit="20"/>)");
+  Tap(kMiddle);
+  const auto backspace = [] {
+    Input::FeedKey("Backspace", true);
+    Input::FeedKey("Backspace", false);
+  };
+  // All within one frame, as a typist or a pasting tool sends them.
+  Input::FeedText("sunrise");
+  for (int i = 0; i < 6; ++i) backspace();
+  Input::FeedText("ky");
+  backspace();
+  Input::FeedText("ea");
+  RunFrames();
+  EXPECT_EQ(Get<TextInput>("i").GetText(), "skea");
+
+  Input::FeedText("!");
+  Input::FeedKey("Return", true);
+  Input::FeedText("lost");
+  RunFrames();
+  EXPECT_EQ(Get<TextInput>("i").GetText(), "skea!");
+  EXPECT_FALSE(Input::IsTyping());
+}
+
 TEST_F(InterfaceTest, OnlyWhatAPlayerCouldReadIsListed) {
   Show(R"(<Text text="&lt;b>one&lt;/b> &lt; two"/>
           <Text text="faded" colour="#ffffff00"/>

@@ -39,6 +39,26 @@ TEST_F(TextBlockTest, TagsNestAndAnythingElseIsText) {
   EXPECT_EQ(WithoutTags("</size><size=big>1 <2> <color=nope> <"), "<size=big>1 <2> <color=nope> <");
 }
 
+TEST_F(TextBlockTest, EvenFiguresLeaveTheSameRoomBetweenTheInkOfEachDigit) {
+  // The gaps between the ink of one character and the next.
+  const auto gaps = [](std::string_view text, bool even) {
+    const TextBlock block = SetTextBlock(text, {.font = "display", .fontSize = 52, .evenFigures = even}, {});
+    std::vector<float> between;
+    for (size_t i = 1; i < block.glyphs.size(); ++i)
+      between.push_back(block.glyphs[i].quad.min.x - block.glyphs[i - 1].quad.max.x);
+    return between;
+  };
+  for (const char* score : {"1,184", "904", "881", "12.5"}) {
+    SCOPED_TRACE(score);
+    const std::vector<float> even = gaps(score, true);
+    for (const float gap : even) EXPECT_NEAR(gap, even.front(), 0.01f);
+  }
+  // As the typeface sets them in words, a zero is followed closely by a four.
+  const std::vector<float> asSet = gaps("904", false);
+  EXPECT_GT(std::abs(asSet[1] - asSet[0]), 1.0f);
+  EXPECT_EQ(gaps("A1", true), gaps("A1", false));
+}
+
 TEST_F(TextBlockTest, AnotherScriptComesFromTheFallbackFont) {
   const TextBlock block = SetTextBlock("aЖ", {}, {});
   EXPECT_NE(block.glyphs.at(0).font, block.glyphs.at(1).font);

@@ -178,6 +178,10 @@ TEST_F(MainLoop, CountdownsActWhenTheClockPassesTheirEnds) {
   EXPECT_EQ(record._dailyReward._state, SaveGame::DailyReward::State::_ACTIVE);
   EXPECT_EQ(record._dailyReward._stateVip14, SaveGame::DailyReward::State::_ACTIVE);
   EXPECT_FALSE(record._dailyFlow.IsEnable());
+  // The days that came due are stored at once, not a minute later.
+  const auto stored = save::FromJson(Files::Read(data / "data.json"))._dailyReward;
+  EXPECT_EQ(stored._state, SaveGame::DailyReward::State::_ACTIVE);
+  EXPECT_EQ(stored._stateVip14, SaveGame::DailyReward::State::_ACTIVE);
 }
 
 TEST_F(MainLoop, TheDeveloperResetReturnsToTheTutorial) {

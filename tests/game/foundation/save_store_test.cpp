@@ -4,6 +4,7 @@
 #include "game/foundation/save/legacy_record.h"
 #include "game/foundation/save/save_json.h"
 #include "save_fixture.h"
+#include "support/warnings.h"
 
 namespace vellora::test {
 namespace {
@@ -60,6 +61,35 @@ TEST_F(SaveStore, AnUnreadableSaveIsKeptAside) {
   Log::RemoveListener(listener);
   EXPECT_EQ(Files::Read(data / "data.lumo.bad"), "not a save");
   EXPECT_THAT(complaint, HasSubstr("data.lumo cannot be used"));
+}
+
+// A fault of the packaged design data is not the save's: the file stays as it is, and nothing writes over it.
+TEST_F(SaveStore, ADesignThatCannotTakeTheSaveLeavesItAlone) {
+  Load();
+  const std::string progress = R"({"version": 38, "currentCoin": 70, "highScore": 900})";
+  Files::Write(jsonFile, progress);
+  GameDesign::Instance()._FileVellora_Character._SheetCharacter.Assign({});
+
+  SaveGame& game = Load();
+  EXPECT_EQ(game.dataSaveDetail.currentCoin, 70);
+  EXPECT_EQ(game.dataSaveDetail.listCharacterShop.size(), 0u) << "the record is kept as it was read";
+  EXPECT_EQ(game.DataSave(), "");
+  game.OnQuit();
+  EXPECT_EQ(Files::Read(jsonFile), progress);
+  EXPECT_FALSE(Files::Exists(data / "data.json.bad"));
+}
+
+// The player hears once that stores fail, and once that one has got through again; every store in between tries.
+TEST_F(SaveStore, AFailingStoreIsToldOnceAndSoIsItsRecovery) {
+  SaveGame& game = Load();
+  const test::Warnings warnings;
+  const std::string blocked = jsonFile / "inside-a-file";
+  for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(game.DataSave(blocked, blocked), "");
+  game.dataSaveDetail.currentCoin = 30;
+  EXPECT_EQ(game.DataSave(), jsonFile);
+  EXPECT_EQ(game.DataSave(), jsonFile);
+  EXPECT_EQ(StoredCoins(jsonFile), 30);
+  EXPECT_THAT(warnings.Texts(), testing::ElementsAre(HasSubstr("can't be saved"), HasSubstr("saved again")));
 }
 
 TEST_F(SaveStore, ABinarySaveWinsAndKeepsTheChoices) {

@@ -2,7 +2,9 @@
 #include "engine/core/format.h"
 #include "engine/core/templates.h"
 #include "engine/io/files.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 #include "game/foundation/design/game_design_param.h"
 #include "game/rewards/calendar/daily_reward_view.h"
@@ -182,9 +184,22 @@ TEST_F(RewardScreen, TheBackKeyLeavesItAloneAndTheLastDayLeavesNothingToClaim) {
   Play("key Escape\nwait 2\nabsent \"Tap to run\"\nabsent \"Are you sure?\"");
   Collect();
   ReachIdleMenu();
-  EXPECT_FALSE(Hud()._hudDailyRewardCollect->Owner().At("ready").IsActive());
-  Play("tap @HudDailyRewardCollect\nwait 1\nabsent @claim");
-  EXPECT_TRUE(Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().back()->_check->IsActive());
+  // Its last day is a pet, and the finished calendar's button leaves all the same.
+  EXPECT_EQ(Design()._FileVellora_30DayReward._SheetDay[27].type, 3);
+  Play("wait 2\nabsent @HudDailyRewardCollect");
+  EXPECT_FALSE(Hud()._hudDailyRewardCollect);
+}
+
+TEST_F(RewardScreen, TheClaimBadgeClaimsTheDayWhereItRisesAboveIt) {
+  Begin(R"({"_dailyReward": {"_state": 2, "_day": 0}})");
+  Play("tap @HudDailyRewardCollect\nuntil @claim\nwait 1");
+  const DayReward& today = *Hud()._hudDailyInfo->Owner().GetAllInChildren<DayReward>().front();
+  const Object* badge = today._btClame->Owner().Children().front();
+  const auto shown = ui::VisibleObjects();
+  const auto seen = std::ranges::find(shown, badge, [](const ui::Visible& visible) { return visible.object.Get(); });
+  ASSERT_NE(seen, shown.end());
+  player->TapAt(seen->box.At({0.5f, 0.9f}));
+  Play("until \"Tap to continue\" 5");
 }
 
 TEST_F(RewardScreen, CalendarDaysShowTheirRewardAndTheLastOfEachWeekKeepsItsGift) {

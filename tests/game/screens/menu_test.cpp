@@ -15,6 +15,7 @@
 #include "game/foundation/util/device_specific.h"
 #include "game/run/camera/camera_control.h"
 #include "game/run/runner/main_character.h"
+#include "game/screens/common/fit_to_room.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/controller/touch_hud_control.h"
 #include "game/screens/game_over/hud_manager.h"
@@ -283,6 +284,25 @@ TEST_F(MenuTest, ASwipeAboveTheTabBarLeavesAnAmountThatDiesAway) {
     left = swipe._offsetMove;
   }
   EXPECT_EQ(left, 0);
+}
+
+TEST_F(MenuTest, InAWindowMoreThanTwiceAsWideAsHighThePagesKeepClearOfTheBars) {
+  options.game.width = 2560;
+  options.game.height = 1080;
+  BootToMenu();
+  Press("@zezezasTab");
+  const float margin = 8 * Screen::PixelScale();
+  // Top tabs, sub-tabs, page and the raised tab of the bottom bar, each clear of the next.
+  EXPECT_GT(BoxOf("zezezaTitle").min.y - BoxOf("charactersTitle").max.y, margin);
+  EXPECT_GT(BoxOf("cards").min.y - BoxOf("zezezasTab").max.y, margin);
+  Press("@shopTab");
+  EXPECT_GT(BoxOf("storeTitle").min.y - BoxOf("pager").max.y, margin);
+  EXPECT_GT(BoxOf("pager").min.y - BoxOf("shopTab").max.y, margin);
+}
+
+TEST(FitToRoom, APageShrinksByWhatItsRoomLostAndNeverGrows) {
+  const std::pair<float, float> cases[] = {{750, 1}, {900, 1}, {708, 0.92579f}, {200, 0.5f}};
+  for (const auto& [canvasHeight, scale] : cases) EXPECT_NEAR(FitToRoom::ScaleFor(566, canvasHeight), scale, 1e-4f);
 }
 
 TEST_F(MenuTest, OnANotchedScreenTheRegionsComeBackInset) {

@@ -47,6 +47,16 @@ TEST_F(OutsideTest, ALinkWithNoAddressIsNotOffered) {
   EXPECT_TRUE(Sees("@makerPage"));
 }
 
+TEST_F(OutsideTest, WithNoLinkAtAllTheSettingsPageClosesInOnItsSwitches) {
+  BootToMenu("{}");
+  Press("@settingTab");
+  Play("wait 1");
+  const ui::Box page = BoxOf("settings");
+  const ui::Box switches = BoxOf("switches");
+  EXPECT_NEAR(page.max.y - switches.max.y, switches.min.y - page.min.y, 1);
+  EXPECT_LT(page.max.y - switches.max.y, 0.1f * page.Size().y);
+}
+
 TEST_F(OutsideTest, OnlyARealVisitToTheLikePageIsThanked) {
   BootWithAddresses(R"({"_stateLikeFB": 1})");
   Press("@LikeFB");

@@ -1,6 +1,7 @@
 // A fixture that boots to the main menu, with shorthands for what the screens' tests look at.
 #pragma once
 
+#include "engine/ui/interface.h"
 #include "game/foundation/save/save_game.h"
 #include "game/screens/controller/hud_controller.h"
 #include "support/game_test.h"
@@ -30,6 +31,13 @@ class ScreensTest : public GameTest {
   }
 
   bool Sees(const std::string& target) const { return player->Sees(target); }
+  // Where the object of that name shows, in pixels from the bottom left; a failure when it does not.
+  static ui::Box BoxOf(const std::string& name) {
+    for (const ui::Visible& seen : ui::VisibleObjects())
+      if (seen.name == name) return seen.box;
+    ADD_FAILURE() << name << " is not shown";
+    return {};
+  }
   static HudController& Hud() { return *HudController::Instance; }
   static SaveGame::DataSaveDetailNew& Save() { return SaveGame::Data(); }
 };

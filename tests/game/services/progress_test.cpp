@@ -34,12 +34,13 @@ int FirstAchievementOf(const std::string& kind) {
 
 TEST_F(Achievements, GameOverReportsTheScoreAndTheProgress) {
   BootRegular();
+  // A record with a fraction that the screens round up: the board shows what they show.
+  SaveGame::Data().highScore = 100000.6;
   Play("wait 2\ntap @start\nautopilot 12");
   FinishRunUpTo("@finalScore");
   Play("wait 5");
   const auto& service = dynamic_cast<platform::LocalGameService&>(platform::Services::Get().Games());
-  ASSERT_GT(SaveGame::Data().highScore, 0);
-  EXPECT_EQ(service.Leaderboard("high_score").at(0).score, std::floor(SaveGame::Data().highScore));
+  EXPECT_EQ(service.Leaderboard("high_score").at(0).score, 100001);
   EXPECT_GT(service.Achievements().at(FirstAchievementOf("score_01")).percent, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "game/services/social/fb_controller.h"
 #include "game/services/social/social_controller.h"
 #include "platform/local/database.h"
+#include "support/desktop_opener.h"
 
 namespace vellora::test {
 namespace {
@@ -223,6 +224,13 @@ TEST_F(SignIn, TheConsentLinksOpenTheRemoteWebPageOrElseTheShippedOne) {
   Play("wait 1\ntap @termsOfService\ntap @privacyPolicy");
   ASSERT_THAT(opened, ElementsAre("https://a.example/terms", testing::EndsWith("privacy.html")));
   EXPECT_TRUE(Files::Exists(opened[1]));
+}
+
+TEST_F(SignIn, AConsentPageThatNoBrowserCouldShowIsNamedOnTheScreen) {
+  Boot();
+  const test::DesktopOpener desktop(3);
+  Play("wait 1\nabsent \"No web browser\"\ntap @privacyPolicy\nuntil \"No web browser\" 30\nexpect \"privacy.html\"");
+  Play("tap @accept\nwait 1\nabsent \"No web browser\"");
 }
 
 TEST_F(CloudSync, ASecondProfileTakesTheFurtherProgressAndNeverOverwritesIt) {

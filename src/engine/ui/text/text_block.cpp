@@ -26,6 +26,23 @@ struct Draft {
 
 bool IsBlank(const Glyph& glyph) { return glyph.character <= ' '; }
 
+bool IsFigure(char32_t character) {
+  return (character >= '0' && character <= '9') || character == ',' || character == '.';
+}
+
+// The room that the typeface leaves around a zero, which is how far apart it means its figures to stand.
+float FigureGap(Font& font) {
+  const GlyphMetrics& zero = font.Metrics('0');
+  return zero.advance - zero.ink.Size().x;
+}
+
+// Sets `previous` so that the ink of `next` follows its own after the figure gap.
+void SpaceEvenly(Glyph& previous, const Glyph& next) {
+  const float previousInkEnd = previous.font->Metrics(previous.character).ink.max.x * previous.size;
+  const float nextInkStart = next.font->Metrics(next.character).ink.min.x * next.size;
+  previous.advance = previousInkEnd + FigureGap(*next.font) * next.size - nextInkStart;
+}
+
 std::vector<Glyph> Shape(std::span<const MarkedCharacter> characters, const TextStyle& style, float fontSize) {
   Font& regular = Font::Named(style.font);
   std::vector<Glyph> glyphs;
@@ -41,7 +58,10 @@ std::vector<Glyph> Shape(std::span<const MarkedCharacter> characters, const Text
       const float extra = style.tracking + (IsBlank(glyph) ? style.wordSpacing : 0);
       glyph.advance = (glyph.font->Metrics(glyph.character).advance + extra) * glyph.size;
     }
-    if (style.kerning && !glyphs.empty() && glyphs.back().font == glyph.font) {
+    const bool sameFont = !glyphs.empty() && glyphs.back().font == glyph.font;
+    if (sameFont && style.evenFigures && IsFigure(glyphs.back().character) && IsFigure(glyph.character)) {
+      SpaceEvenly(glyphs.back(), glyph);
+    } else if (sameFont && style.kerning) {
       glyphs.back().advance += glyph.font->Kerning(glyphs.back().character, glyph.character) * glyph.size;
     }
     glyphs.push_back(glyph);

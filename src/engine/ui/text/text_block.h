@@ -28,6 +28,9 @@ struct TextStyle {
   bool truncate = false;  // drops the lines that do not fit the height
   bool rich = true;
   bool kerning = true;
+  // Digits, and the marks between them, stand with the same room between their ink, as a counter is read, rather
+  // than as the typeface sets them in words.
+  bool evenFigures = false;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -100,7 +100,7 @@ void GameManagerConrol::OnAfterFrame() {
 }
 
 bool GameManagerConrol::OnBackKey() {
-  if (IsHudCovered()) return true;
+  if (LoadingMini::Instance->Cancel() || IsHudCovered()) return true;
   HudController& hud = *HudController::Instance;
   const bool isRunning = hud._isPlayGame && hud._canPause && !MainCharacter::_this->IsDie();
 

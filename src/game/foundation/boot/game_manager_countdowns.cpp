@@ -230,6 +230,7 @@ void GameManagerConrol::CheckDailyReward() {
     return;
   calendar._state = SaveGame::DailyReward::State::_ACTIVE;
   if (button && IsOnTop(Page::_MAINMENU)) button->ConfigValue();
+  SaveGame::_this->StoreSoon();
 }
 
 void GameManagerConrol::StartUpdateVip14() { _vip.Arm(); }
@@ -243,6 +244,7 @@ void GameManagerConrol::CheckVip() {
   if (!FiresNow(_vip, _timeSpanVip14)) return;
   calendar._stateVip14 = SaveGame::DailyReward::State::_ACTIVE;
   if (button) button->Config();
+  SaveGame::_this->StoreSoon();
 }
 
 }  // namespace vellora

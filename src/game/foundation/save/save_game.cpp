@@ -1,5 +1,7 @@
 #include "game/foundation/save/save_game.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -7,11 +9,16 @@
 #include "game/foundation/save/legacy_record.h"
 #include "game/foundation/save/save_json.h"
 #include "game/screens/controller/hud_controller.h"
+#include "game/screens/loading/loading_mini.h"
 
 namespace vellora {
 namespace {
 
 constexpr float kSecondsBetweenStores = 60;
+constexpr const char* kCannotStore = "Your progress can't be saved. Is the disk full?";
+constexpr const char* kStoringAgain = "Your progress is saved again.";
+// Far beyond any save that play can make.
+constexpr std::size_t kSaveBytes = 16 << 20;
 
 save::DataSaveDetailNew DecodeBinary(std::string_view bytes) { return save::FromBinary(bytes).ToDataSaveDetailNew(); }
 
@@ -52,6 +59,8 @@ void SaveGame::OnFrame() {
   msStart = 0;
 }
 
+void SaveGame::StoreSoon() { msStart = kSecondsBetweenStores; }
+
 void SaveGame::OnFocus(bool hasFocus) {
   if (!hasFocus) OnQuit();
 }
@@ -78,22 +87,47 @@ void SaveGame::DataLoad(const std::string& savePathjson, const std::string& save
 bool SaveGame::TryLoad(const std::string& path, DataSaveDetailNew (*decode)(std::string_view)) {
   if (!Files::Exists(path)) return false;
   try {
-    dataSaveDetail = decode(Files::Read(path));
-    SynDataSaveFromDesign();
-    ConfigCurrentMultiScore();
-    ConfigIndexOfStoreQuest15Min();
-    return true;
+    dataSaveDetail = decode(Files::Read(path, kSaveBytes));
   } catch (const std::exception& error) {
     Log::Error("{} cannot be used: {}", path, error.what());
     SetAside(path);
     return false;
+  }
+  FitToDesign(path);
+  return true;
+}
+
+// A fault of the packaged design data is not the save's: the file stays where it is, and the game does not write
+// over it with a record that it could not fit.
+void SaveGame::FitToDesign(const std::string& path) {
+  const DataSaveDetailNew asRead = dataSaveDetail;
+  try {
+    SynDataSaveFromDesign();
+    ConfigCurrentMultiScore();
+    ConfigIndexOfStoreQuest15Min();
+  } catch (const std::exception& error) {
+    Log::Error("The design data cannot take {}, which is kept as it is: {}", path, error.what());
+    dataSaveDetail = asRead;
+    _keepStoredSave = true;
   }
 }
 
 std::string SaveGame::DataSave() { return DataSave(SavePathJSON, SavePath); }
 
 std::string SaveGame::DataSave(const std::string& savePathjson, const std::string& savePathBinary) {
-  return DataSave(dataSaveDetail, savePathjson, savePathBinary);
+  if (_keepStoredSave) return {};
+  std::string written = DataSave(dataSaveDetail, savePathjson, savePathBinary);
+  ReportStore(!written.empty());
+  return written;
+}
+
+// Once when the stores begin to fail, and once when one gets through again: each store in between tries anew.
+void SaveGame::ReportStore(bool stored) {
+  const bool wasFailing = std::exchange(_storeFailing, !stored);
+  if (wasFailing == _storeFailing) return;
+  const char* notice = stored ? kStoringAgain : kCannotStore;
+  Log::Warning("{}", notice);
+  if (LoadingMini::Instance) LoadingMini::Instance->Notify(notice);
 }
 
 std::string SaveGame::DataSave(const DataSaveDetailNew& datToSave, const std::string& savePathjson,
@@ -126,7 +160,7 @@ void SaveGame::LoadTestCloud() {
   _timeSynsTimeOut = Clock::Now();
   const Files::Path path = Files::Persistent("/cloud.lumo");
   if (!Files::Exists(path)) return;
-  _serverData = DecodeBinary(Files::Read(path));
+  _serverData = DecodeBinary(Files::Read(path, kSaveBytes));
   _resultSyn = CheckSyn(_serverData, dataSaveDetail);
 }
 

@@ -68,8 +68,11 @@ class SaveGame : public Component {
   void DataLoad();
   void DataLoad(const std::string& savePathjson, const std::string& savePathBinary);
   /// Writes the JSON form, or the binary form when that fails. Returns the path written: empty when
-  /// neither could be, in which case the last good file is untouched.
+  /// neither could be, in which case the last good file is untouched. The player hears of the first failure,
+  /// and of the store that comes after it.
   std::string DataSave();
+  /// Brings the periodic store forward to the next frame that may take it, for a change that should not wait.
+  void StoreSoon();
   std::string DataSave(const std::string& savePathjson, const std::string& savePathBinary);
   static std::string DataSave(const DataSaveDetailNew& datToSave, const std::string& savePathjson,
                               const std::string& savePathBinary);
@@ -178,12 +181,16 @@ class SaveGame : public Component {
 
  private:
   bool TryLoad(const std::string& path, DataSaveDetailNew (*decode)(std::string_view));
+  void FitToDesign(const std::string& path);
+  void ReportStore(bool stored);
   void FitCollections();
   void FitFixedLists();
   void ClampIndexes();
   void RestoreChoices();
 
-  float msStart = 0;  // seconds since the last periodic store
+  float msStart = 0;             // seconds since the last periodic store
+  bool _keepStoredSave = false;  // the design data could not take the save, which is then left as it is
+  bool _storeFailing = false;
 };
 
 }  // namespace vellora

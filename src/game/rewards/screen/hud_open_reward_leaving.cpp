@@ -161,9 +161,9 @@ void HudOpenReward::SettleReason() const {
     case Reason::_Vip:
       return hud.DestroyDailyInfo();
     case Reason::_Daily_Reward: {
+      // A finished calendar has nothing more to open, whatever its last day gave.
       const bool finished = save._dailyReward._state == SaveGame::DailyReward::State::_COMPLETE;
-      const bool unlocked = _typeReward == Reward::_UnlockChar || _typeReward == Reward::_UnlockPet;
-      if (finished && !unlocked && hud._hudDailyRewardCollect) hud._hudDailyRewardCollect->OutHud();
+      if (finished && hud._hudDailyRewardCollect) hud._hudDailyRewardCollect->OutHud();
       hud.DestroyDailyInfo();
       return hud.SetDoneAppear(HudController::TypeAppear::Claim_Reaward);
     }

@@ -1,5 +1,8 @@
 #include "game/screens/controller/hud_controller.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/core/templates.h"
 #include "engine/core/tween.h"
 #include "engine/ui/widgets.h"
@@ -34,6 +37,8 @@ using TypeMove = HudMainMenu::TypeMove;
 
 constexpr float kPageTravel = 300;
 constexpr float kQuick = 0.4f, kSlow = 0.5f;
+constexpr double kGameServiceSeconds = 10;
+constexpr const char* kGameServiceSilent = "The game service did not answer. Try again later.";
 
 float TravelOf(TypeMove move) { return move == TypeMove::LeftToRight ? kPageTravel : -kPageTravel; }
 
@@ -145,13 +150,14 @@ void HudController::LoadHudGameService() {
     Summon(_hudGameService, "Hud/HudGameService", _opacityScreen).InitIn();
     return;
   }
-  LoadingMini::Instance->SetInLoading();
-  GoogleService::_this->SignInManual([](bool success) {
+  const auto answer = std::make_shared<std::optional<bool>>();
+  GoogleService::_this->SignInManual([answer](bool success) {
+    *answer = success;
     // The answer may come after the scene has gone.
-    if (!LoadingMini::Instance) return;
-    SaveGame::Data()._signInGoogle = success;
-    LoadingMini::Instance->SetOutLoading();
+    if (SaveGame::_this) SaveGame::Data()._signInGoogle = success;
   });
+  LoadingMini::Instance->Start(
+      LoadingMini::AwaitService([answer] { return answer->has_value(); }, kGameServiceSeconds, kGameServiceSilent));
 }
 
 void HudController::LoadHudEventPlaying(float delay) {

@@ -285,10 +285,10 @@ void MainTopHud::OnGameOver() {
   HideLoot();
   state = State::GameOver;
   const auto& save = SaveGame::Data();
-  const auto highScore = static_cast<std::int64_t>(save.highScore);
+  const std::int64_t highScore = WholeN0(save.highScore);
   if (IOSGameCenter* gameCenter = IOSGameCenter::_this) {
     gameCenter->ReportScore(highScore, "QX_01");
-    gameCenter->ReportScore(static_cast<std::int64_t>(save.bestDistance), "QX_02");
+    gameCenter->ReportScore(WholeN0(save.bestDistance), "QX_02");
     gameCenter->ReportScore(save.currentQuestGroup + 1, "QX_03");
   }
   GoogleService::_this->ReportScore(highScore, GoogleService::HighScoreLeaderboard());

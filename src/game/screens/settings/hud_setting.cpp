@@ -37,8 +37,6 @@ constexpr std::array kQualityNames = {"LOW", "MEDIUM", "HIGH"};
 constexpr std::array kDifficultyNames = {"Normal", "Hard", "Insane", "SpecialEvent"};
 constexpr int kQualityLevels = 3;
 constexpr float kKnobSlide = 0.15f;
-// Half of what the page has beneath the switches.
-constexpr float kSwitchesAlone = -80;
 
 constexpr float kScrollSpeed = 40;
 constexpr float kScrollGap = 50;
@@ -90,8 +88,8 @@ void HudSetting::Bind(Binder& bind) {
   bind.Action("OnButtonBackFromAbout", &HudSetting::OnButtonBackFromAbout);
 }
 
-// A link with nowhere to go is not offered: a button that does nothing looks broken. With none, the switches take
-// the middle of the page.
+// A link with nowhere to go is not offered: a button that does nothing looks broken. With none, the page closes in
+// on the switches, with the same margin below them as above.
 void HudSetting::OnStarted() {
   _txtAbout->SetText(ReadAbout(_txtAbout->GetText()));
   const platform::Settings& addresses = platform::Config();
@@ -99,7 +97,8 @@ void HudSetting::OnStarted() {
   _btGamePage->SetActive(!addresses.socialPageUrl.empty());
   _btMakerPage->SetActive(!addresses.makerPageUrl.empty());
   if (!_btContact->IsActiveSelf() && !_btGamePage->IsActiveSelf() && !_btMakerPage->IsActiveSelf()) {
-    PlaceAtY(_switchGrid, kSwitchesAlone);
+    const ui::Rect& switches = _switchGrid->Require<ui::Rect>();
+    _rectSetting->Require<ui::Rect>().SetHeight(switches.Size().y - 2 * switches.Position().y);
   }
 }
 

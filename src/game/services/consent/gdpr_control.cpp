@@ -1,5 +1,7 @@
 #include "game/services/consent/gdpr_control.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/binder.h"
 #include "engine/core/tween.h"
 #include "engine/io/assets.h"
@@ -18,16 +20,28 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 
-void OpenPage(const char* remoteKey, const char* shippedPage) {
-  if (!Links::OpenWeb(RemoteSettings::GetString(remoteKey))) Links::OpenFile(Assets::Locate(shippedPage));
+}  // namespace
+
+void GDPRControl::OpenPage(const char* remoteKey, const char* shippedPage) {
+  _unopened->SetActive(false);
+  const Links::Unopened unopened = [self = Ref<GDPRControl>(this)](const std::string& address) {
+    if (self) self->ShowUnopened(address);
+  };
+  if (!Links::OpenWeb(RemoteSettings::GetString(remoteKey), unopened))
+    Links::OpenFile(Assets::Locate(shippedPage), unopened);
 }
 
-}  // namespace
+void GDPRControl::ShowUnopened(const std::string& address) {
+  _unopenedText->SetText(fmt::format("No web browser could be started here. The page is at {}", address));
+  _unopened->SetActive(true);
+}
 
 void GDPRControl::Bind(Binder& bind) {
   bind.Child("background", _imgBg);
   bind.Child("version", _version);
   bind.Child("signIn", _loginFBBtn);
+  bind.Child("unopened", _unopened);
+  bind.Child("unopenedText", _unopenedText);
   bind.Sibling(_canvasGroup);
   bind.Action("PlayOut", &GDPRControl::PlayOut);
   bind.Action("OnClickTermOfSerivce", &GDPRControl::OnClickTermOfSerivce);

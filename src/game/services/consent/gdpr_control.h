@@ -30,7 +30,13 @@ class GDPRControl : public Component {
   void OnFrame() override;
 
  private:
+  // The remote address when it is a web page, else the copy that ships with the game.
+  void OpenPage(const char* remoteKey, const char* shippedPage);
+  void ShowUnopened(const std::string& address);
+
   Ref<Object> _loginFBBtn;
+  Ref<Object> _unopened;
+  Ref<ui::Text> _unopenedText;
   Ref<ui::Image> _imgBg;
   Ref<ui::Text> _version;
   Ref<ui::Group> _canvasGroup;

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kCurrentVersion = 1;
 constexpr int kRivalCount = 20;
+// Room for many thousands of friends.
+constexpr std::size_t kListBytes = 8 << 20;
 
 bool Stands(const UserInfo& entry, const std::string& playerId) {
   return entry._Auth_ID == playerId || entry._Auth_ID == LocalFriendList::kPlaceholderId;
@@ -60,7 +62,7 @@ void LocalFriendList::OnCreated() {
 void LocalFriendList::Load() {
   _saveDetail = {};
   try {
-    if (Files::Exists(SavePath)) _saveDetail = nrbf::Decode<SaveDetail>(Files::Read(SavePath));
+    if (Files::Exists(SavePath)) _saveDetail = nrbf::Decode<SaveDetail>(Files::Read(SavePath, kListBytes));
   } catch (const std::exception& error) {
     Log::Warning("{} is unreadable and is made anew: {}", SavePath.string(), error.what());
   }

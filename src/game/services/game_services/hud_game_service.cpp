@@ -2,6 +2,7 @@
 
 #include "engine/core/binder.h"
 #include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "game/foundation/save/save_game.h"
 #include "game/run/camera/camera_control.h"
 #include "game/run/sound/character_sound_play.h"
@@ -78,8 +79,7 @@ void HudGameService::OnButtonLeaderBoard() {
 void HudGameService::ReportProgress() {
   CharacterSoundPlay::_this->PlaySoundButton();
   AchivementConfig::_this->ReportAchivement();
-  GoogleService::_this->ReportScore(static_cast<std::int64_t>(SaveGame::Data().highScore),
-                                    GoogleService::HighScoreLeaderboard());
+  GoogleService::_this->ReportScore(WholeN0(SaveGame::Data().highScore), GoogleService::HighScoreLeaderboard());
 }
 
 void HudGameService::OnButtonCloudSync() {

@@ -36,9 +36,12 @@ enum Step {
 };
 
 constexpr float kOverlaySeconds = 0.5f;
+constexpr float kSocialSeconds = 10.0f;
 constexpr float kCloudSignInSeconds = 30.0f;
 constexpr float kRecordSeconds = 5.0f;
 constexpr float kSyncSeconds = 10.0f;
+
+constexpr const char* kNoAnswer = "The server did not answer. Try again later.";
 
 bool HasAnswered(StateLogin state) { return state != StateLogin::NONE && state != StateLogin::LOGIN; }
 
@@ -90,13 +93,21 @@ void SocialController::StartLoginInGame() {
 
 Routine SocialController::ProcessLoginFBInGame() {
   LoadingMini::Instance->SetInLoading();
+  // The back key gives up the wait; an answer that comes later still updates the services.
+  LoadingMini::Instance->OfferCancel([self = Ref(this)] {
+    if (self) self->stateLogin = kIdle;
+  });
   co_await Seconds(kOverlaySeconds);
   if (!Abandoned()) co_await SignInChain();
+  const bool ranOut = !Abandoned() && CheckTimeOut();
 
   stateLogin = kIdle;
   _isProcessing = false;
+  LoadingMini& overlay = *LoadingMini::Instance;
+  overlay.WithdrawCancel();
+  if (ranOut) overlay.Notify(kNoAnswer);
   // After a reload, it is the new scene that takes the overlay away.
-  if (!CloudCopyIsNewer()) LoadingMini::Instance->SetOutLoading();
+  if (!CloudCopyIsNewer()) overlay.SetOutLoading();
 }
 
 Routine SocialController::SignInChain() {
@@ -104,9 +115,11 @@ Routine SocialController::SignInChain() {
   const StateLogin& cloud = Firebase_Auth::Instance->_stateLogin;
   Firebase_Data& database = *Firebase_Data::Instance;
 
+  // Paused while the network's own screens are up, where the player takes the time they need.
+  StarCheckTimeOut(kSocialSeconds);
   LoginFacebook();
   stateLogin = kAwaitSocial;
-  co_await Until([&] { return HasAnswered(social) || Abandoned(); });
+  co_await Until([&] { return HasAnswered(social) || CheckTimeOut() || Abandoned(); });
   if (Abandoned() || social != StateLogin::COMPLETE) co_return;
   RecordFirstSignIn();
 

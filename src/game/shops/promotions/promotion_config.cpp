@@ -11,6 +11,7 @@ namespace {
 
 using Reward = PromotionConfig::Reward;
 
+constexpr size_t kCatalogueBytes = 4 << 20;
 constexpr size_t kOfferedPacks = static_cast<size_t>(Promotion::Collector_Pack) + 1;
 
 constexpr std::pair<std::string_view, Promotion> kPackNames[] = {
@@ -84,7 +85,7 @@ void PromotionConfig::OnCreated() {
 
 void PromotionConfig::DataLoad() {
   try {
-    _promtion = JsonRecord::Decode<PromotionRemote>(Files::Read(SavePathJSON));
+    _promtion = JsonRecord::Decode<PromotionRemote>(Files::Read(SavePathJSON, kCatalogueBytes));
     PareJsion();
   } catch (const std::exception& error) {
     if (Files::Exists(SavePathJSON)) Log::Warning("Rebuilding {}: {}", SavePathJSON, error.what());

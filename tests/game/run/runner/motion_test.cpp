@@ -79,6 +79,8 @@ TEST_F(Motion, ALongFallTipsTheCameraRaisesTheWindAndLeavesThePetBehind) {
   Leap();
   player->Wait(3);
   EXPECT_TRUE(Runner().IsFlyMode());
+  // A long fall is seen from high above, steeply enough to show the landing ahead of the runner.
+  EXPECT_NEAR(camera.Euler().x, 70, 3);
   EXPECT_GT(camera.Euler().x, runPitch + 25);
   EXPECT_GT(wind.Volume(), 0.2);
   EXPECT_LT(pet.LocalPosition().z, -30);
