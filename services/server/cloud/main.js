@@ -105,7 +105,7 @@ Parse.Cloud.beforeSave('LeaderboardScore', async (request) => {
   const object = request.object;
   const before = checkEntry(request, 'board', 'value');
   if (before !== undefined) object.set('value', Math.max(object.get('value'), before));
-  const owner = await new Parse.Query(Parse.User).get(object.get('owner').id, { useMasterKey: true });
+  const owner = request.user ?? (await new Parse.Query(Parse.User).get(object.get('owner').id, { useMasterKey: true }));
   object.set('name', owner.get('username'));
 });
 
