@@ -106,13 +106,17 @@ test("a leaderboard keeps each player's best score under their name, and achieve
 test("analytics events are kept for the studio alone, and malformed ones are dropped", async () => {
   const ann = await player('ann');
   const marker = `m${Date.now()}`;
-  await server.call('POST', 'events/RunEnded', { dimensions: { marker, score: '12' } }, as(ann));
-  await server.call('POST', 'events/RunEnded', { dimensions: { marker, score: 12 } }, as(ann));
-  await server.call('POST', 'events/bad name', { dimensions: { marker } });
+  await server.call('POST', 'events/State_Game_Init', { dimensions: { marker, 'Total Gold: ': '12', 'a.b$': 'c' } }, as(ann));
+  await server.call('POST', 'events/State_Game_Init', { dimensions: { marker, score: 12 } }, as(ann));
+  await server.call('POST', 'events/State_Game_Init', { dimensions: { marker, ['x'.repeat(101)]: 'long name' } });
+  await server.call('POST', `events/${encodeURIComponent('bad\nname')}`, { dimensions: { marker } });
   const kept = await server.call('GET', `classes/AnalyticsEvent?${where({ 'dimensions.marker': marker })}`, undefined, {
     master: true,
   });
-  assert.deepEqual(kept.results.map((event) => [event.name, event.dimensions.score]), [['RunEnded', '12']]);
+  assert.deepEqual(
+    kept.results.map((event) => [event.name, event.dimensions]),
+    [['State_Game_Init', { marker, 'Total Gold: ': '12', a_b_: 'c' }]],
+  );
 });
 
 test("the remote settings are the server's config", async () => {
