@@ -5,12 +5,22 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const net = require('node:net');
 const { execFileSync } = require('node:child_process');
 const { fromFolder } = require('../../tools/services/rest.js');
 const { dir, tools, unique } = require('./support.js');
 
 function run(tool, ...args) {
   return execFileSync(path.join(tools, tool), args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+}
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(String(port)));
+    });
+  });
 }
 
 function filesUnder(folder) {
@@ -21,7 +31,7 @@ function filesUnder(folder) {
 
 test("start-server makes a server from an empty folder, with its secrets readable by its owner alone", async () => {
   const folder = fs.mkdtempSync(path.join(path.dirname(dir), 'test-server-'));
-  const port = String(20000 + Math.floor(Math.random() * 20000));
+  const port = await freePort();
   let server;
   try {
     const printed = run('start-server', folder, '--port', port);

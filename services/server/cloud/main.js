@@ -2,7 +2,7 @@
 // The server's own rules: who may write what, the friends and their scores. Parse is the global that the server sets.
 
 const kPageLimit = 100;
-// The most friends that one player's scores take in; a friend list is paged up to this many too.
+// The most friends that one player's scores take in.
 const kFriendCap = 1000;
 const everyoneIsFriend = process.env.VELLORA_EVERYONE_IS_FRIEND === '1';
 
@@ -147,19 +147,8 @@ Parse.Cloud.define('friends', async (request) => {
   return answer;
 });
 
-async function allFriends(user) {
-  const friends = [];
-  let after;
-  while (friends.length < kFriendCap) {
-    const page = await friendsQuery(user, after)
-      .limit(Math.min(kPageLimit * 10, kFriendCap - friends.length))
-      .find({ useMasterKey: true });
-    friends.push(...page);
-    if (page.length === 0 || everyoneIsFriend) break;
-    after = page[page.length - 1].id;
-  }
-  return friends;
-}
+// A player's friends, up to the cap, in one query.
+const allFriends = (user) => friendsQuery(user).limit(kFriendCap).find({ useMasterKey: true });
 
 Parse.Cloud.define('setScore', async (request) => {
   const user = signedInUser(request);
