@@ -1,5 +1,6 @@
 'use strict';
-// Keeps the events that the game sends to POST /events/<name> in the class AnalyticsEvent, which only the master key reads.
+// Keeps the events that the game sends to POST /events/<name> in the class AnalyticsEvent, which only the master key
+// reads.
 
 // Names and keys are the game's own, such as "Total Gold: ", of printable text.
 const kName = /^[^\x00-\x1f\x7f]{1,100}$/;
