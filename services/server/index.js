@@ -5,7 +5,7 @@
 //   VELLORA_MASTER_KEY    the server's key, for the operator's tools; never given to the game
 //   VELLORA_DATABASE_URI  postgres://user:password@host:port/database
 //   VELLORA_HOST, VELLORA_PORT   where it listens (127.0.0.1 and 1337 unless set)
-//   VELLORA_PUBLIC_URL    the address that players use, when a proxy stands in front (http://host:port/parse unless set)
+//   VELLORA_PUBLIC_URL    the address that players use when a proxy stands in front (http://host:port/parse unless set)
 //   VELLORA_EVERYONE_IS_FRIEND=1  every account is every other's friend
 //   VELLORA_LOG_LEVEL     error, warn (the default), info or verbose
 

@@ -8,7 +8,7 @@ const { servers, closeAll, player, befriend, as, where } = require('./support.js
 const { first, second } = servers;
 after(closeAll);
 
-test("two players on two servers share one cloud", async () => {
+test('two players on two servers share one cloud', async () => {
   const ann = await player('ann', first);
   const bob = await player('bob', second);
   befriend(ann, bob);
@@ -21,7 +21,10 @@ test("two players on two servers share one cloud", async () => {
   const record = await second.call('GET', `classes/PlayerRecord?${where({ fbId: ann.id })}`, undefined, as(bob));
   assert.equal(record.results[0].score, 77);
   const standings = await second.call('GET', `classes/LeaderboardScore?${where({ board })}`, undefined, as(bob));
-  assert.deepEqual(standings.results.map((entry) => [entry.name, entry.value]), [[ann.name, 120]]);
+  assert.deepEqual(
+    standings.results.map((entry) => [entry.name, entry.value]),
+    [[ann.name, 120]],
+  );
   const { result: friends } = await second.call('POST', 'functions/friends', {}, as(bob));
   assert.deepEqual(friends.data, [{ id: ann.id, name: ann.name }]);
   const { result: scores } = await second.call('POST', 'functions/scores', {}, as(bob));

@@ -20,7 +20,7 @@ async function allPages(server, who, limit) {
   return pages;
 }
 
-test("befriend makes a friendship on both sides, and --undo ends it", async () => {
+test('befriend makes a friendship on both sides, and --undo ends it', async () => {
   const [ann, bob, cat] = await Promise.all(['ann', 'bob', 'cat'].map((name) => player(name)));
   befriend(ann, bob);
   befriend(ann, bob);
@@ -38,8 +38,14 @@ test("friends come in pages of at most 100, each page after the last one's curso
   const friends = await Promise.all([1, 2, 3, 4, 5].map(() => player('friend')));
   for (const friend of friends) befriend(ann, friend);
   const pages = await allPages(servers.first, ann, 2);
-  assert.deepEqual(pages.map((page) => page.length), [2, 2, 1]);
-  assert.deepEqual(pages.flat().map((friend) => friend.id), friends.map((friend) => friend.id).sort());
+  assert.deepEqual(
+    pages.map((page) => page.length),
+    [2, 2, 1],
+  );
+  assert.deepEqual(
+    pages.flat().map((friend) => friend.id),
+    friends.map((friend) => friend.id).sort(),
+  );
   const { result } = await servers.first.call('POST', 'functions/friends', { limit: 1000 }, as(ann));
   assert.equal(result.data.length, 5);
   assert.equal(result.after, undefined);
@@ -68,7 +74,7 @@ test("the friends' board holds the player and their friends, highest first, with
   assert.ok(bad.status >= 400);
 });
 
-test("where everyone is a friend, every other account is one, in pages", async () => {
+test('where everyone is a friend, every other account is one, in pages', async () => {
   const ann = await player('ann', servers.everyone);
   const bob = await player('bob', servers.everyone);
   const everyone = (await allPages(servers.everyone, ann, 100)).flat();

@@ -34,12 +34,20 @@ test("a record gets the server's time, and the copies by which others find it", 
   // One record a player: a second is refused, and the first is updated in its place.
   const second = await server.request('POST', 'classes/PlayerRecord', { data: { _FB_ID: ann.id } }, as(ann));
   assert.equal(second.body.code, 137);
-  await server.call('PUT', `classes/PlayerRecord/${created.objectId}`, { data: { _FB_ID: ann.id, _Score: 400 } }, as(ann));
+  await server.call(
+    'PUT',
+    `classes/PlayerRecord/${created.objectId}`,
+    { data: { _FB_ID: ann.id, _Score: 400 } },
+    as(ann),
+  );
   const found = await server.call('GET', `classes/PlayerRecord?${where({ fbId: ann.id })}`, undefined, as(ann));
-  assert.deepEqual(found.results.map((record) => [record.objectId, record.score]), [[created.objectId, 400]]);
+  assert.deepEqual(
+    found.results.map((record) => [record.objectId, record.score]),
+    [[created.objectId, 400]],
+  );
 });
 
-test("records are found by their social id and ordered by score through indexes", async () => {
+test('records are found by their social id and ordered by score through indexes', async () => {
   const schema = await server.call('GET', 'schemas/PlayerRecord', undefined, { master: true });
   assert.deepEqual(schema.indexes.fbId_1, { fbId: 1 });
   assert.deepEqual(schema.indexes.score_1, { score: 1 });
@@ -48,18 +56,33 @@ test("records are found by their social id and ordered by score through indexes"
   // Above every score written before, in this database that the tests share.
   const base = Date.now() * 10;
   await Promise.all(
-    players.map((who, i) => server.call('POST', 'classes/PlayerRecord', { data: { _FB_ID: who.id, _Score: base + i } }, as(who))),
+    players.map((who, i) =>
+      server.call('POST', 'classes/PlayerRecord', { data: { _FB_ID: who.id, _Score: base + i } }, as(who)),
+    ),
   );
   // A record without a score has none to sort by, and would come first in a falling order.
   const ranked = where({ score: { $exists: true } });
-  const top = await server.call('GET', `classes/PlayerRecord?${ranked}&order=-score&limit=3`, undefined, as(players[0]));
-  assert.deepEqual(top.results.map((record) => record.fbId), players.map((who) => who.id).reverse());
+  const top = await server.call(
+    'GET',
+    `classes/PlayerRecord?${ranked}&order=-score&limit=3`,
+    undefined,
+    as(players[0]),
+  );
+  assert.deepEqual(
+    top.results.map((record) => record.fbId),
+    players.map((who) => who.id).reverse(),
+  );
   const ids = players.map((who) => who.id);
-  const batch = await server.call('GET', `classes/PlayerRecord?${where({ fbId: { $in: ids } })}`, undefined, as(players[0]));
+  const batch = await server.call(
+    'GET',
+    `classes/PlayerRecord?${where({ fbId: { $in: ids } })}`,
+    undefined,
+    as(players[0]),
+  );
   assert.equal(batch.results.length, 3);
 });
 
-test("a save is replaced whole by its owner, or not at all", async () => {
+test('a save is replaced whole by its owner, or not at all', async () => {
   const ann = await player('ann');
   const name = `saves/${ann.id}/save.json`;
   const first = Buffer.from(JSON.stringify({ ActionPlay: 1 })).toString('base64');
@@ -80,7 +103,7 @@ test("a save is replaced whole by its owner, or not at all", async () => {
   assert.equal((await server.request('POST', 'classes/CloudSave', { name, data: first }, as(ann))).body.code, 137);
 });
 
-test("a leaderboard keeps each player's best score under their name, and achievements their highest progress", async () => {
+test("a board keeps each player's best score under their name, and achievements the highest progress", async () => {
   const ann = await player('ann');
   const board = `distance-${ann.id}`;
   const score = await server.call('POST', 'classes/LeaderboardScore', { board, value: 700 }, as(ann));
@@ -89,11 +112,29 @@ test("a leaderboard keeps each player's best score under their name, and achieve
   }
   const second = await server.request('POST', 'classes/LeaderboardScore', { board, value: 1 }, as(ann));
   assert.equal(second.body.code, 137);
-  const standings = await server.call('GET', `classes/LeaderboardScore?${where({ board })}&order=-value`, undefined, as(ann));
-  assert.deepEqual(standings.results.map((entry) => [entry.name, entry.value]), [[ann.name, 900]]);
+  const standings = await server.call(
+    'GET',
+    `classes/LeaderboardScore?${where({ board })}&order=-value`,
+    undefined,
+    as(ann),
+  );
+  assert.deepEqual(
+    standings.results.map((entry) => [entry.name, entry.value]),
+    [[ann.name, 900]],
+  );
 
-  const progress = await server.call('POST', 'classes/AchievementProgress', { achievement: 'runner', percent: 40 }, as(ann));
-  const cases = [[20, 40], [60, 60], [250, 100], [-5, 100]];
+  const progress = await server.call(
+    'POST',
+    'classes/AchievementProgress',
+    { achievement: 'runner', percent: 40 },
+    as(ann),
+  );
+  const cases = [
+    [20, 40],
+    [60, 60],
+    [250, 100],
+    [-5, 100],
+  ];
   for (const [percent, kept] of cases) {
     await server.call('PUT', `classes/AchievementProgress/${progress.objectId}`, { percent }, as(ann));
     const stored = await server.call('GET', `classes/AchievementProgress/${progress.objectId}`, undefined, as(ann));
@@ -103,16 +144,25 @@ test("a leaderboard keeps each player's best score under their name, and achieve
   assert.ok(bad.status >= 400);
 });
 
-test("analytics events are kept for the studio alone, and malformed ones are dropped", async () => {
+test('analytics events are kept for the studio alone, and malformed ones are dropped', async () => {
   const ann = await player('ann');
   const marker = `m${Date.now()}`;
-  await server.call('POST', 'events/RunEnded', { dimensions: { marker, score: '12' } }, as(ann));
-  await server.call('POST', 'events/RunEnded', { dimensions: { marker, score: 12 } }, as(ann));
-  await server.call('POST', 'events/bad name', { dimensions: { marker } });
+  await server.call(
+    'POST',
+    'events/State_Game_Init',
+    { dimensions: { marker, 'Total Gold: ': '12', 'a.b$': 'c' } },
+    as(ann),
+  );
+  await server.call('POST', 'events/State_Game_Init', { dimensions: { marker, score: 12 } }, as(ann));
+  await server.call('POST', 'events/State_Game_Init', { dimensions: { marker, ['x'.repeat(101)]: 'long name' } });
+  await server.call('POST', `events/${encodeURIComponent('bad\nname')}`, { dimensions: { marker } });
   const kept = await server.call('GET', `classes/AnalyticsEvent?${where({ 'dimensions.marker': marker })}`, undefined, {
     master: true,
   });
-  assert.deepEqual(kept.results.map((event) => [event.name, event.dimensions.score]), [['RunEnded', '12']]);
+  assert.deepEqual(
+    kept.results.map((event) => [event.name, event.dimensions]),
+    [['State_Game_Init', { marker, 'Total Gold: ': '12', a_b_: 'c' }]],
+  );
 });
 
 test("the remote settings are the server's config", async () => {

@@ -1,10 +1,12 @@
 'use strict';
-// A server started from an empty folder keeps its keys to their owner, and writes no key, password or session elsewhere.
+// A server started from an empty folder keeps its keys to their owner, and writes no key, password or session
+// elsewhere.
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
+const net = require('node:net');
 const { execFileSync } = require('node:child_process');
 const { fromFolder } = require('../../tools/services/rest.js');
 const { dir, tools, unique } = require('./support.js');
@@ -13,15 +15,25 @@ function run(tool, ...args) {
   return execFileSync(path.join(tools, tool), args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
 }
 
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(String(port)));
+    });
+  });
+}
+
 function filesUnder(folder) {
-  return fs.readdirSync(folder, { withFileTypes: true, recursive: true })
+  return fs
+    .readdirSync(folder, { withFileTypes: true, recursive: true })
     .filter((entry) => entry.isFile())
     .map((entry) => path.join(entry.parentPath ?? entry.path, entry.name));
 }
 
-test("start-server makes a server from an empty folder, with its secrets readable by its owner alone", async () => {
+test('start-server makes a server from an empty folder, with its secrets readable by its owner alone', async () => {
   const folder = fs.mkdtempSync(path.join(path.dirname(dir), 'test-server-'));
-  const port = String(20000 + Math.floor(Math.random() * 20000));
+  const port = await freePort();
   let server;
   try {
     const printed = run('start-server', folder, '--port', port);
@@ -40,7 +52,12 @@ test("start-server makes a server from an empty folder, with its secrets readabl
     const signedUp = await server.call('POST', 'users', { username: name, password });
     await server.request('POST', 'login', { username: name, password: 'wrong-horse-battery' });
     const signedIn = await server.call('POST', 'login', { username: name, password });
-    await server.request('POST', 'classes/PlayerRecord', { data: { _FB_ID: 'someone-else' } }, { session: signedIn.sessionToken });
+    await server.request(
+      'POST',
+      'classes/PlayerRecord',
+      { data: { _FB_ID: 'someone-else' } },
+      { session: signedIn.sessionToken },
+    );
     await server.request('GET', 'users/me', undefined, { session: 'r:not-a-session' });
     const friends = { __op: 'AddRelation', objects: [] };
     await server.request('POST', 'users', { username: unique('bob'), password, friends });
@@ -62,11 +79,20 @@ test("start-server makes a server from an empty folder, with its secrets readabl
     });
     assert.deepEqual(keyed, []);
     // The logs hold no password and no session, the refused ones neither.
-    const logs = [...filesUnder(path.join(folder, 'servers')), ...filesUnder(postgres).filter((file) => file.endsWith('.log'))];
+    const logs = [
+      ...filesUnder(path.join(folder, 'servers')),
+      ...filesUnder(postgres).filter((file) => file.endsWith('.log')),
+    ];
     assert.ok(logs.length >= 2);
     for (const log of logs) {
       const content = fs.readFileSync(log, 'utf8');
-      for (const secret of [password, 'wrong-horse-battery', signedUp.sessionToken, signedIn.sessionToken, 'r:not-a-session']) {
+      for (const secret of [
+        password,
+        'wrong-horse-battery',
+        signedUp.sessionToken,
+        signedIn.sessionToken,
+        'r:not-a-session',
+      ]) {
         assert.ok(!content.includes(secret), `${log} holds ${secret}`);
       }
     }

@@ -15,8 +15,8 @@ class Server {
     this.agent = agent || new this.transport.Agent({ keepAlive: true, maxSockets: 64 });
   }
 
-  // Resolves to {status, body}, whatever the status; rejects only when the server cannot be reached. A Buffer goes as it
-  // is, anything else as JSON.
+  // Resolves to {status, body}, whatever the status; rejects only when the server cannot be reached. A Buffer goes as
+  // it is, anything else as JSON.
   request(method, route, body, { session, master = false } = {}, retried = false) {
     const headers = { 'X-Parse-Application-Id': this.appId };
     if (session) headers['X-Parse-Session-Token'] = session;
@@ -29,20 +29,24 @@ class Server {
     }
     const target = new URL(route.replace(/^\//, ''), this.url);
     return new Promise((resolve, reject) => {
-      const request = this.transport.request(target, { method, headers, agent: this.agent, timeout: 30000 }, (response) => {
-        const chunks = [];
-        response.on('data', (chunk) => chunks.push(chunk));
-        response.on('end', () => {
-          const raw = Buffer.concat(chunks).toString();
-          let parsed = raw;
-          try {
-            parsed = raw ? JSON.parse(raw) : {};
-          } catch {
-            // Not JSON: the text as it came.
-          }
-          resolve({ status: response.statusCode, body: parsed });
-        });
-      });
+      const request = this.transport.request(
+        target,
+        { method, headers, agent: this.agent, timeout: 30000 },
+        (response) => {
+          const chunks = [];
+          response.on('data', (chunk) => chunks.push(chunk));
+          response.on('end', () => {
+            const raw = Buffer.concat(chunks).toString();
+            let parsed = raw;
+            try {
+              parsed = raw ? JSON.parse(raw) : {};
+            } catch {
+              // Not JSON: the text as it came.
+            }
+            resolve({ status: response.statusCode, body: parsed });
+          });
+        },
+      );
       request.on('timeout', () => request.destroy(new Error(`${method} ${route} timed out`)));
       request.on('error', (error) => {
         // A kept-alive connection that the server closed as the request left it: the request never arrived.

@@ -2,7 +2,7 @@
 // The server's own rules: who may write what, the friends and their scores. Parse is the global that the server sets.
 
 const kPageLimit = 100;
-// The most friends that one player's scores take in; a friend list is paged up to this many too.
+// The most friends that one player's scores take in.
 const kFriendCap = 1000;
 const everyoneIsFriend = process.env.VELLORA_EVERYONE_IS_FRIEND === '1';
 
@@ -57,7 +57,9 @@ Parse.Cloud.beforeSave('PlayerRecord', (request) => {
   claimOwnership(request, true);
   const object = request.object;
   const data = object.get('data');
-  if (data === null || typeof data !== 'object' || Array.isArray(data)) refuse('A record is an object.', ParseError.INVALID_JSON);
+  if (data === null || typeof data !== 'object' || Array.isArray(data)) {
+    refuse('A record is an object.', ParseError.INVALID_JSON);
+  }
   const id = object.get('owner')?.id;
   if (!request.master && (data._FB_ID !== id || (data._Auth_ID !== undefined && data._Auth_ID !== id))) {
     refuse('A record names its own writer.');
@@ -69,17 +71,23 @@ Parse.Cloud.beforeSave('PlayerRecord', (request) => {
   setOrUnset(object, 'score', stamped._Score !== undefined && Number.isFinite(score) ? score : undefined);
 });
 
-const kSaveName = /^[A-Za-z0-9_-]+\/[A-Za-z0-9_-]+\/[A-Za-z0-9_.-]+$/;
+// Each segment of a save's name is one safe path segment, as the game makes them: no dot first, at most 128 characters.
+const kSegment = /^[A-Za-z0-9_-][A-Za-z0-9_.-]{0,127}$/;
+const isSaveName = (name) =>
+  typeof name === 'string' &&
+  name.split('/').length === 3 &&
+  name.split('/').every((segment) => kSegment.test(segment));
 const kBase64 = /^[A-Za-z0-9+/]*={0,2}$/;
 
 Parse.Cloud.beforeSave('CloudSave', (request) => {
   claimOwnership(request, false);
   const object = request.object;
   const name = object.get('name');
-  if (typeof name !== 'string' || !kSaveName.test(name) || name.split('/')[1] !== object.get('owner').id) {
+  if (!isSaveName(name) || name.split('/')[1] !== object.get('owner').id) {
     if (!request.master) refuse('A save is named <folder>/<owner>/<file>.');
   }
-  if (!object.isNew() && object.dirty('name') && request.original.get('name') !== name) refuse('A save keeps its name.');
+  if (!object.isNew() && object.dirty('name') && request.original.get('name') !== name)
+    refuse('A save keeps its name.');
   const data = object.get('data');
   if (typeof data !== 'string' || data.length % 4 !== 0 || !kBase64.test(data)) {
     refuse('A save holds its bytes in base64.', ParseError.INVALID_JSON);
@@ -87,12 +95,13 @@ Parse.Cloud.beforeSave('CloudSave', (request) => {
   object.set('size', Buffer.from(data, 'base64').length);
 });
 
-// An entry of a board or of the achievements: a number under a name that it keeps. Resolves to the number stored before.
+// An entry of a board or of the achievements: a number under a name that it keeps. Gives the number stored before.
 function checkEntry(request, nameField, valueField) {
   const object = request.object;
   const value = object.get(valueField);
   const name = object.get(nameField);
-  if (typeof value !== 'number' || !Number.isFinite(value)) refuse(`The ${valueField} is a number.`, ParseError.INVALID_JSON);
+  if (typeof value !== 'number' || !Number.isFinite(value))
+    refuse(`The ${valueField} is a number.`, ParseError.INVALID_JSON);
   if (typeof name !== 'string' || name === '') refuse(`An entry names its ${nameField}.`);
   if (object.isNew()) return undefined;
   if (request.original.get(nameField) !== name) refuse(`An entry keeps its ${nameField}.`);
@@ -105,7 +114,7 @@ Parse.Cloud.beforeSave('LeaderboardScore', async (request) => {
   const object = request.object;
   const before = checkEntry(request, 'board', 'value');
   if (before !== undefined) object.set('value', Math.max(object.get('value'), before));
-  const owner = await new Parse.Query(Parse.User).get(object.get('owner').id, { useMasterKey: true });
+  const owner = request.user ?? (await new Parse.Query(Parse.User).get(object.get('owner').id, { useMasterKey: true }));
   object.set('name', owner.get('username'));
 });
 
@@ -140,26 +149,17 @@ Parse.Cloud.define('friends', async (request) => {
   if (after !== undefined && (typeof after !== 'string' || !/^[A-Za-z0-9]{1,32}$/.test(after))) {
     refuse('The cursor is one from an earlier page.', ParseError.INVALID_QUERY);
   }
-  const found = await friendsQuery(user, after).limit(limit + 1).find({ useMasterKey: true });
+  const found = await friendsQuery(user, after)
+    .limit(limit + 1)
+    .find({ useMasterKey: true });
   const page = found.slice(0, limit);
   const answer = { data: page.map((friend) => ({ id: friend.id, name: friend.get('username') })) };
   if (found.length > limit) answer.after = page[page.length - 1].id;
   return answer;
 });
 
-async function allFriends(user) {
-  const friends = [];
-  let after;
-  while (friends.length < kFriendCap) {
-    const page = await friendsQuery(user, after)
-      .limit(Math.min(kPageLimit * 10, kFriendCap - friends.length))
-      .find({ useMasterKey: true });
-    friends.push(...page);
-    if (page.length === 0 || everyoneIsFriend) break;
-    after = page[page.length - 1].id;
-  }
-  return friends;
-}
+// A player's friends, up to the cap, in one query.
+const allFriends = (user) => friendsQuery(user).limit(kFriendCap).find({ useMasterKey: true });
 
 Parse.Cloud.define('setScore', async (request) => {
   const user = signedInUser(request);
@@ -178,7 +178,10 @@ Parse.Cloud.define('scores', async (request) => {
   const user = signedInUser(request);
   const players = [user, ...(await allFriends(user))];
   const scores = await new Parse.Query('SocialScore')
-    .containedIn('owner', players.map((player) => player.toPointer()))
+    .containedIn(
+      'owner',
+      players.map((player) => player.toPointer()),
+    )
     .limit(players.length)
     .find({ useMasterKey: true });
   const byOwner = new Map(scores.map((entry) => [entry.get('owner').id, entry.get('value')]));
