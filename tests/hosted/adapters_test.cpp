@@ -192,7 +192,7 @@ TEST_F(HostedAdapters, EventsWaitOnDiskWhileTheServerIsAwayAndGoOnceAProbeFindsI
   ASSERT_FALSE(relayed.Reachable()) << "the first probe failed";
 
   HostedAnalytics events(relayed, data / "analytics.jsonl", data / "queue.jsonl");
-  const std::string name = "Run_End_" + RandomToken().substr(0, 8);
+  const std::string name = "Total Gold: " + RandomToken().substr(0, 8);
   for (int run = 1; run <= 3; ++run) events.Log(name, {{"run", std::int64_t{run}}, {"distance", 12.5}});
   events.Update();
   EXPECT_EQ(HostedAnalytics(relayed, data / "other.jsonl", data / "queue.jsonl").Waiting(), 3u) << "kept for a restart";

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "platform/hosted/server.h"
@@ -58,7 +59,7 @@ void HostedAnalytics::Update() {
   for (std::size_t i = 0; i < count; ++i) {
     const Json event = ParseJsonObject(_waiting[i]);
     ServerCall call{.method = "POST",
-                    .path = "/events/" + Http::Escape(TextMember(event, "name")),
+                    .path = "/events/" + ReplaceAll(Http::Escape(TextMember(event, "name")), "+", "%20"),
                     .body = {{"dimensions", Member(event, "dimensions")}}};
     _server.Send(std::move(call), [this, i](const ServerReply& reply) {
       // The server refuses what it will never take: such an event goes too.
