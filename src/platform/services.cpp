@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/http.h"
@@ -49,6 +50,7 @@ struct Hosted {
   HostedGameService games;
   HostedAnalytics analytics;
   HostedRemoteStore remote;
+  bool started = false;
 };
 
 }  // namespace
@@ -108,6 +110,8 @@ void Services::Update() {
   _backend->courier.Update();
   _backend->notifications.DeliverDue();
   if (Hosted* hosted = _backend->hosted.get()) {
+    // At the first frame, when a simulated clock has begun, so that the answers come in the same frames every time.
+    if (!std::exchange(hosted->started, true)) hosted->remote.Fetch();
     hosted->server.Update();
     hosted->analytics.Update();
   }

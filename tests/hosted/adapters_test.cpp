@@ -188,6 +188,7 @@ TEST_F(HostedAdapters, EventsWaitOnDiskWhileTheServerIsAwayAndGoOnceAProbeFindsI
   test::Relay relay(address);
   relay.SetMode(test::Relay::Mode::Stopped);
   Server relayed(relay.Address(), TestServers::AppId());
+  relayed.Update();
   RunFrames(2);
   ASSERT_FALSE(relayed.Reachable()) << "the first probe failed";
 
@@ -263,12 +264,16 @@ TEST_F(HostedAdapters, RemoteSettingsAreTheServersAndTheLastFetchServesAnOffline
 
   {
     HostedRemoteStore remote(server, data / "remote-cache.json");
+    remote.Fetch();
     EXPECT_EQ(remote.Find(key), RemoteStore::Value{}) << "nothing until the fetch";
     RunFrames(2);
     EXPECT_EQ(remote.Find(key), RemoteStore::Value{4.0});
   }
   Server gone("http://127.0.0.1:9/parse", TestServers::AppId());
+  gone.Update();
   HostedRemoteStore offline(gone, data / "remote-cache.json");
+  RunFrames(2);
+  offline.Fetch();
   RunFrames(2);
   EXPECT_FALSE(gone.Reachable());
   EXPECT_EQ(offline.Find(key), RemoteStore::Value{4.0});

@@ -10,8 +10,10 @@
 namespace vellora::platform {
 
 HostedRemoteStore::HostedRemoteStore(Server& server, std::filesystem::path cacheFile)
-    : _cacheFile(std::move(cacheFile)), _values(_cacheFile) {
-  server.Send({.path = "/config"}, [this](const ServerReply& reply) {
+    : _server(server), _cacheFile(std::move(cacheFile)), _values(_cacheFile) {}
+
+void HostedRemoteStore::Fetch() {
+  _server.Send({.path = "/config"}, [this](const ServerReply& reply) {
     const Json& params = Member(reply.body, "params");
     if (!reply.Ok() || !params.is_object()) return;
     try {

@@ -15,8 +15,11 @@ class HostedRemoteStore final : public RemoteStore {
  public:
   HostedRemoteStore(Server& server, std::filesystem::path cacheFile);
   Value Find(std::string_view key) const override { return _values.Find(key); }
+  // Asks the server for its values, which take the place of the last fetch's when they come.
+  void Fetch();
 
  private:
+  Server& _server;
   std::filesystem::path _cacheFile;
   RemoteFile _values;
 };

@@ -42,13 +42,12 @@ Answer ServerReply::ToAnswer(std::string text) const {
 Server::Server(std::string url, std::string appId)
     : _url(std::move(url)), _appId(std::move(appId)), _self(std::make_shared<Server*>(this)) {
   while (_url.ends_with('/')) _url.pop_back();
-  Probe();
 }
 
 Server::~Server() { *_self = nullptr; }
 
 void Server::Send(ServerCall call, Done done) {
-  if (!_reachable) {
+  if (_state == State::Unreachable) {
     if (done) Post([done = std::move(done)] { done(Unreachable()); });
     return;
   }
@@ -62,17 +61,29 @@ void Server::Send(ServerCall call, Done done) {
     request.headers.emplace_back("Content-Type", "application/json");
     request.body = ToText(call.body);
   }
-  Http::Send(std::move(request), [self = _self, done = std::move(done)](const HttpResponse& response) {
-    if (!*self) return;
-    const ServerReply reply = Read(response);
-    (*self)->Heard(Answered(response));
-    if (done) done(reply);
+  const int number = ++_lastCall;
+  _waiting[number] = std::move(done);
+  Http::Send(std::move(request), [self = _self, number](const HttpResponse& response) {
+    Server* server = *self;
+    if (!server) return;
+    server->Heard(Answered(response));
+    auto waiting = server->_waiting.extract(number);
+    if (waiting && waiting.mapped()) waiting.mapped()(Read(response));
   });
 }
 
 void Server::Heard(bool answered) {
-  if (_reachable && !answered) _nextProbe = Time::RealNow() + kProbeIntervalSeconds;
-  _reachable = answered;
+  if (answered) {
+    _state = State::Reachable;
+    return;
+  }
+  if (_state == State::Unreachable) return;
+  _state = State::Unreachable;
+  _nextProbe = Time::RealNow() + kProbeIntervalSeconds;
+  // Those on their way would wait out their time-outs for a server that is not there.
+  for (auto& [number, done] : std::exchange(_waiting, {})) {
+    if (done) done(Unreachable());
+  }
 }
 
 std::string Server::Host() const {
@@ -88,7 +99,7 @@ std::string Server::Host() const {
 }
 
 void Server::Update() {
-  if (!_reachable && !_probing && Time::RealNow() >= _nextProbe) Probe();
+  if (_state != State::Reachable && !_probing && Time::RealNow() >= _nextProbe) Probe();
 }
 
 void Server::Probe() {
@@ -102,7 +113,7 @@ void Server::Probe() {
     if (!server) return;
     server->_probing = false;
     server->_nextProbe = Time::RealNow() + kProbeIntervalSeconds;
-    server->_reachable = response.Ok();
+    server->Heard(response.Ok());
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -48,11 +49,12 @@ class Server {
 
   // While the server is unreachable a call fails at once, and only the probe tries it.
   void Send(ServerCall call, Done done);
-  // Whether the server has answered lately: a failed connection makes it false, an answered probe true again.
-  bool Reachable() const { return _reachable; }
+  // Whether the server has answered lately. It is false until the first probe has answered; a failed connection makes
+  // it false again, and fails at once the calls still on their way, and an answered probe makes it true.
+  bool Reachable() const { return _state == State::Reachable; }
   // The name of the machine that serves, to tell the player.
   std::string Host() const;
-  // Probes an unreachable server now and then.
+  // Probes the server at the first update, and an unreachable one now and then.
   void Update();
 
   // Creates the one object of class `type` that `where` finds, or else replaces that object whole.
@@ -73,13 +75,18 @@ class Server {
   static const Json& Results(const ServerReply& reply);
 
  private:
+  enum class State { Unknown, Reachable, Unreachable };
+
   void Probe();
   void Heard(bool answered);
 
   std::string _url;
   std::string _appId;
-  bool _reachable = true;  // Until the first probe says otherwise.
+  State _state = State::Unknown;
   bool _probing = false;
+  // The calls on their way, by number, each answered once: by the server, or as unreachable.
+  std::map<int, Done> _waiting;
+  int _lastCall = 0;
   double _nextProbe = 0;
   // Outlives this for the replies still on their way.
   std::shared_ptr<Server*> _self;
