@@ -1,9 +1,10 @@
 # Shared by ./play and ./check: installs the missing packages and builds into build/.
 
-# Installed, or provided by an installed package: a Node.js from elsewhere than Debian brings its own npm.
+# Installed, or provided by an installed package: a Node.js from elsewhere than Debian brings its own npm. (grep reads
+# to the end: with -q it would stop at the first match and fail dpkg-query's pipe, which pipefail counts as absent.)
 package_present() {
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ] ||
-    dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null | grep -qE "^installed (.*, )?$1( \(|,|$)"
+    dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null | grep -E "^installed (.*, )?$1( \(|,|$)" >/dev/null
 }
 
 install_missing_packages() {
