@@ -1,0 +1,115 @@
+'use strict';
+// The game's server: Parse Server over PostgreSQL, configured from the environment alone.
+//
+//   VELLORA_APP_ID        the application id that the game sends (settings.json's appId)
+//   VELLORA_MASTER_KEY    the server's key, for the operator's tools; never given to the game
+//   VELLORA_DATABASE_URI  postgres://user:password@host:port/database
+//   VELLORA_HOST, VELLORA_PORT   where it listens (127.0.0.1 and 1337 unless set)
+//   VELLORA_PUBLIC_URL    the address that players use when a proxy stands in front (http://host:port/parse unless set)
+//   VELLORA_EVERYONE_IS_FRIEND=1  every account is every other's friend
+//   VELLORA_LOG_LEVEL     error, warn (the default), info or verbose
+
+const path = require('node:path');
+const express = require('express');
+const { ParseServer } = require('parse-server');
+const Config = require('parse-server/lib/Config');
+const { definitions, unique } = require('./schema');
+const { AnalyticsStore } = require('./analytics');
+
+function setting(name, fallback) {
+  const value = process.env[name] || fallback;
+  if (!value) {
+    console.error(`${name} is not set.`);
+    process.exit(2);
+  }
+  return value;
+}
+
+const appId = setting('VELLORA_APP_ID');
+const masterKey = setting('VELLORA_MASTER_KEY');
+const databaseURI = setting('VELLORA_DATABASE_URI');
+const host = setting('VELLORA_HOST', '127.0.0.1');
+const port = Number(setting('VELLORA_PORT', '1337'));
+const mountPath = '/parse';
+const serverURL = `http://${host.includes(':') ? `[${host}]` : host}:${port}${mountPath}`;
+
+if (masterKey.length < 16) {
+  console.error('VELLORA_MASTER_KEY is too short to be a key.');
+  process.exit(2);
+}
+
+// Saves are objects that only their owner reads: the server keeps no files, so none can ever be public.
+class NoFiles {
+  createFile() {
+    return Promise.reject(new Error('This server keeps no files.'));
+  }
+  deleteFile() {
+    return Promise.resolve();
+  }
+  getFileData() {
+    return Promise.reject(new Error('This server keeps no files.'));
+  }
+  getFileLocation(config, filename) {
+    return `${config.mount}/files/${config.applicationId}/${encodeURIComponent(filename)}`;
+  }
+}
+
+async function ensureUniqueness() {
+  const database = Config.get(appId).database.adapter;
+  for (const [className, fields] of unique) {
+    await database.ensureUniqueness(className, null, fields);
+  }
+}
+
+async function main() {
+  const server = new ParseServer({
+    appId,
+    masterKey,
+    databaseURI,
+    databaseOptions: { allowPublicExplain: false },
+    filesAdapter: new NoFiles(),
+    serverURL,
+    publicServerURL: process.env.VELLORA_PUBLIC_URL || serverURL,
+    mountPath,
+    cloud: path.join(__dirname, 'cloud', 'main.js'),
+    analyticsAdapter: new AnalyticsStore(),
+    schema: { definitions, lockSchemas: true, strict: true },
+    allowClientClassCreation: false,
+    enforcePrivateUsers: true,
+    enableAnonymousUsers: false,
+    enableInsecureAuthAdapters: false,
+    fileUpload: { enableForPublic: false, enableForAnonymousUser: false, enableForAuthenticatedUser: false },
+    maxLimit: 1000,
+    maxUploadSize: '8mb',
+    logsFolder: null,
+    logLevel: process.env.VELLORA_LOG_LEVEL || 'warn',
+    mountGraphQL: false,
+    mountPlayground: false,
+    startLiveQueryServer: false,
+    enableSanitizedErrorResponse: true,
+    encodeParseObjectInCloudFunction: true,
+  });
+  await server.start();
+  await ensureUniqueness();
+
+  const app = express();
+  app.disable('x-powered-by');
+  app.use(mountPath, server.app);
+  const listener = app.listen(port, host, () => console.log(`Serving ${appId} at ${serverURL}`));
+  listener.on('error', (error) => {
+    console.error(`Cannot listen at ${host}:${port}: ${error.message}`);
+    process.exit(1);
+  });
+
+  const stop = () => {
+    listener.close();
+    server.handleShutdown().finally(() => process.exit(0));
+  };
+  process.on('SIGTERM', stop);
+  process.on('SIGINT', stop);
+}
+
+main().catch((error) => {
+  console.error(`The server did not start: ${error.message || error}`);
+  process.exit(1);
+});

@@ -1,0 +1,47 @@
+'use strict';
+// Two servers over one database are one cloud: what a player writes through one, another reads through the other.
+
+const { test, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { servers, closeAll, player, befriend, as, where } = require('./support.js');
+
+const { first, second } = servers;
+after(closeAll);
+
+test('two players on two servers share one cloud', async () => {
+  const ann = await player('ann', first);
+  const bob = await player('bob', second);
+  befriend(ann, bob);
+
+  const board = `distance-${ann.id}`;
+  await first.call('POST', 'classes/PlayerRecord', { data: { _FB_ID: ann.id, _Score: 77 } }, as(ann));
+  await first.call('POST', 'classes/LeaderboardScore', { board, value: 120 }, as(ann));
+  await first.call('POST', 'functions/setScore', { score: 77 }, as(ann));
+
+  const record = await second.call('GET', `classes/PlayerRecord?${where({ fbId: ann.id })}`, undefined, as(bob));
+  assert.equal(record.results[0].score, 77);
+  const standings = await second.call('GET', `classes/LeaderboardScore?${where({ board })}`, undefined, as(bob));
+  assert.deepEqual(
+    standings.results.map((entry) => [entry.name, entry.value]),
+    [[ann.name, 120]],
+  );
+  const { result: friends } = await second.call('POST', 'functions/friends', {}, as(bob));
+  assert.deepEqual(friends.data, [{ id: ann.id, name: ann.name }]);
+  const { result: scores } = await second.call('POST', 'functions/scores', {}, as(bob));
+  assert.deepEqual(scores.data[0], { score: 77, user: { id: ann.id } });
+});
+
+test("one player's session and save go from server to server", async () => {
+  const ann = await player('ann', first);
+  const name = `saves/${ann.id}/save.json`;
+  const save = await first.call('POST', 'classes/CloudSave', { name, data: 'MQ==' }, as(ann));
+  await second.call('PUT', `classes/CloudSave/${save.objectId}`, { data: 'Mg==' }, as(ann));
+  const read = await first.call('GET', `classes/CloudSave?${where({ name })}`, undefined, as(ann));
+  assert.equal(read.results[0].data, 'Mg==');
+
+  // A session ended on one server is ended on the other.
+  await second.call('POST', 'logout', {}, as(ann));
+  assert.ok((await first.request('GET', 'users/me', undefined, as(ann))).status >= 400);
+  const again = await first.call('POST', 'login', { username: ann.name, password: ann.password });
+  assert.equal(again.objectId, ann.id);
+});
