@@ -34,6 +34,7 @@ function filesUnder(folder) {
 test('start-server makes a server from an empty folder, with its secrets readable by its owner alone', async () => {
   const folder = fs.mkdtempSync(path.join(path.dirname(dir), 'test-server-'));
   const port = await freePort();
+  const ports = [port];
   let server;
   try {
     const printed = run('start-server', folder, '--port', port);
@@ -96,11 +97,25 @@ test('start-server makes a server from an empty folder, with its secrets readabl
         assert.ok(!content.includes(secret), `${log} holds ${secret}`);
       }
     }
+
+    // Stopped and started again, elsewhere: the accounts are still there, and settings.json names the new address.
+    server.close();
+    run('stop-server', folder);
+    const again = await freePort();
+    ports.push(again);
+    run('start-server', folder, '--port', again);
+    server = fromFolder(folder);
+    assert.equal(server.url.port, again);
+    assert.equal((await server.call('POST', 'login', { username: name, password })).objectId, signedUp.objectId);
+    const settings = JSON.parse(fs.readFileSync(path.join(folder, 'settings.json'), 'utf8'));
+    assert.equal(settings.serverUrl, `http://127.0.0.1:${again}/parse`);
   } finally {
     if (server) server.close();
     run('stop-server', folder, '--delete');
   }
   assert.ok(!fs.existsSync(folder));
-  const answer = await fetch(`http://127.0.0.1:${port}/parse/health`).catch(() => null);
-  assert.equal(answer, null, 'the server still answers after stop-server');
+  for (const stopped of ports) {
+    const answer = await fetch(`http://127.0.0.1:${stopped}/parse/health`).catch(() => null);
+    assert.equal(answer, null, `the server on ${stopped} still answers after stop-server`);
+  }
 });

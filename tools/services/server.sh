@@ -1,7 +1,7 @@
 # Shared by start-server and stop-server: the layout of a server folder, and running PostgreSQL as its own user.
 #
 #   DIR/secrets.env         0600: the master key and the database's password, for the server and the operator's tools
-#   DIR/settings.json       the two lines for the game's settings.json, of the first server started
+#   DIR/settings.json       the two lines for the game's settings.json, of the first server running on the folder
 #   DIR/urls                the address of every server started on the folder, one a line
 #   DIR/servers/PORT.pid    each Parse Server, and its log in PORT.log
 #   DIR/postgres/           the database cluster and its log (or DIR/postgres.path naming where it is, below)
