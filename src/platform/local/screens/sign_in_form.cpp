@@ -26,7 +26,10 @@ void SignInForm::Bind(Binder& bind) {
   bind.Action("OnSubmit", &SignInForm::OnSubmit);
 }
 
-void SignInForm::OnStarted() { ui::TextInput::SetFocused(_name); }
+void SignInForm::OnStarted() {
+  ui::TextInput::SetFocused(_name);
+  _refusalTint = _refusal->Tint();
+}
 
 void SignInForm::OnFrame() {
   if (IsClosing()) return;
@@ -49,6 +52,7 @@ void SignInForm::OnSubmit() {
   const std::string password = _password->GetText();
   _refusedName = _name->GetText();
   _password->SetText("");
+  _refusal->SetTint(kWaitingTint);
   _refusal->SetText("Signing in...");
   _submit(_refusedName, password, [self = Ref(this)](const std::string& refusal) {
     if (self) self->OnAnswer(refusal);
@@ -58,6 +62,7 @@ void SignInForm::OnSubmit() {
 void SignInForm::OnAnswer(const std::string& refusal) {
   _waiting = false;
   if (IsClosing()) return;
+  _refusal->SetTint(_refusalTint);
   _refusal->SetText(refusal);
   if (refusal.empty()) {
     Finish(true);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "platform/local/screens/service_screen.h"
 
 namespace vellora::ui {
@@ -39,6 +40,9 @@ class SignInForm : public ServiceScreen {
   Ref<ui::TextInput> _lastFocused;
   std::string _refusedName;
   bool _waiting = false;
+  // The refusal's own colour, and a calmer one while an answer is awaited.
+  static constexpr Colour kWaitingTint{0.86f, 0.88f, 0.96f, 1.0f};
+  Colour _refusalTint{1, 1, 1, 1};
   Submit _submit;
   std::function<void(bool)> _onClosed;
 };
