@@ -18,7 +18,10 @@ RenderTexture::RenderTexture(int width, int height) { Resize(width, height); }
 
 RenderTexture::~RenderTexture() = default;
 
-void RenderTexture::Resize(int width, int height) { _surface = std::make_unique<gl::Surface>(width, height); }
+// The depth buffer is for smoothing the edges of what a camera draws.
+void RenderTexture::Resize(int width, int height) {
+  _surface = std::make_unique<gl::Surface>(width, height, gl::SurfaceOptions{.depth = true});
+}
 
 int RenderTexture::Width() const { return _surface->Width(); }
 int RenderTexture::Height() const { return _surface->Height(); }
