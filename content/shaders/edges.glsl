@@ -36,6 +36,11 @@ void main() {
   oColour = colour;
   gl_FragDepth = edge ? 0.0 : 1.0;
 #else
+  // Where the target has no depth buffer to keep the others out, they are drawn again as they were.
+  if (!edge) {
+    oColour = colour;
+    return;
+  }
   float ne = LightAt(1, 1);
   float nw = LightAt(-1, 1);
   float se = LightAt(1, -1);
@@ -84,10 +89,12 @@ void main() {
   bool onStep = (m < middle) != (endLight < 0.0);
   float share = onStep ? 0.5 - min(backward, forward) / (backward + forward) : 0.0;
 
-  // Something thinner than a pixel leaves lone pixels unlike all around them: those are spread a little.
+  // Something thinner than a pixel breaks into short dashes of pixels unlike all around them, which crawl as it moves:
+  // those are spread across it. A line a pixel wide that runs on is left sharp.
   float around = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
   float lone = smoothstep(0.0, 1.0, clamp(abs(around - m) / range, 0.0, 1.0));
-  share = max(share, 0.5 * lone * lone);
+  float broken = clamp(8.0 / (backward + forward), 0.0, 1.0);
+  share = max(share, 0.75 * lone * lone * broken);
 
   oColour = texture(uPicture, centre + across * share);
 #endif

@@ -3,8 +3,8 @@
 namespace vellora {
 namespace {
 
-// The search along an edge for its ends, in steps of these many pixels. The driver cuts the loop short once all
-// the pixels that it draws together have found both ends, so the count is a uniform, and the loop is not unrolled.
+// The steps of the search along an edge for its ends. A count known to the compiler would unroll the loop, and a
+// driver can leave a loop that it has kept as soon as all the pixels that it draws together have found both ends.
 constexpr int kSteps = 6;
 
 }  // namespace
