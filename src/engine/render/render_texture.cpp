@@ -18,10 +18,7 @@ RenderTexture::RenderTexture(int width, int height) { Resize(width, height); }
 
 RenderTexture::~RenderTexture() = default;
 
-// The depth buffer is for smoothing the edges of what a camera draws.
-void RenderTexture::Resize(int width, int height) {
-  _surface = std::make_unique<gl::Surface>(width, height, gl::SurfaceOptions{.depth = true});
-}
+void RenderTexture::Resize(int width, int height) { _surface = std::make_unique<gl::Surface>(width, height); }
 
 int RenderTexture::Width() const { return _surface->Width(); }
 int RenderTexture::Height() const { return _surface->Height(); }

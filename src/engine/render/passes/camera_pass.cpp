@@ -8,6 +8,7 @@
 #include "engine/render/line.h"
 #include "engine/render/particles.h"
 #include "engine/render/passes/quad_batch.h"
+#include "engine/render/render_texture.h"
 
 namespace vellora {
 namespace {
@@ -58,7 +59,15 @@ void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options op
   glClear(GL_DEPTH_BUFFER_BIT | (hasBackground ? 0 : GL_COLOR_BUFFER_BIT));
   DrawScene(view);
 
-  if (canvas) _edges.Draw(*canvas, target);
+  if (camera.target) {
+    // A picture has no depth buffer to mark its edges in: the canvas lends its own once the picture holds the world.
+    const DrawTarget onCanvas = TargetOf(*canvas);
+    onCanvas.CopyTo(target);
+    _edges.Draw(camera.target->Surface(), onCanvas);
+    onCanvas.CopyTo(target);
+  } else if (canvas) {
+    _edges.Draw(*canvas, target);
+  }
   target.Bind();
   SetOverlayState();
 }
