@@ -105,7 +105,7 @@ void Renderer::Draw(int width, int height) {
   statistics = {};
   screen = {0, std::max(width, 1), std::max(height, 1)};
   effects.Prepare();
-  if (!DrawCameras(Stage::Textures)) cameraPass.LetGoOfPictureSamples();
+  if (!DrawCameras(Stage::Textures)) cameraPass.LetGoOfPictureCanvas();
 
   screen.Bind();
   const bool showsWorld = settings.cover != Cover::Opaque;

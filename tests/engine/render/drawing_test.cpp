@@ -49,9 +49,40 @@ TEST_F(DrawingTest, LikeModelsShareOneCallAndUnseenOnesCostNothing) {
       <Model model="painted" layer="Preview"/>
       <Model model="detailed" z="80"/>
     </Object>)");
+  Renderer::SetQualityLevel(0);  // the models' calls alone, without the two that smooth the edges
   display.Draw();
   EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
   EXPECT_EQ(Renderer::LastFrame().triangles, 21 * 12);
+}
+
+// One sample a pixel leaves a slanted edge in steps of the two colours; smoothed, it has colours between them, and
+// flat colours stay exactly as they were. What a camera draws into a picture is smoothed at any quality.
+TEST_F(DrawingTest, TheStepsOfAnEdgeAreSmoothedAndFlatColoursKept) {
+  SpawnXml(R"(<Model model="painted" material="test/red" rotation="0 0 30"/>)");
+  Camera& pictureCamera = SpawnXml(R"(<Camera z="-10" target="test/edges" targetSize="128 128"/>)").Require<Camera>();
+  pictureCamera.SetEnabled(false);
+  const Colour red(1, 0, 0, 1);
+  const Colour blue(0, 0, 1, 1);
+  const auto between = [&](const Bitmap& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const Colour colour = picture.At(x, y);
+        count += glm::distance(colour, red) > 0.05f && glm::distance(colour, blue) > 0.05f;
+      }
+    }
+    return count;
+  };
+
+  Renderer::SetQualityLevel(0);
+  display.Draw();
+  EXPECT_EQ(between(display.ReadBack()), 0);
+  for (const int quality : {0, 2}) EXPECT_GT(between(Renderer::Capture(pictureCamera)), 20) << quality;
+
+  Renderer::SetQualityLevel(2);
+  EXPECT_EQ(ColourAt(Vec3(0)), red);
+  EXPECT_EQ(ColourAt({4, 4, 0}), blue);
+  EXPECT_GT(between(display.ReadBack()), 20);
 }
 
 TEST_F(DrawingTest, ACasterShadowsOnlyWhatIsBehindItAndOnlyWhenShadowsAreOn) {
@@ -86,7 +117,7 @@ TEST_F(DrawingTest, TheOverlayCanBlurWhatIsUnderIt) {
   EXPECT_GT(ColourAt(justOutside).r, 0.05f);
 }
 
-// The samples that cameras drawing into pictures share go when a frame has no such camera, and come back.
+// The canvas that cameras drawing into pictures share goes when a frame has no such camera, and comes back.
 TEST_F(DrawingTest, ACameraDrawsIntoItsPictureAgainAfterAFrameWithoutIt) {
   SpawnXml(R"(<Model model="painted" material="test/red"/>)");
   Camera& pictureCamera = SpawnXml(R"(<Camera z="-10" target="test/picture" targetSize="32 32"/>)").Require<Camera>();

@@ -8,11 +8,10 @@
 #include "engine/render/line.h"
 #include "engine/render/particles.h"
 #include "engine/render/passes/quad_batch.h"
+#include "engine/render/render_texture.h"
 
 namespace vellora {
 namespace {
-
-constexpr int kSamples = 4;  // every ES 3 driver has this many
 
 // Particles are left out once the fog has taken all but this much of them.
 constexpr float kFaintestParticles = 0.25f;
@@ -22,13 +21,6 @@ void SetOpaqueState() {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-}
-
-GLenum ScreenFormat() {
-  GLint alphaBits = 0;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-  return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
 Bounds BoundsOf(const Billboard& billboard) {
@@ -53,13 +45,13 @@ void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options op
 
   // A camera that draws over what is on the screen has to draw straight onto it.
   const bool fillsTarget = camera.target || !(camera.studio || camera.overInterface);
-  DrawTarget canvas = target;
+  gl::Surface* canvas = nullptr;
   if (camera.target) {
-    canvas = TargetOf(Fit(_textureSamples, target.width, target.height, {true, kSamples}));
+    canvas = &Fit(_pictureCanvas, target.width, target.height, {.depth = true});
   } else if (fillsTarget && options.smoothEdges) {
-    canvas = TargetOf(Fit(_screenSamples, target.width, target.height, {true, kSamples, ScreenFormat()}));
+    canvas = &Fit(_screenCanvas, target.width, target.height, {.depth = true});
   }
-  canvas.Bind();
+  (canvas ? TargetOf(*canvas) : target).Bind();
 
   const Colour clear = camera.studio ? Colour(0.0f) : WithAlpha(view.lighting.fogColour, 1.0f);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
@@ -68,24 +60,16 @@ void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options op
   DrawScene(view);
 
   if (camera.target) {
-    canvas.CopyTo(target);
-  } else if (canvas.framebuffer != target.framebuffer) {
-    ResolveOntoScreen(canvas, target);
+    // A picture has no depth buffer to mark its edges in: the canvas lends its own once the picture holds the world.
+    const DrawTarget onCanvas = TargetOf(*canvas);
+    onCanvas.CopyTo(target);
+    _edges.Draw(camera.target->Surface(), onCanvas);
+    onCanvas.CopyTo(target);
+  } else if (canvas) {
+    _edges.Draw(*canvas, target);
   }
   target.Bind();
   SetOverlayState();
-}
-
-// Samples resolve only into their own format. A window with an unusual one costs a second copy.
-void CameraPass::ResolveOntoScreen(const DrawTarget& samples, const DrawTarget& screen) {
-  if (!_screenResolved) {
-    glGetError();
-    samples.CopyTo(screen);
-    if (glGetError() == GL_NO_ERROR) return;
-  }
-  const DrawTarget resolved = TargetOf(Fit(_screenResolved, screen.width, screen.height, {.format = ScreenFormat()}));
-  samples.CopyTo(resolved);
-  resolved.CopyTo(screen);
 }
 
 void CameraPass::DrawScene(const View& view) {

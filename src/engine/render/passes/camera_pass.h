@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/render/passes/edge_smoothing.h"
 #include "engine/render/passes/model_pass.h"
 #include "engine/render/passes/screen_effects.h"
 #include "engine/render/passes/sky_pass.h"
@@ -23,20 +24,20 @@ class CameraPass {
 
   // Leaves `target` bound, in the overlay's state.
   void Draw(const Camera& camera, const DrawTarget& target, Options options);
-  // The samples that cameras drawing into pictures share are let go while no such camera draws.
-  void LetGoOfPictureSamples() { _textureSamples.reset(); }
+  // The canvas that cameras drawing into pictures share is let go while no such camera draws.
+  void LetGoOfPictureCanvas() { _pictureCanvas.reset(); }
 
  private:
-  void ResolveOntoScreen(const DrawTarget& samples, const DrawTarget& screen);
   void DrawScene(const View& view);
   static void DrawCelestial(const View& view);
   static void DrawQuads(const View& view);
 
   ModelPass _models;
   SkyPass _sky;
-  std::unique_ptr<gl::Surface> _screenSamples;
-  std::unique_ptr<gl::Surface> _screenResolved;
-  std::unique_ptr<gl::Surface> _textureSamples;
+  // What a camera draws into with one sample a pixel, when its edges are smoothed onto the target.
+  std::unique_ptr<gl::Surface> _screenCanvas;
+  std::unique_ptr<gl::Surface> _pictureCanvas;
+  EdgeSmoothing _edges;
 };
 
 }  // namespace vellora

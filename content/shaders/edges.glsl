@@ -1,0 +1,102 @@
+// Smooths the stair-steps that one sample a pixel leaves along edges. Where the light changes sharply, it finds which
+// way the edge runs and how far along it the step reaches, and takes in as much of the pixel across the edge as the
+// pixel's share of the step would cover. With MARK it copies the picture instead, and marks the pixels that lie on an
+// edge as the nearest in the depth buffer.
+#include "screen.glsl"
+
+#ifdef FRAGMENT
+// A change of light smaller than this, or than this share of the brightest of five pixels, is no edge.
+const float kLeast = 0.04;
+const float kShare = 0.1;
+// The steps along an edge, in pixels; `uSteps` of them are taken.
+const float kSteps[6] = float[](1.0, 1.5, 2.0, 2.0, 4.0, 8.0);
+uniform int uSteps;
+
+ivec2 gPlace;
+ivec2 gLast;
+
+float Light(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)); }
+vec4 ColourAt(int x, int y) { return texelFetch(uPicture, clamp(gPlace + ivec2(x, y), ivec2(0), gLast), 0); }
+float LightAt(int x, int y) { return Light(ColourAt(x, y)); }
+float LightAt(vec2 place) { return Light(texture(uPicture, place)); }
+
+void main() {
+  gPlace = ivec2(gl_FragCoord.xy);
+  gLast = textureSize(uPicture, 0) - 1;
+  vec4 colour = ColourAt(0, 0);
+  float m = Light(colour);
+  float n = LightAt(0, 1);
+  float s = LightAt(0, -1);
+  float e = LightAt(1, 0);
+  float w = LightAt(-1, 0);
+  float lightest = max(max(max(n, s), max(e, w)), m);
+  float range = lightest - min(min(min(n, s), min(e, w)), m);
+  bool edge = range >= max(kLeast, lightest * kShare);
+#ifdef MARK
+  oColour = colour;
+  gl_FragDepth = edge ? 0.0 : 1.0;
+#else
+  // Where the target has no depth buffer to keep the others out, they are drawn again as they were.
+  if (!edge) {
+    oColour = colour;
+    return;
+  }
+  float ne = LightAt(1, 1);
+  float nw = LightAt(-1, 1);
+  float se = LightAt(1, -1);
+  float sw = LightAt(-1, -1);
+  // An edge that lies level changes the light from row to row; one that stands, from column to column.
+  float rows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
+  float columns = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
+  bool level = rows >= columns;
+
+  vec2 texel = 1.0 / vec2(textureSize(uPicture, 0));
+  vec2 along = level ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
+  vec2 across = level ? vec2(0.0, texel.y) : vec2(texel.x, 0.0);
+  // The neighbour across the edge is the one that differs more.
+  float before = level ? s : w;
+  float after = level ? n : e;
+  bool forwards = abs(after - m) >= abs(before - m);
+  across *= forwards ? 1.0 : -1.0;
+  float middle = 0.5 * (m + (forwards ? after : before));
+  float enough = 0.25 * max(abs(after - m), abs(before - m));
+
+  // Walks both ways along the boundary with that neighbour until the light there leaves the middle: the step's ends.
+  vec2 centre = gl_FragCoord.xy * texel;
+  vec2 onEdge = centre + 0.5 * across;
+  vec2 back = onEdge;
+  vec2 ahead = onEdge;
+  float backLight = 0.0;
+  float aheadLight = 0.0;
+  bool backEnded = false;
+  bool aheadEnded = false;
+  for (int i = 0; i < uSteps && !(backEnded && aheadEnded); ++i) {
+    if (!backEnded) {
+      back -= along * kSteps[i];
+      backLight = LightAt(back) - middle;
+      backEnded = abs(backLight) >= enough;
+    }
+    if (!aheadEnded) {
+      ahead += along * kSteps[i];
+      aheadLight = LightAt(ahead) - middle;
+      aheadEnded = abs(aheadLight) >= enough;
+    }
+  }
+  float backward = dot(onEdge - back, along) / dot(along, along);
+  float forward = dot(ahead - onEdge, along) / dot(along, along);
+  // Only the pixels on the step's own side take from across the edge: those whose light differs from the nearer end's.
+  float endLight = backward < forward ? backLight : aheadLight;
+  bool onStep = (m < middle) != (endLight < 0.0);
+  float share = onStep ? 0.5 - min(backward, forward) / (backward + forward) : 0.0;
+
+  // Something thinner than a pixel breaks into short dashes of pixels unlike all around them, which crawl as it moves:
+  // those are spread across it. A line a pixel wide that runs on is left sharp.
+  float around = (2.0 * (n + s + e + w) + ne + nw + se + sw) / 12.0;
+  float lone = smoothstep(0.0, 1.0, clamp(abs(around - m) / range, 0.0, 1.0));
+  float broken = clamp(8.0 / (backward + forward), 0.0, 1.0);
+  share = max(share, 0.75 * lone * lone * broken);
+
+  oColour = texture(uPicture, centre + across * share);
+#endif
+}
+#endif
