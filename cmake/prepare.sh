@@ -21,14 +21,15 @@ install_missing_packages() {
 }
 
 # Node.js packages from a lock file, installed into a folder of build/. npm runs only when the lock has changed since the
-# last install, so that a build with the packages in place needs no network.
+# last install, so that a build with the packages in place needs no network. Some packages that the server never loads ask
+# for a newer Node.js than Debian's, so a player's engine-strict setting must not refuse them.
 install_node_packages() {
   local source=$1 target=$2
   if cmp -s "$source/package-lock.json" "$target/installed.lock" 2>/dev/null && [ -d "$target/node_modules" ]; then return 0; fi
   echo "Installing the Node.js packages of $source"
   mkdir -p "$target"
   cp "$source/package.json" "$source/package-lock.json" "$target/"
-  (cd "$target" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  (cd "$target" && npm ci --ignore-scripts --engine-strict=false --no-audit --no-fund --loglevel=error)
   cp "$source/package-lock.json" "$target/installed.lock"
 }
 
