@@ -15,6 +15,7 @@
 #include "platform/hosted/server.h"
 #include "platform/json_file.h"
 #include "platform/local/secrets.h"
+#include "support/ask.h"
 #include "support/engine_test.h"
 
 namespace vellora::platform {
@@ -55,14 +56,13 @@ struct HostedAdapters : test::EngineTest {
     if (TestServers::Folder().empty()) GTEST_SKIP() << "No test server runs: VELLORA_TEST_SERVER_DIR names none.";
   }
 
-  // Runs frames until the reply comes, which is never within the call.
+  // Runs frames until the reply comes.
   template <class Service, class... Parameters>
   Answer Ask(Service& service, void (Service::*call)(Parameters...), const auto&... arguments) {
-    std::optional<Answer> answer;
-    (service.*call)(arguments..., [&](const Answer& given) { answer = given; });
-    EXPECT_FALSE(answer) << "answered within the call";
-    for (int frame = 0; frame < 600 && !answer; ++frame) RunFrames();
-    return answer.value();
+    const auto frames = [this](auto answered) {
+      for (int frame = 0; frame < 600 && !answered(); ++frame) RunFrames();
+    };
+    return test::AskAndWait(frames, service, call, arguments...);
   }
 
   // A player signed in to the cloud of `server`.

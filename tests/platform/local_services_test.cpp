@@ -16,6 +16,7 @@
 #include "platform/local/local_notification_centre.h"
 #include "platform/local/local_social_network.h"
 #include "platform/local/secrets.h"
+#include "support/ask.h"
 #include "support/engine_test.h"
 #include "support/warnings.h"
 
@@ -34,11 +35,7 @@ struct Client {
 
   template <class Service, class... Parameters>
   Answer Ask(Service& service, void (Service::*call)(Parameters...), const auto&... arguments) {
-    std::optional<Answer> answer;
-    (service.*call)(arguments..., [&](const Answer& given) { answer = given; });
-    EXPECT_FALSE(answer) << "answered within the call";
-    courier.Update();
-    return answer.value();
+    return test::AskAndWait([this](auto) { courier.Update(); }, service, call, arguments...);
   }
 
   std::string SignIn(const std::string& name) {
