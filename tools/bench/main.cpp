@@ -67,6 +67,8 @@ struct Frames {
 // A fixed amount of play, drawn whatever the time it takes, so that a busy machine still gives comparable counts.
 struct Work {
   int drawnFrames = 0;
+  // The frames of the main menu, which the game shows after its start, instead of a run's.
+  bool menu = false;
 };
 
 double CpuSeconds(clockid_t clock) {
@@ -101,7 +103,7 @@ class Trial {
 
   Frames MeasureFrames() {
     _game->Boot();
-    _game.StartRun();
+    if (!_work.menu) _game.StartRun();
     for (int i = 0; i < kWarmUpFrames; ++i) Draw();
 
     std::vector<double> times;
@@ -113,10 +115,10 @@ class Trial {
     };
     double cpu = 0;
     double mainCpu = 0;
-    for (int frame = 0; going(frame) && Autopilot::IsRunLive(); ++frame) {
+    for (int frame = 0; going(frame) && (_work.menu || Autopilot::IsRunLive()); ++frame) {
       const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
       const double mainBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-      _autopilot.Act();
+      if (!_work.menu) _autopilot.Act();
       const Stopwatch frameWatch;
       _game->Frame();
       if (frame % kDrawEvery != 0) continue;
@@ -246,6 +248,8 @@ void Bench(int argc, char** argv) {
                           if (value != "low" && value != "high") throw UsageError("--only takes low or high");
                           only = value;
                         });
+  commandLine.AddOption("--menu", "", "measures the frames on the main menu instead of in a run",
+                        [&](const std::string&) { work.menu = true; });
   if (!commandLine.Parse(argc, argv)) return;
   const PlayOptions options{.game = commandLine.Game()};
   if (hour) {
