@@ -16,14 +16,15 @@ ivec2 gPlace;
 ivec2 gLast;
 
 float Light(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 ColourAt(int x, int y) { return texelFetch(uPicture, clamp(gPlace + ivec2(x, y), ivec2(0), gLast), 0); }
-float LightAt(int x, int y) { return Light(ColourAt(x, y)); }
+vec4 ColourAt(ivec2 offset) { return texelFetch(uPicture, clamp(gPlace + offset, ivec2(0), gLast), 0); }
+float LightAt(ivec2 offset) { return Light(ColourAt(offset)); }
+float LightAt(int x, int y) { return LightAt(ivec2(x, y)); }
 float LightAt(vec2 place) { return Light(texture(uPicture, place)); }
 
 void main() {
   gPlace = ivec2(gl_FragCoord.xy);
   gLast = textureSize(uPicture, 0) - 1;
-  vec4 colour = ColourAt(0, 0);
+  vec4 colour = ColourAt(ivec2(0));
   float m = Light(colour);
   float n = LightAt(0, 1);
   float s = LightAt(0, -1);
@@ -50,27 +51,28 @@ void main() {
   float columns = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
   bool level = rows >= columns;
 
-  vec2 texel = 1.0 / vec2(textureSize(uPicture, 0));
-  vec2 along = level ? vec2(texel.x, 0.0) : vec2(0.0, texel.y);
-  vec2 across = level ? vec2(0.0, texel.y) : vec2(texel.x, 0.0);
   // The neighbour across the edge is the one that differs more.
   float before = level ? s : w;
   float after = level ? n : e;
   bool forwards = abs(after - m) >= abs(before - m);
-  across *= forwards ? 1.0 : -1.0;
+  ivec2 alongPixel = level ? ivec2(1, 0) : ivec2(0, 1);
+  ivec2 acrossPixel = (level ? ivec2(0, 1) : ivec2(1, 0)) * (forwards ? 1 : -1);
   float middle = 0.5 * (m + (forwards ? after : before));
   float enough = 0.25 * max(abs(after - m), abs(before - m));
 
   // Walks both ways along the boundary with that neighbour until the light there leaves the middle: the step's ends.
-  vec2 centre = gl_FragCoord.xy * texel;
-  vec2 onEdge = centre + 0.5 * across;
-  vec2 back = onEdge;
-  vec2 ahead = onEdge;
-  float backLight = 0.0;
-  float aheadLight = 0.0;
-  bool backEnded = false;
-  bool aheadEnded = false;
-  for (int i = 0; i < uSteps && !(backEnded && aheadEnded); ++i) {
+  // The first step lands halfway between two pixels' centres, where a filtered read is their mean: two plain reads
+  // cost less.
+  vec2 texel = 1.0 / vec2(textureSize(uPicture, 0));
+  vec2 along = vec2(alongPixel) * texel;
+  vec2 onEdge = (gl_FragCoord.xy + 0.5 * vec2(acrossPixel)) * texel;
+  vec2 back = onEdge - along;
+  vec2 ahead = onEdge + along;
+  float backLight = 0.5 * (LightAt(-alongPixel) + LightAt(acrossPixel - alongPixel)) - middle;
+  float aheadLight = 0.5 * (LightAt(alongPixel) + LightAt(acrossPixel + alongPixel)) - middle;
+  bool backEnded = abs(backLight) >= enough;
+  bool aheadEnded = abs(aheadLight) >= enough;
+  for (int i = 1; i < uSteps && !(backEnded && aheadEnded); ++i) {
     if (!backEnded) {
       back -= along * kSteps[i];
       backLight = LightAt(back) - middle;
@@ -96,7 +98,8 @@ void main() {
   float broken = clamp(8.0 / (backward + forward), 0.0, 1.0);
   share = max(share, 0.75 * lone * lone * broken);
 
-  oColour = texture(uPicture, centre + across * share);
+  // The same holds for the share taken from across the edge.
+  oColour = mix(colour, ColourAt(acrossPixel), share);
 #endif
 }
 #endif
