@@ -41,6 +41,7 @@ constexpr int kHourDrawEvery = 60;
 // Drawing only some frames covers more road in the time. The first few pay for compiling shaders.
 constexpr int kDrawEvery = 5;
 constexpr int kWarmUpFrames = 5;
+constexpr double kStutter = 1.5;
 
 class Stopwatch {
  public:
@@ -58,10 +59,15 @@ struct Speeds {
 struct Frames {
   double median;
   double p99;
+  double longest;
+  // Frames that took more than half as long again as the median: a player sees each as a stutter.
+  int slow;
   FrameStatistics most;
   // Per drawn frame, of the whole process (the driver's threads too) and of the game's own thread.
   double cpuMs;
   double mainCpuMs;
+  // The most that the game's thread worked on one frame, which waiting for a busy machine does not lengthen.
+  double mainCpuMsMost;
 };
 
 // A fixed amount of play, drawn whatever the time it takes, so that a busy machine still gives comparable counts.
@@ -115,6 +121,7 @@ class Trial {
     };
     double cpu = 0;
     double mainCpu = 0;
+    double mainMost = 0;
     for (int frame = 0; going(frame) && (_work.menu || Autopilot::IsRunLive()); ++frame) {
       const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
       const double mainBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -125,14 +132,24 @@ class Trial {
       Draw();
       times.push_back(frameWatch.Seconds() * 1000);
       cpu += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
-      mainCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
+      const double mainSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore;
+      mainCpu += mainSeconds;
+      mainMost = std::max(mainMost, mainSeconds);
       most = {std::max(most.drawCalls, Renderer::LastFrame().drawCalls),
               std::max(most.triangles, Renderer::LastFrame().triangles)};
     }
     const double drawn = static_cast<double>(times.size());
     std::ranges::sort(times);
-    return {times.at(times.size() / 2), times.at(times.size() * 99 / 100), most, cpu / drawn * 1000,
-            mainCpu / drawn * 1000};
+    const double median = times.at(times.size() / 2);
+    const auto slow = std::ranges::count_if(times, [&](double time) { return time > median * kStutter; });
+    return {median,
+            times.at(times.size() * 99 / 100),
+            times.back(),
+            static_cast<int>(slow),
+            most,
+            cpu / drawn * 1000,
+            mainCpu / drawn * 1000,
+            mainMost * 1000};
   }
 
   // Run after run, and through the menus between them, on the simulated clock.
@@ -219,7 +236,12 @@ std::string ToJson(const Frames& frames, bool withCpu = false) {
   std::string json =
       fmt::format(R"({{"frame_ms_median": {:.1f}, "frame_ms_p99": {:.1f}, "draw_calls": {}, "triangles": {})",
                   frames.median, frames.p99, frames.most.drawCalls, frames.most.triangles);
-  if (withCpu) json += fmt::format(R"(, "cpu_ms": {:.2f}, "main_cpu_ms": {:.2f})", frames.cpuMs, frames.mainCpuMs);
+  if (withCpu) {
+    json +=
+        fmt::format(R"(, "cpu_ms": {:.2f}, "main_cpu_ms": {:.2f}, "main_cpu_ms_max": {:.1f}, "frame_ms_max": {:.1f}, )"
+                    R"("slow_frames": {})",
+                    frames.cpuMs, frames.mainCpuMs, frames.mainCpuMsMost, frames.longest, frames.slow);
+  }
   return json + "}";
 }
 

@@ -44,9 +44,15 @@ int StartMusic(Device& mixer, const SoundClip& clip, float volume, bool loops) {
   return mixer.music && Mix_PlayMusic(mixer.music, loops ? -1 : 1) == 0 ? kMusicSlot : -1;
 }
 
-int StartEffect(Device& mixer, const SoundClip& clip, float volume, bool loops) {
+// An effect is decoded whole, once.
+Mix_Chunk* SamplesOf(Device& mixer, const SoundClip& clip) {
   Mix_Chunk*& samples = mixer.effects[&clip];
   if (!samples) samples = Mix_LoadWAV(clip.File().c_str());
+  return samples;
+}
+
+int StartEffect(Device& mixer, const SoundClip& clip, float volume, bool loops) {
+  Mix_Chunk* samples = SamplesOf(mixer, clip);
   const int channel = Mix_GroupAvailable(-1);
   if (!samples || channel < 0) return -1;
   Mix_Volume(channel, MixerVolume(volume));
@@ -78,6 +84,10 @@ Object* Listener() { return listener; }
 Signal<const SoundClip&>& Started() {
   static Signal<const SoundClip&> started;
   return started;
+}
+
+void Prepare(const SoundClip& clip) {
+  if (device && clip.Length() <= kLongestEffect) SamplesOf(*device, clip);
 }
 
 int StartVoice(const SoundClip& clip, float volume, bool loops) {

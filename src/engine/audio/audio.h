@@ -18,6 +18,9 @@ Object* Listener();
 // Raised whenever a source starts audibly.
 Signal<const SoundClip&>& Started();
 
+// Decodes an effect ahead of its first play, which then does not hold up its frame. Music is read as it plays.
+void Prepare(const SoundClip& clip);
+
 // The device's voices, for SoundSource. A voice of -1 stands for none and is ignored.
 int StartVoice(const SoundClip& clip, float volume, bool loops);
 void SetVoiceVolume(int voice, float volume);

@@ -14,6 +14,7 @@ void SoundSource::Bind(Binder& bind) {
   bind.Field("loop", _loops);
   bind.Field("autoplay", _autoplay);
   bind.Field("range", _range);
+  if (_clip) Audio::Prepare(*_clip);
 }
 
 void SoundSource::OnEnabled() {
@@ -23,6 +24,7 @@ void SoundSource::OnEnabled() {
 void SoundSource::SetClip(const SoundClip* clip) {
   Stop();
   _clip = clip;
+  if (_clip) Audio::Prepare(*_clip);
 }
 
 void SoundSource::Play() {

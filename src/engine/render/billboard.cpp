@@ -20,6 +20,9 @@ void Billboard::Bind(Binder& bind) {
                {"upright", Facing::Upright},
                {"object", Facing::Object},
                {"ground", Facing::Ground}});
+  // The sun and the moon rise some time after the sky is built: their pictures are read now, while it is, and not
+  // in the frame in which they first show.
+  if (celestial && sprite) QuadBatch::PictureOf(sprite);
 }
 
 void Billboard::AddQuads(QuadBatch& batch) const {

@@ -64,6 +64,15 @@ void Sprite::Measure() const {
   if (!_isVector) _native = std::move(pixels);
 }
 
+// A picture that has not been measured is read once, and measured from what was read: an SVG costs as much to
+// measure as to draw.
+Bitmap Sprite::TakePixels() const {
+  if (!_native.pixels.empty()) return std::exchange(_native, {});
+  Bitmap pixels = Decode();
+  _size = {pixels.width, pixels.height};
+  return pixels;
+}
+
 Vec2 Sprite::Size() const {
   Measure();
   return _size;
@@ -74,21 +83,18 @@ Bitmap Sprite::Rasterise(float scale) const {
     const glm::ivec2 size = glm::max(glm::round(Size() * scale), 1.0f);
     return Decode(size.x, size.y);
   }
-  Measure();
   if (_path.empty()) return _native;
-  return _native.pixels.empty() ? Decode() : std::exchange(_native, {});
+  return TakePixels();
 }
 
 const Texture& Sprite::AsTexture() const {
   constexpr Sampling kSampling{.mipmaps = true};
   if (_texture) return *_texture;
-  Measure();
   if (_path.empty()) {
     _texture = std::make_unique<Texture>(_native, kSampling);
   } else {
-    Bitmap pixels = _native.pixels.empty() ? Decode() : std::exchange(_native, {});
     _texture = std::make_unique<Texture>(
-        std::move(pixels), [this] { return Decode(); }, kSampling);
+        TakePixels(), [this] { return Decode(); }, kSampling);
   }
   return *_texture;
 }

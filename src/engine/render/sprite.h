@@ -33,6 +33,8 @@ class Sprite {
   explicit Sprite(std::string path);
   Bitmap Decode(int width = 0, int height = 0) const;
   void Measure() const;
+  // The picture at its own size, which it then no longer keeps.
+  Bitmap TakePixels() const;
 
   std::string _name;
   std::string _path;
