@@ -7,9 +7,17 @@
 #include "engine/render/gl/gl.h"
 
 namespace vellora {
+namespace {
+
+std::map<std::string, ModelAsset, std::less<>>& Loaded() {
+  static std::map<std::string, ModelAsset, std::less<>> loaded;
+  return loaded;
+}
+
+}  // namespace
 
 const ModelAsset* ModelAsset::Find(std::string_view name) {
-  static std::map<std::string, ModelAsset, std::less<>> loaded;
+  auto& loaded = Loaded();
   auto found = loaded.find(name);
   if (found == loaded.end()) {
     const std::string file = "models/" + std::string(name) + ".glb";
@@ -17,6 +25,14 @@ const ModelAsset* ModelAsset::Find(std::string_view name) {
     found->second._isFound = true;
   }
   return &found->second;
+}
+
+void ModelAsset::LetGoOfUnsentMeshes() {
+  for (auto& [name, asset] : Loaded()) {
+    if (asset._array) continue;
+    asset.vertices = std::vector<Vertex>();
+    asset.indices = std::vector<uint32_t>();
+  }
 }
 
 int ModelAsset::IndexOfNode(std::string_view name) const {

@@ -56,6 +56,9 @@ class ModelAsset {
   // Binds its vertex array, uploading the mesh the first time. A model found by name then lets go of its
   // vertices and indices, and reads them again from its file for a later display.
   void BindMesh() const;
+  // Models found by name that have not been drawn let go of their vertices and indices too, such as the relics
+  // that a screen lists but does not show: they are read again from the file when first drawn.
+  static void LetGoOfUnsentMeshes();
 
   std::string file;
   mutable std::vector<Vertex> vertices;

@@ -1,6 +1,7 @@
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/model_asset.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_lighting.h"
 #include "engine/render/sprite.h"
@@ -83,6 +84,21 @@ TEST_F(DrawingTest, TheStepsOfAnEdgeAreSmoothedAndFlatColoursKept) {
   EXPECT_EQ(ColourAt(Vec3(0)), red);
   EXPECT_EQ(ColourAt({4, 4, 0}), blue);
   EXPECT_GT(between(display.ReadBack()), 20);
+}
+
+// A model found but not yet drawn lets go of its mesh and reads it again when it is drawn; one that the driver holds
+// is drawn on from there.
+TEST_F(DrawingTest, AModelLetsGoOfAMeshThatItHasNotDrawnAndIsStillDrawnWhole) {
+  const ModelAsset& painted = *ModelAsset::Find("painted");
+  ASSERT_FALSE(painted.vertices.empty());
+  ModelAsset::LetGoOfUnsentMeshes();
+  EXPECT_TRUE(painted.vertices.empty() && painted.indices.empty());
+
+  SpawnXml(R"(<Model model="painted" material="test/red"/>)");
+  const Colour red(1, 0, 0, 1);
+  EXPECT_EQ(ColourAt(Vec3(0)), red);
+  ModelAsset::LetGoOfUnsentMeshes();
+  EXPECT_EQ(ColourAt(Vec3(0)), red);
 }
 
 TEST_F(DrawingTest, ACasterShadowsOnlyWhatIsBehindItAndOnlyWhenShadowsAreOn) {

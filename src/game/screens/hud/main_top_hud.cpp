@@ -11,6 +11,7 @@
 #include "engine/io/device.h"
 #include "engine/io/nrbf.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_asset.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/save/save_game.h"
 #include "game/rewards/daily/daily_quest.h"
@@ -298,6 +299,7 @@ void MainTopHud::OnGameOver() {
   // What the run built and let go of, and the content that it did not need, goes back to the system while the
   // results are shown.
   Markup::ForgetUnused();
+  ModelAsset::LetGoOfUnsentMeshes();
   Device::ReturnFreeMemory();
 }
 
