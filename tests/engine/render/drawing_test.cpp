@@ -89,12 +89,15 @@ TEST_F(DrawingTest, TheStepsOfAnEdgeAreSmoothedAndFlatColoursKept) {
 // A model found but not yet drawn lets go of its mesh and reads it again when it is drawn; one that the driver holds
 // is drawn on from there.
 TEST_F(DrawingTest, AModelLetsGoOfAMeshThatItHasNotDrawnAndIsStillDrawnWhole) {
-  const ModelAsset& painted = *ModelAsset::Find("painted");
+  // Found models are kept for the whole process, so this one is met here alone.
+  Files::Write(data / "sources/unsent.shape", "model unsent { box 2,2,2 #fff paint=rock }");
+  ASSERT_EQ(shapes::BakeChanged(data / "sources", content), std::vector<std::string>{});
+  const ModelAsset& painted = *ModelAsset::Find("unsent");
   ASSERT_FALSE(painted.vertices.empty());
   ModelAsset::LetGoOfUnsentMeshes();
   EXPECT_TRUE(painted.vertices.empty() && painted.indices.empty());
 
-  SpawnXml(R"(<Model model="painted" material="test/red"/>)");
+  SpawnXml(R"(<Model model="unsent" material="test/red"/>)");
   const Colour red(1, 0, 0, 1);
   EXPECT_EQ(ColourAt(Vec3(0)), red);
   ModelAsset::LetGoOfUnsentMeshes();
