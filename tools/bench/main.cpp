@@ -199,8 +199,10 @@ class Trial {
     return seconds;
   }
 
-  // As the game's own frame loop draws.
-  void Draw() { _game->OffscreenDisplay().DrawAndPresent(); }
+  void Draw() {
+    _game->OffscreenDisplay().Draw();
+    _game->OffscreenDisplay().Present();
+  }
 
   Stopwatch _sinceLaunch;
   ScratchGame _game;
