@@ -92,10 +92,10 @@ TEST_F(DrawingTest, AModelLetsGoOfAMeshThatItHasNotDrawnAndIsStillDrawnWhole) {
   // Found models are kept for the whole process, so this one is met here alone.
   Files::Write(data / "sources/unsent.shape", "model unsent { box 2,2,2 #fff paint=rock }");
   ASSERT_EQ(shapes::BakeChanged(data / "sources", content), std::vector<std::string>{});
-  const ModelAsset& painted = *ModelAsset::Find("unsent");
-  ASSERT_FALSE(painted.vertices.empty());
+  const ModelAsset& unsent = *ModelAsset::Find("unsent");
+  ASSERT_FALSE(unsent.vertices.empty());
   ModelAsset::LetGoOfUnsentMeshes();
-  EXPECT_TRUE(painted.vertices.empty() && painted.indices.empty());
+  EXPECT_TRUE(unsent.vertices.empty() && unsent.indices.empty());
 
   SpawnXml(R"(<Model model="unsent" material="test/red"/>)");
   const Colour red(1, 0, 0, 1);
