@@ -58,8 +58,7 @@ bool Play(const GameOptions& options) {
       ReportFailure(error);
       return false;
     }
-    Log::Guarded("drawing", [&] { display->Draw(); });
-    display->Present();
+    Log::Guarded("drawing", [&] { display->DrawAndPresent(); });
     std::this_thread::sleep_until(pacer.NextFrame(now, Stopwatch::now(), !Application::HasFocus()));
   }
   if (display->IsLost()) fmt::print(stderr, "vellora: the display has gone; the game stores and stops\n");

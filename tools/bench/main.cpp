@@ -199,10 +199,8 @@ class Trial {
     return seconds;
   }
 
-  void Draw() {
-    _game->OffscreenDisplay().Draw();
-    _game->OffscreenDisplay().Present();
-  }
+  // As the game's own frame loop draws.
+  void Draw() { _game->OffscreenDisplay().DrawAndPresent(); }
 
   Stopwatch _sinceLaunch;
   ScratchGame _game;

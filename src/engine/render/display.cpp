@@ -105,6 +105,10 @@ int Display::Height() const {
 
 void Display::Draw() { Renderer::Draw(Width(), Height()); }
 
+void Display::DrawAndPresent() {
+  if (Renderer::DrawAhead(Width(), Height())) Present();
+}
+
 double Display::RefreshRate() const {
   SDL_DisplayMode mode{};
   if (_offscreen || SDL_GetWindowDisplayMode(_window, &mode) != 0) return 0;

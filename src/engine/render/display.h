@@ -39,6 +39,10 @@ class Display {
   // Shows what was drawn; offscreen, waits until it is finished.
   void Present();
 
+  // The frame loop's way: draws the cameras and the overlay as they are now, and presents the frame before, which
+  // the driver finishes meanwhile. The screen shows the game a frame late, and the frames come faster.
+  void DrawAndPresent();
+
   // The desktop has gone away, as when its X server is ended: the game should quit, and this display is left to
   // the end of the process, since nothing on it can be closed any more.
   bool IsLost() const { return _lost; }

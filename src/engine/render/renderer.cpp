@@ -36,22 +36,83 @@ Stage StageOf(const Camera& camera) {
   return camera.overInterface ? Stage::OverInterface : Stage::World;
 }
 
+CameraPass::Options OptionsFor() {
+  return {.shadows = settings.shadows == Shadows::Hard,
+          .smoothEdges = settings.qualityLevel > 0 && settings.cover == Cover::None};
+}
+
+std::vector<Camera*> CamerasOf(Stage stage) {
+  std::vector<Camera*> cameras = Camera::AllEnabled();
+  std::erase_if(cameras, [&](const Camera* camera) { return StageOf(*camera) != stage; });
+  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->studio, camera->order); });
+  return cameras;
+}
+
 // Says whether any camera drew.
 bool DrawCameras(Stage stage) {
-  bool drew = false;
-  std::vector<Camera*> cameras = Camera::AllEnabled();
-  std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->studio, camera->order); });
+  const std::vector<Camera*> cameras = CamerasOf(stage);
   for (const Camera* camera : cameras) {
-    if (StageOf(*camera) != stage) continue;
-    drew = true;
     const DrawTarget target = camera->target ? TargetOf(camera->target->Surface()) : screen;
-    cameraPass.Draw(*camera, target,
-                    {.shadows = settings.shadows == Shadows::Hard,
-                     .smoothEdges = settings.qualityLevel > 0 && settings.cover == Cover::None});
+    cameraPass.Draw(*camera, target, OptionsFor());
     if (camera->target && camera->bloom > 0.0f) effects.Bloom(target, camera->bloom);
     if (camera->screenMask) effects.Mask(*camera->screenMask);
   }
-  return drew;
+  return !cameras.empty();
+}
+
+void DrawInterface() {
+  SetOverlayState();
+  if (drawOverlay) drawOverlay(screen.width, screen.height);
+  DrawCameras(Stage::OverInterface);
+}
+
+// A frame that DrawAhead left with its world drawn, and its edges, its screen's mask and the interface to come.
+bool unfinished = false;
+// The screen holds a finished frame that DrawAhead has not yet said.
+bool unshown = false;
+
+void FinishFrame() {
+  if (!std::exchange(unfinished, false)) return;
+  cameraPass.SmoothLeftEdges();
+  if (const Ref<Camera> main = Camera::Main(); main && main->screenMask) effects.Mask(*main->screenMask);
+  DrawInterface();
+  // The drawing threads take it up while this thread sets up the next frame's triangles.
+  glFlush();
+  unshown = true;
+}
+
+void LeaveUnfinished() {
+  unfinished = false;
+  cameraPass.ForgetLeftEdges();
+}
+
+void BeginFrame(int width, int height) {
+  statistics = {};
+  screen = {0, std::max(width, 1), std::max(height, 1)};
+  effects.Prepare();
+  if (!DrawCameras(Stage::Textures)) cameraPass.LetGoOfPictureCanvas();
+}
+
+// The world and the interface, once the pictures are drawn.
+void DrawRest() {
+  screen.Bind();
+  const bool showsWorld = settings.cover != Cover::Opaque;
+  if (!showsWorld || !Camera::Main()) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  if (showsWorld) DrawCameras(Stage::World);
+  DrawInterface();
+  unshown = true;
+}
+
+// The frame can be drawn ahead when one camera draws the world onto the screen and smooths its edges there, and
+// nothing but the interface lies over it.
+Camera* DrawnAhead() {
+  if (settings.cover != Cover::None || settings.qualityLevel == 0) return nullptr;
+  const std::vector<Camera*> world = CamerasOf(Stage::World);
+  if (world.size() != 1 || world[0]->studio) return nullptr;
+  return CamerasOf(Stage::OverInterface).empty() ? world[0] : nullptr;
 }
 
 }  // namespace
@@ -68,6 +129,8 @@ Shadows Renderer::ShadowMode() { return settings.shadows; }
 void Renderer::SetShadowMode(Shadows mode) { settings.shadows = mode; }
 
 void Renderer::Reset() {
+  LeaveUnfinished();
+  unshown = false;
   settings = {};
   SceneLighting::Current() = {};
 }
@@ -102,22 +165,26 @@ void Renderer::Advance() {
 }
 
 void Renderer::Draw(int width, int height) {
-  statistics = {};
-  screen = {0, std::max(width, 1), std::max(height, 1)};
-  effects.Prepare();
-  if (!DrawCameras(Stage::Textures)) cameraPass.LetGoOfPictureCanvas();
+  LeaveUnfinished();
+  BeginFrame(width, height);
+  DrawRest();
+}
 
-  screen.Bind();
-  const bool showsWorld = settings.cover != Cover::Opaque;
-  if (!showsWorld || !Camera::Main()) {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+bool Renderer::DrawAhead(int width, int height) {
+  BeginFrame(width, height);
+  if (Camera* camera = DrawnAhead()) {
+    CameraPass::Options options = OptionsFor();
+    options.afterShadows = FinishFrame;
+    options.edgesLater = true;
+    cameraPass.Draw(*camera, screen, options);
+    unfinished = true;
+    glFlush();
+  } else {
+    // What is left of the frame before would be drawn over at once.
+    LeaveUnfinished();
+    DrawRest();
   }
-  if (showsWorld) DrawCameras(Stage::World);
-
-  SetOverlayState();
-  if (drawOverlay) drawOverlay(screen.width, screen.height);
-  DrawCameras(Stage::OverInterface);
+  return std::exchange(unshown, false);
 }
 
 const FrameStatistics& Renderer::LastFrame() { return statistics; }

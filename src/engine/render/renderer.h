@@ -36,6 +36,12 @@ class Renderer {
 
   // Into the current context's screen; Display::Draw calls it.
   static void Draw(int width, int height);
+  // For the frame loop, through Display::DrawAndPresent: draws this frame's world and, once its shadow map is
+  // drawn, finishes the frame before it on the screen (its edges, the interface), so that the driver's threads
+  // smooth that one while this thread still sets up the triangles of this one. Says whether the screen now holds a
+  // finished frame that is yet to be presented; it is the one before this, or this one when it cannot be drawn so.
+  // Draw finishes nothing that this left: it draws a whole frame afresh.
+  static bool DrawAhead(int width, int height);
   static const FrameStatistics& LastFrame();
   // Draws a camera that has a target, at once, and reads the picture back.
   static Bitmap Capture(const Camera& camera);

@@ -136,6 +136,44 @@ TEST_F(DrawingTest, TheOverlayCanBlurWhatIsUnderIt) {
   EXPECT_GT(ColourAt(justOutside).r, 0.05f);
 }
 
+// The frame loop draws a frame's world and then finishes the frame before it, which the screen shows then: each
+// frame comes out as a whole one drawn at once would, its smoothed edges, shadows and interface included, a frame
+// late. A frame that cannot be drawn so, such as one under a blur, is drawn whole and shown at once.
+TEST_F(DrawingTest, AFrameDrawnAheadIsShownWholeAFrameLate) {
+  Object& slab = SpawnXml(R"(<Object>
+      <Light rotation="0 45 0" intensity="0.4"/>
+      <Model model="painted" material="test/red" rotation="0 0 30" castsShadow="true"/>
+      <Model model="cube" z="4" scale="9 9 1" receivesShadow="true"/>
+    </Object>)");
+  const Vec3 places[] = {{0, 0, 0}, {1.5f, -1, 0}, {-1, 0.5f, 0}};
+  std::vector<Bitmap> whole;
+  for (const Vec3& place : places) {
+    slab.SetPosition(place);
+    display.Draw();
+    whole.push_back(display.ReadBack());
+  }
+  ASSERT_FALSE(whole[0].pixels == whole[1].pixels);
+
+  // What Draw left on the screen is still to be shown once.
+  slab.SetPosition(places[0]);
+  EXPECT_TRUE(Renderer::DrawAhead(kSize, kSize));
+  EXPECT_TRUE(display.ReadBack().pixels == whole[2].pixels);
+  for (size_t frame = 1; frame < std::size(places); ++frame) {
+    SCOPED_TRACE(frame);
+    slab.SetPosition(places[frame]);
+    EXPECT_TRUE(Renderer::DrawAhead(kSize, kSize));
+    EXPECT_TRUE(display.ReadBack().pixels == whole[frame - 1].pixels);
+  }
+
+  Renderer::SetCover(Cover::Blur);
+  slab.SetPosition(places[0]);
+  EXPECT_TRUE(Renderer::DrawAhead(kSize, kSize));
+  display.Draw();
+  const Bitmap blurred = display.ReadBack();
+  EXPECT_TRUE(Renderer::DrawAhead(kSize, kSize));
+  EXPECT_TRUE(display.ReadBack().pixels == blurred.pixels);
+}
+
 // The canvas that cameras drawing into pictures share goes when a frame has no such camera, and comes back.
 TEST_F(DrawingTest, ACameraDrawsIntoItsPictureAgainAfterAFrameWithoutIt) {
   SpawnXml(R"(<Model model="painted" material="test/red"/>)");

@@ -1,6 +1,7 @@
 #include "engine/render/passes/camera_pass.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 #include "engine/render/billboard.h"
@@ -42,6 +43,11 @@ void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options op
   glDisable(GL_SCISSOR_TEST);
   SetOpaqueState();
   _models.Prepare(view, options.shadows);
+  if (options.afterShadows) {
+    options.afterShadows();
+    glDisable(GL_SCISSOR_TEST);
+    SetOpaqueState();
+  }
 
   // A camera that draws over what is on the screen has to draw straight onto it.
   const bool fillsTarget = camera.target || !(camera.studio || camera.overInterface);
@@ -49,6 +55,7 @@ void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options op
   if (camera.target) {
     canvas = &Fit(_pictureCanvas, target.width, target.height, {.depth = true});
   } else if (fillsTarget && options.smoothEdges) {
+    _edgesLeftFor.reset();
     canvas = &Fit(_screenCanvas, target.width, target.height, {.depth = true});
   }
   (canvas ? TargetOf(*canvas) : target).Bind();
@@ -65,9 +72,20 @@ void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options op
     onCanvas.CopyTo(target);
     _edges.Draw(camera.target->Surface(), onCanvas);
     onCanvas.CopyTo(target);
+  } else if (canvas && options.edgesLater) {
+    _edgesLeftFor = target;
+    return;
   } else if (canvas) {
     _edges.Draw(*canvas, target);
   }
+  target.Bind();
+  SetOverlayState();
+}
+
+void CameraPass::SmoothLeftEdges() {
+  if (!_edgesLeftFor || !_screenCanvas) return;
+  const DrawTarget target = *std::exchange(_edgesLeftFor, std::nullopt);
+  _edges.Draw(*_screenCanvas, target);
   target.Bind();
   SetOverlayState();
 }

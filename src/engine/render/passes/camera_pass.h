@@ -1,7 +1,9 @@
 // Draws all that one camera sees, in the order that wastes the fewest pixels.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/render/passes/edge_smoothing.h"
 #include "engine/render/passes/model_pass.h"
@@ -20,10 +22,19 @@ class CameraPass {
   struct Options {
     bool shadows;
     bool smoothEdges;
+    // Called once the shadow map is drawn and before anything else is, while nothing of this camera's picture has been
+    // handed over but the map: the frame before can be finished then without waiting for this one's drawing.
+    std::function<void()> afterShadows = {};
+    // A camera that smooths its edges onto the screen leaves them to SmoothLeftEdges.
+    bool edgesLater = false;
   };
 
-  // Leaves `target` bound, in the overlay's state.
+  // Leaves `target` bound, in the overlay's state, unless it leaves its edges for later.
   void Draw(const Camera& camera, const DrawTarget& target, Options options);
+  // Smooths the edges that the last Draw left onto the screen, if it left them and they are still wanted; once
+  // this camera pass has begun to draw anything else into the screen's canvas, the picture would be another.
+  void SmoothLeftEdges();
+  void ForgetLeftEdges() { _edgesLeftFor.reset(); }
   // The canvas that cameras drawing into pictures share is let go while no such camera draws.
   void LetGoOfPictureCanvas() { _pictureCanvas.reset(); }
 
@@ -38,6 +49,8 @@ class CameraPass {
   std::unique_ptr<gl::Surface> _screenCanvas;
   std::unique_ptr<gl::Surface> _pictureCanvas;
   EdgeSmoothing _edges;
+  // Where the screen's canvas is to be smoothed onto.
+  std::optional<DrawTarget> _edgesLeftFor;
 };
 
 }  // namespace vellora
