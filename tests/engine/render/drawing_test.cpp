@@ -117,6 +117,33 @@ TEST_F(DrawingTest, ACasterShadowsOnlyWhatIsBehindItAndOnlyWhenShadowsAreOn) {
   EXPECT_EQ(ColourAt(shaded).r, lit);
 }
 
+// A wide model looks the map up only around where the shadow may fall on it, and is drawn whole all the same.
+TEST_F(DrawingTest, AShadowOnAWideModelDarkensItsSpotAndNothingElse) {
+  SpawnXml(R"(<Object>
+      <Light rotation="0 45 0" intensity="0.4"/>
+      <Model model="cube" scale="0.5" castsShadow="true"/>
+      <Model model="cube" z="4" scale="30 30 1" receivesShadow="true"/>
+    </Object>)");
+  display.Draw();
+  const Bitmap shadowed = display.ReadBack();
+  Renderer::SetShadowMode(Shadows::Off);
+  display.Draw();
+  const Bitmap lit = display.ReadBack();
+
+  const Vec3 spot = camera.WorldToScreen({3, 0, 3});
+  int changed = 0;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      if (shadowed.At(x, y) == lit.At(x, y)) continue;
+      ++changed;
+      EXPECT_LT(glm::distance(Vec2(x, kSize - 1 - y), Vec2(spot)), kSize / 8.0f) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(changed, 10);
+  const auto at = [&](const Bitmap& picture) { return picture.At(int(spot.x), kSize - 1 - int(spot.y)).r; };
+  EXPECT_LT(at(shadowed), at(lit) - 0.2f);
+}
+
 TEST_F(DrawingTest, TheScreenMaskCoversItsDarkPartsFirst) {
   Bitmap halves(2, 1);
   halves.pixels = {0, 0, 0, 255, 255, 255, 255, 255};

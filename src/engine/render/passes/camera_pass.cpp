@@ -39,7 +39,7 @@ void SetOverlayState() {
 }
 
 void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options options) {
-  const View view(camera, static_cast<float>(target.width) / static_cast<float>(target.height));
+  const View view(camera, Vec2(target.width, target.height));
   glDisable(GL_SCISSOR_TEST);
   SetOpaqueState();
   _models.Prepare(view, options.shadows);

@@ -19,6 +19,30 @@ constexpr float kFaintestVisible = 0.02f;
 // is small, to start the threads early, and each later one twice the one before.
 constexpr size_t kFirstHandOver = 4000;
 
+// Where the map reaches more than this share of a model, it is drawn whole with the look-up.
+constexpr float kSplitAbove = 0.7f;
+
+struct PixelBox {
+  glm::ivec2 min;
+  glm::ivec2 max;
+
+  int64_t Size() const {
+    const glm::ivec2 size = glm::max(max - min, 0);
+    return int64_t{size.x} * size.y;
+  }
+};
+
+// The pixels that a rectangle touches, and one more on each side so that no edge rounds inwards.
+PixelBox PixelsOf(const ScreenArea& area, Vec2 pixels) {
+  if (area.Empty()) return {};
+  const glm::ivec2 limit(pixels);
+  const glm::ivec2 low(glm::floor((area.min * 0.5f + 0.5f) * pixels));
+  const glm::ivec2 high(glm::ceil((area.max * 0.5f + 0.5f) * pixels));
+  return {glm::clamp(low - 1, glm::ivec2(0), limit), glm::clamp(high + 1, glm::ivec2(0), limit)};
+}
+
+void Scissor(const PixelBox& box) { glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y); }
+
 std::array<Vec4, 3> RowsOf(const Mat4& matrix) {
   const Mat4 rows = glm::transpose(matrix);
   return {rows[0], rows[1], rows[2]};
@@ -117,7 +141,11 @@ void ModelPass::Gather(const View& view) {
     Item item = MakeItem(*model, level, DistanceTo(bounds, view.eye));
     const Material& material = *item.look.material;
     if (view.Clearness(item.distance * material.fog) < kFaintestVisible) continue;
-    item.look.shadowed = model->receivesShadow && !model->castsShadow && _shadowMap.Reaches(bounds);
+    if (model->receivesShadow && !model->castsShadow) {
+      item.shadowArea = _shadowMap.Footprint(bounds, view.viewProjection);
+      item.look.shadowed = !item.shadowArea.Empty();
+      if (item.look.shadowed) item.area = AreaOnScreen(bounds, {}, view.viewProjection);
+    }
     if (material.blend == Blend::Opaque) {
       _opaque.push_back(item);
     } else if (material.colour.a * model->tint.a > 0.0f) {
@@ -168,16 +196,46 @@ void ModelPass::DrawAlone(const View& view, const ModelAsset& asset, const Mater
   }
 }
 
+// The map darkens a small part of a large model, and the look-up costs more than all the rest of its pixels: the part
+// that the map reaches is drawn with the look-up, and the rest of the model without, in strips around it.
 void ModelPass::Draw(const View& view, std::span<const Item> batch) {
   const Look& look = batch[0].look;
+  if (!look.shadowed) return Draw(view, batch, false);
+  ScreenArea area;
+  ScreenArea shadowArea;
+  for (const Item& item : batch) {
+    area.Include(item.area);
+    shadowArea.Include(item.shadowArea);
+  }
+  const PixelBox all = PixelsOf(area, view.pixels);
+  const PixelBox shadowed = PixelsOf(shadowArea.Intersection(area), view.pixels);
+  if (shadowed.Size() >= all.Size() * kSplitAbove) return Draw(view, batch, true);
+
+  glEnable(GL_SCISSOR_TEST);
+  Scissor(shadowed);
+  Draw(view, batch, true);
+  const PixelBox strips[] = {{all.min, {all.max.x, shadowed.min.y}},
+                             {{all.min.x, shadowed.max.y}, all.max},
+                             {{all.min.x, shadowed.min.y}, {shadowed.min.x, shadowed.max.y}},
+                             {{shadowed.max.x, shadowed.min.y}, {all.max.x, shadowed.max.y}}};
+  for (const PixelBox& strip : strips) {
+    if (strip.Size() == 0) continue;
+    Scissor(strip);
+    Draw(view, batch, false);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowed) {
+  const Look& look = batch[0].look;
   gl::Program& program =
-      ProgramFor((look.posed ? kPosed : 0u) | (look.shadowed ? kShadowed : 0u) | (view.spot ? kSpot : 0u));
+      ProgramFor((look.posed ? kPosed : 0u) | (shadowed ? kShadowed : 0u) | (view.spot ? kSpot : 0u));
   if (&program != std::exchange(_inUse, &program)) {
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
     view.SetAir(program);
     view.SetLight(program);
-    if (look.shadowed) {
+    if (shadowed) {
       program.Set("uToShadow", _shadowMap.WorldToMap());
       _shadowMap.Bind();
     }

@@ -49,6 +49,9 @@ class ModelPass {
     Look look;
     float distance;
     Instance instance;
+    // Of a model that receives a shadow: where it shows, and where the shadow map reaches it.
+    ScreenArea area{};
+    ScreenArea shadowArea{};
   };
 
   static Item MakeItem(const Model& model, int level, float distance);
@@ -58,6 +61,7 @@ class ModelPass {
   void DrawShadowMap(const View& view);
   void Gather(const View& view);
   void Draw(const View& view, std::span<const Item> batch);
+  void Draw(const View& view, std::span<const Item> batch, bool shadowed);
   void Submit(gl::Program& program, std::span<const Item> batch);
   gl::Program& ProgramFor(unsigned features);
 

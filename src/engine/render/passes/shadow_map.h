@@ -18,6 +18,9 @@ class ShadowMap {
 
   // Whether a shadow may fall within these bounds; the rest of the world is drawn without looking the map up.
   bool Reaches(const Bounds& bounds) const { return _reach && _reach->Touches(bounds); }
+  // Around where on the screen the map may darken what lies within these bounds: behind the casters as the light
+  // sees them. Beyond the map's farthest plane it still darkens what lies behind a caster.
+  ScreenArea Footprint(const Bounds& bounds, const Mat4& viewProjection) const;
   const Mat4& WorldToMap() const { return _worldToMap; }
   void Bind() const;
 
@@ -32,6 +35,7 @@ class ShadowMap {
   gl::Handle _copy;
   gl::Handle _copyFramebuffer;
   std::optional<Frustum> _reach;
+  std::array<Vec4, 5> _shade;
   Mat4 _worldToMap{1.0f};
 };
 

@@ -35,12 +35,13 @@ const Light* NearestLight(bool spot, const Vec3& eye) {
 
 }  // namespace
 
-View::View(const Camera& camera, float aspect)
+View::View(const Camera& camera, Vec2 pixels)
     : eye(camera.Owner().Position()),
       rotation(camera.Owner().Rotation()),
-      projection(camera.Projection(aspect)),
+      projection(camera.Projection(pixels.x / pixels.y)),
       viewProjection(projection * camera.View()),
       frustum(viewProjection),
+      pixels(pixels),
       farClip(camera.farClip),
       layers(camera.cullingMask),
       lighting(camera.studio ? kStudio : SceneLighting::Current()) {

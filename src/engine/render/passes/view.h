@@ -21,7 +21,8 @@ struct View {
   // The sine of the horizon's angle. It lies below eye level, as it does from a great height.
   static constexpr float kHorizon = -0.125f;
 
-  View(const Camera& camera, float aspect);
+  // A view onto a target of that many pixels.
+  View(const Camera& camera, Vec2 pixels);
 
   bool Shows(const Object& object) const;
   // The share of the screen's height that something of that size covers at that distance.
@@ -42,6 +43,7 @@ struct View {
   Mat4 projection;
   Mat4 viewProjection;
   Frustum frustum;
+  Vec2 pixels;
   float farClip;
   uint32_t layers;
 
