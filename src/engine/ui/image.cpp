@@ -161,7 +161,7 @@ void Image::PaintShape(Painter& painter, Box box) const {
   const Box part = FilledPart(box);
   const bool stubby = std::min(part.Size().x, part.Size().y) < std::min(box.Size().x, box.Size().y);
   Mesh& mesh = painter.NewMesh();
-  AddShape(mesh, shape, stubby ? box : part, painter.Pixel());
+  AddShape(mesh, shape, stubby ? box : part, painter.Pixel(), _tint.a * painter.easel.tint.a);
   if (_fill < 1 && stubby) mesh.CutTo(part);
   if (_fill < 1 && FillsRadially()) mesh.CutToSector(box.Centre(), _fill, fillMode == FillMode::Clockwise);
   painter.Draw(mesh, _tint, {.grey = _grey});

@@ -47,6 +47,17 @@ TEST_F(InterfaceDrawingTest, ShapesAreRoundedFilledClippedAndFaded) {
   ExpectColour(55, 0, {0, 0, 0});
 }
 
+// An opaque face is drawn over no lip, and a faded one over the whole of it.
+TEST_F(InterfaceDrawingTest, AButtonsLipShowsBelowItsFaceAndThroughItWhenFaded) {
+  const std::string button = R"(<Panel size="200 100" background="#00ff00" radius="20" lip="10" lipColour="#ff0000"/>)";
+  Draw(R"(<Panel x="-200">)" + button + R"(</Panel><Panel x="200" opacity="0.5">)" + button + "</Panel>");
+  ExpectColour(-200, 0, {0, 1, 0});
+  ExpectColour(-200, -46, {1, 0, 0});
+  ExpectColour(-280, -46, {1, 0, 0});
+  ExpectColour(200, 0, {0.25f, 0.5f, 0});
+  ExpectColour(200, -46, {0.5f, 0, 0});
+}
+
 TEST_F(InterfaceDrawingTest, WidgetsShareDrawCallsButKeepTheirOrder) {
   Draw(
       R"(<Row y="200"><Repeat count="8"><Button colour="#333333" text="Go"><Image sprite="icons/coin"/></Button></Repeat></Row>

@@ -44,6 +44,8 @@ class Contour {
         _radius(std::min({radius, box.Size().x / 2, box.Size().y / 2})),
         _steps(std::clamp(static_cast<int>(std::sqrt((_radius + reach) / pixel) * 1.4f), 0, kMostCornerSteps)) {}
 
+  bool HasCornersOf(const Contour& other) const { return _radius == other._radius && _steps == other._steps; }
+
   Loop At(float distance, const Wash& wash, Vec2 shift = Vec2(0)) const {
     distance = std::max(distance, -std::min(_box.Size().x, _box.Size().y) / 2);
     const float radius = _steps == 0 ? 0 : std::max(_radius + distance, 0.0f);
@@ -111,6 +113,21 @@ void AddOutline(Mesh& mesh, const Shape& shape, Box box, float pixel) {
   AddBand(mesh, outer, contour.At(pixel / 2, Wash()));
 }
 
+// Under a face that hides it, only the rest of the lip is drawn: the band between the face and the lip's edge. Both
+// have the same corners and the same top, so the band is the strip below the face and its two lower corners.
+void AddLip(Mesh& mesh, const Shape& shape, Box box, Box face, float pixel, bool faceHides) {
+  const Contour whole(box, shape.radius, pixel);
+  const Contour covered(face, shape.radius, pixel);
+  if (!faceHides || shape.radius <= 0 || face.Empty() || !whole.HasCornersOf(covered)) {
+    AddRoundedBox(mesh, box, shape.radius, shape.lipColour, pixel);
+    return;
+  }
+  const Wash wash(Premultiplied(shape.lipColour));
+  const Loop edge = whole.At(-pixel / 2, wash);
+  AddBand(mesh, covered.At(-pixel / 2, wash), edge);
+  AddBand(mesh, edge, whole.At(pixel / 2, Wash()));
+}
+
 void AddGloss(Mesh& mesh, const Shape& shape, Box face, float pixel) {
   Box sheen = face.Grown(-kGlossInset);
   sheen.min.y = sheen.At({0, 1 - kGlossShare}).y;
@@ -121,12 +138,13 @@ void AddGloss(Mesh& mesh, const Shape& shape, Box face, float pixel) {
 
 }  // namespace
 
-void AddShape(Mesh& mesh, const Shape& shape, Box box, float pixel) {
+void AddShape(Mesh& mesh, const Shape& shape, Box box, float pixel, float alpha) {
   if (box.Empty()) return;
   if (shape.shadow > 0) AddShadow(mesh, shape, box, pixel);
-  if (shape.lip > 0) AddRoundedBox(mesh, box, shape.radius, shape.lipColour, pixel);
-
   const Box face = box.Inset({.bottom = shape.lip});
+  const bool faceHides = alpha >= 1 && shape.background.a >= 1 && shape.backgroundTo.a >= 1;
+  if (shape.lip > 0) AddLip(mesh, shape, box, face, pixel, faceHides);
+
   if (!face.Empty() && (shape.background.a > 0 || shape.backgroundTo.a > 0)) {
     const Wash wash(shape.background, shape.backgroundTo, face, shape.sideways);
     const Contour contour(face, shape.radius, pixel);

@@ -25,8 +25,9 @@ struct Shape {
 };
 
 // Both add triangles to `mesh`, with edges softened over `pixel` units. A shadow is only a band around the edge, so a
-// large panel touches each pixel once, which keeps it cheap without a GPU.
-void AddShape(Mesh& mesh, const Shape& shape, Box box, float pixel);
+// large panel touches each pixel once, which keeps it cheap without a GPU. A shape drawn with an `alpha` of 1 leaves
+// out what its opaque face hides.
+void AddShape(Mesh& mesh, const Shape& shape, Box box, float pixel, float alpha = 1);
 void AddRoundedBox(Mesh& mesh, Box box, float radius, Colour colour, float pixel);
 
 }  // namespace vellora::ui
