@@ -25,11 +25,15 @@ void main() {
   gPlace = ivec2(gl_FragCoord.xy);
   gLast = textureSize(uPicture, 0) - 1;
   vec4 colour = ColourAt(ivec2(0));
+  vec4 north = ColourAt(ivec2(0, 1));
+  vec4 south = ColourAt(ivec2(0, -1));
+  vec4 east = ColourAt(ivec2(1, 0));
+  vec4 west = ColourAt(ivec2(-1, 0));
   float m = Light(colour);
-  float n = LightAt(0, 1);
-  float s = LightAt(0, -1);
-  float e = LightAt(1, 0);
-  float w = LightAt(-1, 0);
+  float n = Light(north);
+  float s = Light(south);
+  float e = Light(east);
+  float w = Light(west);
   float lightest = max(max(max(n, s), max(e, w)), m);
   float range = lightest - min(min(min(n, s), min(e, w)), m);
   bool edge = range >= max(kLeast, lightest * kShare);
@@ -57,19 +61,22 @@ void main() {
   bool forwards = abs(after - m) >= abs(before - m);
   ivec2 alongPixel = level ? ivec2(1, 0) : ivec2(0, 1);
   ivec2 acrossPixel = (level ? ivec2(0, 1) : ivec2(1, 0)) * (forwards ? 1 : -1);
+  vec4 across = level ? (forwards ? north : south) : (forwards ? east : west);
   float middle = 0.5 * (m + (forwards ? after : before));
   float enough = 0.25 * max(abs(after - m), abs(before - m));
 
   // Walks both ways along the boundary with that neighbour until the light there leaves the middle: the step's ends.
-  // The first step lands halfway between two pixels' centres, where a filtered read is their mean: two plain reads
-  // cost less.
+  // The first step lands halfway between two pixels' centres, where a filtered read is their mean: of two of the
+  // neighbours already read.
   vec2 texel = 1.0 / vec2(textureSize(uPicture, 0));
   vec2 along = vec2(alongPixel) * texel;
   vec2 onEdge = (gl_FragCoord.xy + 0.5 * vec2(acrossPixel)) * texel;
   vec2 back = onEdge - along;
   vec2 ahead = onEdge + along;
-  float backLight = 0.5 * (LightAt(-alongPixel) + LightAt(acrossPixel - alongPixel)) - middle;
-  float aheadLight = 0.5 * (LightAt(alongPixel) + LightAt(acrossPixel + alongPixel)) - middle;
+  float backAcross = level ? (forwards ? nw : sw) : (forwards ? se : sw);
+  float aheadAcross = level ? (forwards ? ne : se) : (forwards ? ne : nw);
+  float backLight = 0.5 * ((level ? w : s) + backAcross) - middle;
+  float aheadLight = 0.5 * ((level ? e : n) + aheadAcross) - middle;
   bool backEnded = abs(backLight) >= enough;
   bool aheadEnded = abs(aheadLight) >= enough;
   for (int i = 1; i < uSteps && !(backEnded && aheadEnded); ++i) {
@@ -99,7 +106,7 @@ void main() {
   share = max(share, 0.75 * lone * lone * broken);
 
   // The same holds for the share taken from across the edge.
-  oColour = mix(colour, ColourAt(acrossPixel), share);
+  oColour = mix(colour, across, share);
 #endif
 }
 #endif
