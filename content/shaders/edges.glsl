@@ -12,23 +12,26 @@ const float kShare = 0.1;
 const float kSteps[6] = float[](1.0, 1.5, 2.0, 2.0, 4.0, 8.0);
 uniform int uSteps;
 
-ivec2 gPlace;
-ivec2 gLast;
-
 float Light(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 ColourAt(ivec2 offset) { return texelFetch(uPicture, clamp(gPlace + offset, ivec2(0), gLast), 0); }
-float LightAt(ivec2 offset) { return Light(ColourAt(offset)); }
-float LightAt(int x, int y) { return LightAt(ivec2(x, y)); }
+vec4 ColourAt(int x, int y) { return texelFetch(uPicture, ivec2(x, y), 0); }
+float LightAt(int x, int y) { return Light(ColourAt(x, y)); }
 float LightAt(vec2 place) { return Light(texture(uPicture, place)); }
 
 void main() {
-  gPlace = ivec2(gl_FragCoord.xy);
-  gLast = textureSize(uPicture, 0) - 1;
-  vec4 colour = ColourAt(ivec2(0));
-  vec4 north = ColourAt(ivec2(0, 1));
-  vec4 south = ColourAt(ivec2(0, -1));
-  vec4 east = ColourAt(ivec2(1, 0));
-  vec4 west = ColourAt(ivec2(-1, 0));
+  // The rows and columns on either side, kept within the picture: the pixel's own always is.
+  ivec2 place = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uPicture, 0) - 1;
+  int x = place.x;
+  int y = place.y;
+  int left = max(x - 1, 0);
+  int right = min(x + 1, last.x);
+  int below = max(y - 1, 0);
+  int above = min(y + 1, last.y);
+  vec4 colour = ColourAt(x, y);
+  vec4 north = ColourAt(x, above);
+  vec4 south = ColourAt(x, below);
+  vec4 east = ColourAt(right, y);
+  vec4 west = ColourAt(left, y);
   float m = Light(colour);
   float n = Light(north);
   float s = Light(south);
@@ -46,10 +49,10 @@ void main() {
     oColour = colour;
     return;
   }
-  float ne = LightAt(1, 1);
-  float nw = LightAt(-1, 1);
-  float se = LightAt(1, -1);
-  float sw = LightAt(-1, -1);
+  float ne = LightAt(right, above);
+  float nw = LightAt(left, above);
+  float se = LightAt(right, below);
+  float sw = LightAt(left, below);
   // An edge that lies level changes the light from row to row; one that stands, from column to column.
   float rows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
   float columns = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
