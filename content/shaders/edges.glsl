@@ -8,9 +8,10 @@
 // A change of light smaller than this, or than this share of the brightest of five pixels, is no edge.
 const float kLeast = 0.04;
 const float kShare = 0.1;
-// The steps along an edge, in pixels; `uSteps` of them are taken.
-const float kSteps[6] = float[](1.0, 1.5, 2.0, 2.0, 4.0, 8.0);
+// The steps along an edge, in pixels, are 1, 1.5, 2, 2, 4 and 8; `uSteps` of them, up to six, are taken. The step
+// is worked out from its number, as the driver would look it up in an array for each pixel apart.
 uniform int uSteps;
+float Step(int i) { return i == 1 ? 1.5 : (i < 4 ? 2.0 : (i == 4 ? 4.0 : 8.0)); }
 
 float Light(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)); }
 vec4 ColourAt(int x, int y) { return texelFetch(uPicture, ivec2(x, y), 0); }
@@ -83,13 +84,14 @@ void main() {
   bool backEnded = abs(backLight) >= enough;
   bool aheadEnded = abs(aheadLight) >= enough;
   for (int i = 1; i < uSteps && !(backEnded && aheadEnded); ++i) {
+    float step = Step(i);
     if (!backEnded) {
-      back -= along * kSteps[i];
+      back -= along * step;
       backLight = LightAt(back) - middle;
       backEnded = abs(backLight) >= enough;
     }
     if (!aheadEnded) {
-      ahead += along * kSteps[i];
+      ahead += along * step;
       aheadLight = LightAt(ahead) - middle;
       aheadEnded = abs(aheadLight) >= enough;
     }
