@@ -8,28 +8,36 @@
 // A change of light smaller than this, or than this share of the brightest of five pixels, is no edge.
 const float kLeast = 0.04;
 const float kShare = 0.1;
-// The steps along an edge, in pixels; `uSteps` of them are taken.
-const float kSteps[6] = float[](1.0, 1.5, 2.0, 2.0, 4.0, 8.0);
+// The steps along an edge, in pixels, are 1, 1.5, 2, 2, 4 and 8; `uSteps` of them, up to six, are taken. The step
+// is worked out from its number, as the driver would look it up in an array for each pixel apart.
 uniform int uSteps;
-
-ivec2 gPlace;
-ivec2 gLast;
+float Step(int i) { return i == 1 ? 1.5 : (i < 4 ? 2.0 : (i == 4 ? 4.0 : 8.0)); }
 
 float Light(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 ColourAt(ivec2 offset) { return texelFetch(uPicture, clamp(gPlace + offset, ivec2(0), gLast), 0); }
-float LightAt(ivec2 offset) { return Light(ColourAt(offset)); }
-float LightAt(int x, int y) { return LightAt(ivec2(x, y)); }
+vec4 ColourAt(int x, int y) { return texelFetch(uPicture, ivec2(x, y), 0); }
+float LightAt(int x, int y) { return Light(ColourAt(x, y)); }
 float LightAt(vec2 place) { return Light(texture(uPicture, place)); }
 
 void main() {
-  gPlace = ivec2(gl_FragCoord.xy);
-  gLast = textureSize(uPicture, 0) - 1;
-  vec4 colour = ColourAt(ivec2(0));
+  // The rows and columns on either side, kept within the picture: the pixel's own always is.
+  ivec2 place = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uPicture, 0) - 1;
+  int x = place.x;
+  int y = place.y;
+  int left = max(x - 1, 0);
+  int right = min(x + 1, last.x);
+  int below = max(y - 1, 0);
+  int above = min(y + 1, last.y);
+  vec4 colour = ColourAt(x, y);
+  vec4 north = ColourAt(x, above);
+  vec4 south = ColourAt(x, below);
+  vec4 east = ColourAt(right, y);
+  vec4 west = ColourAt(left, y);
   float m = Light(colour);
-  float n = LightAt(0, 1);
-  float s = LightAt(0, -1);
-  float e = LightAt(1, 0);
-  float w = LightAt(-1, 0);
+  float n = Light(north);
+  float s = Light(south);
+  float e = Light(east);
+  float w = Light(west);
   float lightest = max(max(max(n, s), max(e, w)), m);
   float range = lightest - min(min(min(n, s), min(e, w)), m);
   bool edge = range >= max(kLeast, lightest * kShare);
@@ -42,10 +50,10 @@ void main() {
     oColour = colour;
     return;
   }
-  float ne = LightAt(1, 1);
-  float nw = LightAt(-1, 1);
-  float se = LightAt(1, -1);
-  float sw = LightAt(-1, -1);
+  float ne = LightAt(right, above);
+  float nw = LightAt(left, above);
+  float se = LightAt(right, below);
+  float sw = LightAt(left, below);
   // An edge that lies level changes the light from row to row; one that stands, from column to column.
   float rows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
   float columns = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
@@ -57,29 +65,33 @@ void main() {
   bool forwards = abs(after - m) >= abs(before - m);
   ivec2 alongPixel = level ? ivec2(1, 0) : ivec2(0, 1);
   ivec2 acrossPixel = (level ? ivec2(0, 1) : ivec2(1, 0)) * (forwards ? 1 : -1);
+  vec4 across = level ? (forwards ? north : south) : (forwards ? east : west);
   float middle = 0.5 * (m + (forwards ? after : before));
   float enough = 0.25 * max(abs(after - m), abs(before - m));
 
   // Walks both ways along the boundary with that neighbour until the light there leaves the middle: the step's ends.
-  // The first step lands halfway between two pixels' centres, where a filtered read is their mean: two plain reads
-  // cost less.
+  // The first step lands halfway between two pixels' centres, where a filtered read is their mean: of two of the
+  // neighbours already read.
   vec2 texel = 1.0 / vec2(textureSize(uPicture, 0));
   vec2 along = vec2(alongPixel) * texel;
   vec2 onEdge = (gl_FragCoord.xy + 0.5 * vec2(acrossPixel)) * texel;
   vec2 back = onEdge - along;
   vec2 ahead = onEdge + along;
-  float backLight = 0.5 * (LightAt(-alongPixel) + LightAt(acrossPixel - alongPixel)) - middle;
-  float aheadLight = 0.5 * (LightAt(alongPixel) + LightAt(acrossPixel + alongPixel)) - middle;
+  float backAcross = level ? (forwards ? nw : sw) : (forwards ? se : sw);
+  float aheadAcross = level ? (forwards ? ne : se) : (forwards ? ne : nw);
+  float backLight = 0.5 * ((level ? w : s) + backAcross) - middle;
+  float aheadLight = 0.5 * ((level ? e : n) + aheadAcross) - middle;
   bool backEnded = abs(backLight) >= enough;
   bool aheadEnded = abs(aheadLight) >= enough;
   for (int i = 1; i < uSteps && !(backEnded && aheadEnded); ++i) {
+    float step = Step(i);
     if (!backEnded) {
-      back -= along * kSteps[i];
+      back -= along * step;
       backLight = LightAt(back) - middle;
       backEnded = abs(backLight) >= enough;
     }
     if (!aheadEnded) {
-      ahead += along * kSteps[i];
+      ahead += along * step;
       aheadLight = LightAt(ahead) - middle;
       aheadEnded = abs(aheadLight) >= enough;
     }
@@ -99,7 +111,7 @@ void main() {
   share = max(share, 0.75 * lone * lone * broken);
 
   // The same holds for the share taken from across the edge.
-  oColour = mix(colour, ColourAt(acrossPixel), share);
+  oColour = mix(colour, across, share);
 #endif
 }
 #endif
