@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/core/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -24,6 +26,17 @@ class DrawingTest : public RenderTest {
     display.Draw();
     const Vec3 pixel = camera.WorldToScreen(point);
     return display.ReadBack().At(static_cast<int>(pixel.x), kSize - 1 - static_cast<int>(pixel.y));
+  }
+
+  // A small caster at the origin, lit from one side, in front of a receiver that many units wide and high.
+  void SpawnCasterBefore(int width) {
+    const std::string size = std::to_string(width);
+    SpawnXml(R"(<Object>
+        <Light rotation="0 45 0" intensity="0.4"/>
+        <Model model="cube" scale="0.5" castsShadow="true"/>
+        <Model model="cube" z="4" scale=")" +
+             size + " " + size + R"( 1" receivesShadow="true"/>
+      </Object>)");
   }
 
   Display display{{.width = kSize, .height = kSize, .offscreen = true}};
@@ -105,11 +118,7 @@ TEST_F(DrawingTest, AModelLetsGoOfAMeshThatItHasNotDrawnAndIsStillDrawnWhole) {
 }
 
 TEST_F(DrawingTest, ACasterShadowsOnlyWhatIsBehindItAndOnlyWhenShadowsAreOn) {
-  SpawnXml(R"(<Object>
-      <Light rotation="0 45 0" intensity="0.4"/>
-      <Model model="cube" scale="0.5" castsShadow="true"/>
-      <Model model="cube" z="4" scale="9 9 1" receivesShadow="true"/>
-    </Object>)");
+  SpawnCasterBefore(9);
   const Vec3 shaded{3, 0, 3};
   const float lit = ColourAt({-3, 0, 3}).r;
   EXPECT_LT(ColourAt(shaded).r, lit - 0.2f);
@@ -119,11 +128,7 @@ TEST_F(DrawingTest, ACasterShadowsOnlyWhatIsBehindItAndOnlyWhenShadowsAreOn) {
 
 // A wide model looks the map up only around where the shadow may fall on it, and is drawn whole all the same.
 TEST_F(DrawingTest, AShadowOnAWideModelDarkensItsSpotAndNothingElse) {
-  SpawnXml(R"(<Object>
-      <Light rotation="0 45 0" intensity="0.4"/>
-      <Model model="cube" scale="0.5" castsShadow="true"/>
-      <Model model="cube" z="4" scale="30 30 1" receivesShadow="true"/>
-    </Object>)");
+  SpawnCasterBefore(30);
   display.Draw();
   const Bitmap shadowed = display.ReadBack();
   Renderer::SetShadowMode(Shadows::Off);
