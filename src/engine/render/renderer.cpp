@@ -71,12 +71,14 @@ bool unfinished = false;
 // The screen holds a finished frame that DrawAhead has not yet said.
 bool unshown = false;
 
+// Each part goes to the drawing threads as soon as it is set up: they smooth the edges while this thread sets up the
+// interface's triangles, and draw the interface while it sets up the next frame's.
 void FinishFrame() {
   if (!std::exchange(unfinished, false)) return;
   cameraPass.SmoothLeftEdges();
   if (const Ref<Camera> main = Camera::Main(); main && main->screenMask) effects.Mask(*main->screenMask);
+  glFlush();
   DrawInterface();
-  // The drawing threads take it up while this thread sets up the next frame's triangles.
   glFlush();
   unshown = true;
 }
