@@ -177,6 +177,8 @@ bool Renderer::DrawAhead(int width, int height) {
   if (Camera* camera = DrawnAhead()) {
     CameraPass::Options options = OptionsFor();
     options.afterShadows = FinishFrame;
+    // Its edges are smoothed from the picture of its world.
+    options.afterShadowsFinishesMap = unfinished;
     options.edgesLater = true;
     cameraPass.Draw(*camera, screen, options);
     unfinished = true;

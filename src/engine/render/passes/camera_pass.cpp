@@ -42,7 +42,7 @@ void CameraPass::Draw(const Camera& camera, const DrawTarget& target, Options op
   const View view(camera, Vec2(target.width, target.height));
   glDisable(GL_SCISSOR_TEST);
   SetOpaqueState();
-  _models.Prepare(view, options.shadows);
+  _models.Prepare(view, options.shadows, options.afterShadows && options.afterShadowsFinishesMap);
   if (options.afterShadows) {
     options.afterShadows();
     glDisable(GL_SCISSOR_TEST);

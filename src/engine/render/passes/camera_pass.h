@@ -25,6 +25,9 @@ class CameraPass {
     // Called once the shadow map is drawn and before anything else is, while nothing of this camera's picture has been
     // handed over but the map: the frame before can be finished then without waiting for this one's drawing.
     std::function<void()> afterShadows = {};
+    // afterShadows reads a picture that the driver drew, which makes the driver finish the shadow map as well: the
+    // models then read the map itself, and not a copy of it.
+    bool afterShadowsFinishesMap = false;
     // A camera that smooths its edges onto the screen leaves them to SmoothLeftEdges.
     bool edgesLater = false;
   };

@@ -95,13 +95,13 @@ std::vector<std::span<const ModelPass::Item>> ModelPass::Batches(std::span<const
   return batches;
 }
 
-void ModelPass::Prepare(const View& view, bool withShadows) {
+void ModelPass::Prepare(const View& view, bool withShadows, bool shadowsFinishedLater) {
   _shadowMap.Forget();
-  if (withShadows && view.sun) DrawShadowMap(view);
+  if (withShadows && view.sun) DrawShadowMap(view, shadowsFinishedLater);
   Gather(view);
 }
 
-void ModelPass::DrawShadowMap(const View& view) {
+void ModelPass::DrawShadowMap(const View& view, bool finishedLater) {
   std::vector<Item> casters;
   Bounds all;
   for (const Model* model : Model::AllEnabled()) {
@@ -121,7 +121,7 @@ void ModelPass::DrawShadowMap(const View& view) {
     program.Set("uViewProjection", viewProjection);
     Submit(program, batch);
   }
-  _shadowMap.End();
+  _shadowMap.End(!finishedLater);
 }
 
 void ModelPass::Gather(const View& view) {

@@ -17,8 +17,10 @@ class Model;
 
 class ModelPass {
  public:
-  // Leaves the shadow map as what is drawn into, so it comes before the camera's own surface is bound.
-  void Prepare(const View& view, bool withShadows);
+  // Leaves the shadow map as what is drawn into, so it comes before the camera's own surface is bound. With
+  // `shadowsFinishedLater`, something drawn before the models reads a picture that the driver drew, which makes it
+  // finish the map as well: the models then read the map itself, and not a copy.
+  void Prepare(const View& view, bool withShadows, bool shadowsFinishedLater = false);
   void DrawOpaque(const View& view);
   void DrawBlended(const View& view);
 
@@ -58,7 +60,7 @@ class ModelPass {
   static std::vector<std::span<const Item>> Batches(std::span<const Item> items);
   static size_t TrianglesOf(std::span<const Item> batch) { return batch[0].look.range.indexCount / 3 * batch.size(); }
 
-  void DrawShadowMap(const View& view);
+  void DrawShadowMap(const View& view, bool finishedLater);
   void Gather(const View& view);
   void Draw(const View& view, std::span<const Item> batch);
   void Draw(const View& view, std::span<const Item> batch, bool shadowed);

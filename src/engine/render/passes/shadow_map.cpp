@@ -55,7 +55,9 @@ Mat4 ShadowMap::Begin(const Bounds& casters, const Vec3& toLight) {
   return viewProjection;
 }
 
-void ShadowMap::End() {
+void ShadowMap::End(bool copy) {
+  _copied = copy;
+  if (!copy) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _copyFramebuffer.Id());
   glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
@@ -66,6 +68,6 @@ ScreenArea ShadowMap::Footprint(const Bounds& bounds, const Mat4& viewProjection
   return AreaOnScreen(bounds, _shade, viewProjection);
 }
 
-void ShadowMap::Bind() const { glBindTexture(GL_TEXTURE_2D, _copy.Id()); }
+void ShadowMap::Bind() const { glBindTexture(GL_TEXTURE_2D, _copied ? _copy.Id() : _depth.Id()); }
 
 }  // namespace vellora
