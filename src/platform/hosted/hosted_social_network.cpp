@@ -112,6 +112,8 @@ void HostedSocialNetwork::SignIn(const std::string& name, const std::string& pas
     if (reply.Ok()) {
       const std::string token = TextMember(reply.body, "sessionToken");
       if (token.empty()) return answer("The accounts cannot be reached.");
+      // One that could not be read back would ask for the sign-in again at every start.
+      if (!IsKeepableToken(token)) return answer("The server gave a session that this game cannot keep.");
       WritePrivateFile(_tokenFile, token);
       _token = token;
       return answer("");
