@@ -88,6 +88,12 @@ Parse.Cloud.beforeSave('CloudSave', (request) => {
   }
   if (!object.isNew() && object.dirty('name') && request.original.get('name') !== name)
     refuse('A save keeps its name.');
+  // A game that names the revision it read replaces the save only while it is still that one, so that it never writes
+  // over another device's copy that it has not seen.
+  const revision = request.context?.revision;
+  if (revision !== undefined && (object.isNew() || request.original.updatedAt?.toISOString() !== revision)) {
+    refuse('The save has changed since it was read.', ParseError.DUPLICATE_VALUE);
+  }
   const data = object.get('data');
   if (typeof data !== 'string' || data.length % 4 !== 0 || !kBase64.test(data)) {
     refuse('A save holds its bytes in base64.', ParseError.INVALID_JSON);

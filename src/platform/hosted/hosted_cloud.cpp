@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/text.h"
@@ -52,6 +53,14 @@ Answer First(const ServerReply& answer, Json (*record)(const Json&)) {
 std::string OwnerOf(const std::string& object) {
   const std::vector<std::string_view> segments = SplitWords(object, "/");
   return std::string(segments.size() == 3 && std::ranges::all_of(segments, IsSafeName) ? segments[1] : "");
+}
+
+// A save's revision is its object's id and the time of its last write, which every write changes.
+std::string RevisionOf(const Json& object, const char* timeMember) {
+  const std::string id = TextMember(object, "objectId");
+  const std::string time = TextMember(object, timeMember);
+  if (!IsSafeName(id) || time.empty() || time.size() > 64) throw std::runtime_error("The server gave no revision.");
+  return id + "@" + time;
 }
 
 Server::Done Replied(Reply reply) {
@@ -168,28 +177,78 @@ void HostedCloud::Download(const std::string& object, const std::filesystem::pat
                   .timeoutSeconds = kSaveTimeoutSeconds,
                   .maxReplyBytes = kMaxSaveBytes};
   SendAs(OwnerOf(object), std::move(call), std::move(reply), [file](const ServerReply& answer) {
+    // Only a list that the server gave, and that holds nothing, says that there is no copy.
+    if (!Member(answer.body, "results").is_array()) return Answer{Outcome::Failed, "The server's answer is no list."};
     const Json& results = Server::Results(answer);
     if (results.empty()) return Answer{Outcome::NotFound};
     const std::string bytes = FromBase64(TextMember(results.front(), "data"));
     if (const Json& size = Member(results.front(), "size"); size.is_number() && size.get<double>() != bytes.size()) {
       return Answer{Outcome::Failed, "The cloud copy is damaged."};
     }
+    const std::string revision = RevisionOf(results.front(), "updatedAt");
     Files::Write(file, bytes);
-    return Answer{Outcome::Success};
+    return Answer{Outcome::Success, revision};
   });
 }
 
-void HostedCloud::Upload(const std::string& object, const std::filesystem::path& file, Reply reply) {
-  const std::string owner = OwnerOf(object);
-  if (_session.empty() || owner != _userId) return _server.Later(std::move(reply), kDenied);
-  std::string bytes;
-  try {
-    bytes = Files::Read(file);
-  } catch (const std::exception& error) {
-    return _server.Later(std::move(reply), {Outcome::Failed, error.what()});
+std::optional<Json> HostedCloud::SaveBody(const std::string& object, const std::filesystem::path& file, Reply& reply) {
+  if (_session.empty() || OwnerOf(object) != _userId) {
+    _server.Later(std::move(reply), kDenied);
+    return std::nullopt;
   }
-  Json body{{"name", object}, {"data", ToBase64(bytes)}, {"size", bytes.size()}};
-  _server.Replace(kSaves, {{"name", object}}, std::move(body), _session, Replied(std::move(reply)));
+  try {
+    const std::string bytes = Files::Read(file, kMaxSaveBytes);
+    return Json{{"name", object}, {"data", ToBase64(bytes)}, {"size", bytes.size()}};
+  } catch (const std::exception& error) {
+    _server.Later(std::move(reply), {Outcome::Failed, error.what()});
+    return std::nullopt;
+  }
+}
+
+void HostedCloud::Upload(const std::string& object, const std::filesystem::path& file, Reply reply) {
+  std::optional<Json> body = SaveBody(object, file, reply);
+  if (!body) return;
+  _server.Replace(kSaves, {{"name", object}}, std::move(*body), _session, Replied(std::move(reply)));
+}
+
+// A new save is created only while no object has its name, which the database holds to; an older one is replaced only
+// while its last write is the one that was read, which the server checks.
+void HostedCloud::UploadOver(const std::string& object, const std::filesystem::path& file, const std::string& revision,
+                             Reply reply) {
+  std::optional<Json> body = SaveBody(object, file, reply);
+  if (!body) return;
+  ServerCall call{.method = "POST",
+                  .path = std::string("/classes/") + kSaves,
+                  .body = std::move(*body),
+                  .timeoutSeconds = kSaveTimeoutSeconds};
+  const char* timeMember = "createdAt";
+  if (!revision.empty()) {
+    const std::size_t at = revision.find('@');
+    const std::string id = revision.substr(0, at);
+    if (at == std::string::npos || !IsSafeName(id)) {
+      return _server.Later(std::move(reply), {Outcome::Failed, "The save's revision is not one of this server's."});
+    }
+    call.method = "PUT";
+    call.path += "/" + id;
+    call.headers = {{"X-Parse-Cloud-Context", ToText({{"revision", revision.substr(at + 1)}})}};
+    timeMember = "updatedAt";
+  }
+  SendAs(
+      _userId, std::move(call),
+      [reply = std::move(reply), id = revision.substr(0, revision.find('@')), timeMember](const ServerReply& answer) {
+        if (!reply) return;
+        if (!answer.Ok()) {
+          const bool overtaken = answer.code == Server::kDuplicateValue || answer.code == Server::kObjectNotFound;
+          return reply(overtaken ? Answer{Outcome::Conflict, answer.error} : answer.ToAnswer());
+        }
+        Json written = answer.body;
+        if (!id.empty()) written["objectId"] = id;
+        try {
+          reply({Outcome::Success, RevisionOf(written, timeMember)});
+        } catch (const std::exception& error) {
+          reply({Outcome::Failed, error.what()});
+        }
+      });
 }
 
 }  // namespace vellora::platform

@@ -57,6 +57,7 @@ void Server::Send(ServerCall call, Done done) {
   request.maxReplyBytes = call.maxReplyBytes;
   request.headers = {{"X-Parse-Application-Id", _appId}};
   if (!call.session.empty()) request.headers.emplace_back("X-Parse-Session-Token", call.session);
+  for (auto& header : call.headers) request.headers.push_back(std::move(header));
   if (!call.body.is_null()) {
     request.headers.emplace_back("Content-Type", "application/json");
     request.body = ToText(call.body);

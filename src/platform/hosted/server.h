@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/answer.h"
 #include "platform/json_file.h"
@@ -28,6 +30,7 @@ struct ServerCall {
   std::string path;  // Below the server's address, with its query escaped: "/users/me".
   Json body = nullptr;
   std::string session = {};  // Goes in a header, never in the address.
+  std::vector<std::pair<std::string, std::string>> headers = {};
   float timeoutSeconds = 10.0f;
   std::size_t maxReplyBytes = std::size_t{4} << 20;
 };

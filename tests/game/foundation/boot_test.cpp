@@ -52,7 +52,7 @@ TEST_F(Booting, AnEmptyFolderStartsANewGameOfflineToo) {
   options.game.offline = true;
   Boot();
   EXPECT_TRUE(GameManagerConrol::LoadComplete);
-  EXPECT_EQ(nlohmann::json::parse(Files::Read(data / "data.json")).size(), 143u);
+  EXPECT_EQ(nlohmann::json::parse(Files::Read(data / "data.json")).size(), 146u);
   EXPECT_EQ(SaveGame::Data()._isShadow, DeviceSpecific::GetLevelDevice() > DeviceSpecific::kLowLevel);
   Play("until @accept\nwait 1\ntap @accept\nuntil @start");
   EXPECT_EQ(ReportedSteps(), "12456") << "only the sign-in is skipped";

@@ -268,11 +268,11 @@ void HudManager::ReloadFormIClound() {
   auto& save = store.dataSaveDetail;
   // What the player has been asked belongs to this device.
   const auto asked = std::pair{save._showPermissionFaceCame, save.isShowAskNotify};
-  save = store._serverData;
-  std::tie(save._showPermissionFaceCame, save.isShowAskNotify) = asked;
-  if (save._stateConvertTrophy == kUndecided)
-    save._stateConvertTrophy = store.GetCoinConvertTroply() > 0 ? kNoticeDue : kDone;
-  store.DataSave();
+  store.AdoptCloudCopy(store._serverData, [&] {
+    std::tie(save._showPermissionFaceCame, save.isShowAskNotify) = asked;
+    if (save._stateConvertTrophy == kUndecided)
+      save._stateConvertTrophy = store.GetCoinConvertTroply() > 0 ? kNoticeDue : kDone;
+  });
   Scenes::Load("SceneGameplayNew");
 }
 
