@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "platform/hosted/server.h"
@@ -52,7 +53,7 @@ void HostedAnalytics::Log(const std::string& event, const Parameters& parameters
 }
 
 void HostedAnalytics::Update() {
-  if (_unanswered > 0 || _waiting.empty() || !_server.Reachable()) return;
+  if (_unanswered > 0 || _waiting.empty() || !_server.Reachable() || Time::RealNow() < _retryAt) return;
   const std::size_t count = std::min(kBatch, _waiting.size());
   _delivered.assign(count, false);
   _unanswered = count;
@@ -62,8 +63,10 @@ void HostedAnalytics::Update() {
                     .path = "/events/" + ReplaceAll(Http::Escape(TextMember(event, "name")), "+", "%20"),
                     .body = {{"dimensions", Member(event, "dimensions")}}};
     _server.Send(std::move(call), [this, i](const ServerReply& reply) {
-      // The server refuses what it will never take: such an event goes too.
-      _delivered[i] = reply.Ok() || reply.code != 0;
+      // The server refuses what it will never take: such an event goes too. One that it cannot take now, or not so
+      // soon, waits a little and goes again.
+      _delivered[i] = reply.Ok() || reply.Refused();
+      if (!_delivered[i]) _retryAt = Time::RealNow() + kRetrySeconds;
       if (--_unanswered == 0) OnBatchAnswered();
     });
   }

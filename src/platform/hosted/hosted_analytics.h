@@ -17,6 +17,7 @@ class HostedAnalytics final : public Analytics {
  public:
   static constexpr std::size_t kMaxWaiting = 1000;
   static constexpr std::size_t kBatch = 20;
+  static constexpr double kRetrySeconds = 5;
 
   HostedAnalytics(Server& server, std::filesystem::path logFile, std::filesystem::path queueFile);
 
@@ -36,6 +37,7 @@ class HostedAnalytics final : public Analytics {
   std::deque<std::string> _waiting;  // One JSON object each: {"name": ..., "dimensions": {...}}.
   std::deque<bool> _delivered;       // For the first events of `_waiting`, which are on their way.
   std::size_t _unanswered = 0;
+  double _retryAt = 0;  // Real time: no batch goes before it.
 };
 
 }  // namespace vellora::platform
