@@ -228,7 +228,8 @@ TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcross
   const Account ann(address, "Ann");
   WritePrivateFile(data / "social.token", ann.token);
   HostedSocialNetwork social(relayed, data / "social.token", "");
-  const std::string board = "board-" + RandomToken().substr(0, 8);
+  // The game's own board: the server takes no other. Each account has its own entry on it.
+  const std::string board = "high_score";
   std::optional<HostedGameService> games(std::in_place, relayed, social, data / "game-service.json");
 
   ASSERT_TRUE(Ask(*games, &HostedGameService::SignIn).Ok());
@@ -240,8 +241,9 @@ TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcross
   EXPECT_GT(relay.Relayed(), told);
   EXPECT_EQ(Ask(*games, &HostedGameService::ReportProgress, "no such feat", 10.0).outcome, Outcome::Failed);
 
-  HttpRequest request =
-      HttpRequest::Get(address + "/classes/LeaderboardScore?where=" + Http::Escape(ToText({{"board", board}})));
+  const Json owner{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", ann.id}};
+  HttpRequest request = HttpRequest::Get(
+      address + "/classes/LeaderboardScore?where=" + Http::Escape(ToText({{"board", board}, {"owner", owner}})));
   request.headers = {{"X-Parse-Application-Id", TestServers::AppId()}, {"X-Parse-Session-Token", ann.token}};
   const Json entries = Member(ParseJsonObject(Http::SendAndWait(request).body), "results");
   ASSERT_EQ(entries.size(), 1u);

@@ -117,7 +117,10 @@ void HostedSocialNetwork::SignIn(const std::string& name, const std::string& pas
       return answer("");
     }
     if (!signUp && reply.code == Server::kObjectNotFound) return SignIn(name, password, answer, /*signUp=*/true);
-    if (signUp && reply.code == Server::kUsernameTaken) return answer("Wrong password for that name.");
+    // Another account has the name, or one that the server takes for it (in another case, say).
+    if (signUp && (reply.code == Server::kUsernameTaken || reply.code == Server::kDuplicateValue)) {
+      return answer("Wrong password for that name.");
+    }
     answer(reply.code == 0 ? "The accounts cannot be reached." : reply.error);
   });
 }

@@ -23,7 +23,7 @@ bool Answered(const HttpResponse& response) {
 
 ServerReply Read(const HttpResponse& response) {
   if (response.status == 0) return Unreachable();
-  ServerReply reply{.body = ParseJsonObject(response.body)};
+  ServerReply reply{.body = ParseJsonObject(response.body), .status = response.status};
   if (response.Ok()) {
     reply.outcome = Outcome::Success;
     return reply;

@@ -15,11 +15,14 @@ namespace vellora::platform {
 
 struct ServerReply {
   bool Ok() const { return outcome == Outcome::Success; }
+  // The server answered that it will never take this: not that it cannot now (5xx), nor that it is asked too often.
+  bool Refused() const { return code != 0 && status >= 400 && status < 500 && status != 408 && status != 429; }
   Answer ToAnswer(std::string text = {}) const;
 
   Outcome outcome = Outcome::Failed;
   Json body = Json::object();  // The server's answer, or its error.
   int code = 0;                // The server's own error code, when it gave one.
+  int status = 0;              // The HTTP status, or 0 when nothing answered.
   std::string error = {};      // Why it failed, fit to be shown.
 };
 
