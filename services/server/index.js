@@ -8,7 +8,11 @@
 //   VELLORA_PUBLIC_URL    the address that players use when a proxy stands in front (http://host:port/parse unless set)
 //   VELLORA_EVERYONE_IS_FRIEND=1  every account is every other's friend
 //   VELLORA_LOG_LEVEL     error, warn (the default), info or verbose
+//   VELLORA_TLS_CERT, VELLORA_TLS_KEY   PEM files of the certificate (with its chain) and its key: then it speaks https
+//                         alone, so that no password or session crosses the network in the clear
 
+const fs = require('node:fs');
+const https = require('node:https');
 const path = require('node:path');
 const express = require('express');
 const { ParseServer } = require('parse-server');
@@ -31,7 +35,24 @@ const databaseURI = setting('VELLORA_DATABASE_URI');
 const host = setting('VELLORA_HOST', '127.0.0.1');
 const port = Number(setting('VELLORA_PORT', '1337'));
 const mountPath = '/parse';
-const serverURL = `http://${host.includes(':') ? `[${host}]` : host}:${port}${mountPath}`;
+const tls = tlsFiles();
+const serverURL = `${tls ? 'https' : 'http'}://${host.includes(':') ? `[${host}]` : host}:${port}${mountPath}`;
+
+// Both files or neither; read once at the start, so that a key that cannot be read stops the server at once.
+function tlsFiles() {
+  const [cert, key] = [process.env.VELLORA_TLS_CERT, process.env.VELLORA_TLS_KEY];
+  if (!cert && !key) return null;
+  if (!cert || !key) {
+    console.error('VELLORA_TLS_CERT and VELLORA_TLS_KEY go together.');
+    process.exit(2);
+  }
+  try {
+    return { cert: fs.readFileSync(cert), key: fs.readFileSync(key), minVersion: 'TLSv1.2' };
+  } catch (error) {
+    console.error(`The certificate or its key cannot be read: ${error.message}`);
+    process.exit(2);
+  }
+}
 
 if (masterKey.length < 16) {
   console.error('VELLORA_MASTER_KEY is too short to be a key.');
@@ -95,7 +116,8 @@ async function main() {
   const app = express();
   app.disable('x-powered-by');
   app.use(mountPath, server.app);
-  const listener = app.listen(port, host, () => console.log(`Serving ${appId} at ${serverURL}`));
+  const listening = () => console.log(`Serving ${appId} at ${serverURL}`);
+  const listener = tls ? https.createServer(tls, app).listen(port, host, listening) : app.listen(port, host, listening);
   listener.on('error', (error) => {
     console.error(`Cannot listen at ${host}:${port}: ${error.message}`);
     process.exit(1);
