@@ -285,6 +285,13 @@ TEST_F(RunHudTest, TheRelicIndicatorFillsAsTheQuestGoesOnAndOnlyWhileTheRelicIsL
   player->Wait(0.1);
   EXPECT_FLOAT_EQ(HudRelicUnlockProcess::Instance->_relicUnlockFill->Fill(), 0.5f);
 
+  // On a treasure hunt the resume after a pause brings it back no more than the start or a revive does.
+  SegmentManager::_this->_isSpecialEvent = true;
+  Play("key Escape\nuntil \"Tap to resume\" 3\ntap \"Tap to resume\"\nautopilot 5");
+  ASSERT_FALSE(MainCharacter::_this->IsDie());
+  EXPECT_FALSE(Sees("@relicStatus"));
+
+  SegmentManager::_this->_isSpecialEvent = false;
   Save()._listRelic.at(relic)._state = SaveGame::Relic::StateRelic::Relic_Complete;
   EXPECT_FALSE(HudRelicUnlockProcess::Instance->SetAppearRelicUnlock());
 }
