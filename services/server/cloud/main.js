@@ -175,10 +175,37 @@ function pageLimit(limit) {
   return Math.min(limit, kPageLimit);
 }
 
+// The friends who keep a record, best score first: the players' records, by the indexed score, among the friends.
+// Friends of equal scores come in the order of their records' ids. A page's cursor is how many came before it.
+async function friendsByScore(user, limit, after) {
+  if (after !== undefined && (typeof after !== 'string' || !/^[0-9]{1,6}$/.test(after))) {
+    refuse('The cursor is one from an earlier page.', ParseError.INVALID_QUERY);
+  }
+  const skip = after === undefined ? 0 : Number(after);
+  const records = await new Parse.Query('PlayerRecord')
+    .matchesQuery('owner', friendsQuery(user))
+    .exists('score')
+    .descending('score')
+    .addAscending('objectId')
+    .include('owner')
+    .skip(skip)
+    .limit(limit + 1)
+    .find({ useMasterKey: true });
+  const page = records.slice(0, limit);
+  const answer = {
+    data: page.map((record) => ({ id: record.get('owner').id, name: record.get('owner').get('username') })),
+  };
+  if (records.length > limit) answer.after = String(skip + limit);
+  return answer;
+}
+
 Parse.Cloud.define('friends', async (request) => {
   const user = signedInUser(request);
   const limit = pageLimit(request.params.limit);
   const after = request.params.after;
+  const order = request.params.order;
+  if (order === 'score') return friendsByScore(user, limit, after);
+  if (order !== undefined && order !== 'id') refuse('Friends come by id or by score.', ParseError.INVALID_QUERY);
   if (after !== undefined && (typeof after !== 'string' || !/^[A-Za-z0-9]{1,32}$/.test(after))) {
     refuse('The cursor is one from an earlier page.', ParseError.INVALID_QUERY);
   }

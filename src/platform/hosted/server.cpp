@@ -38,9 +38,18 @@ bool IsLoopback(std::string host) {
   return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
-ServerReply Read(const HttpResponse& response) {
+// A list longer than asked for is cut here, on the worker, so that the main thread never walks it.
+void Cut(Json& list, std::size_t most) {
+  if (list.is_array() && list.size() > most) list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
+}
+
+ServerReply Read(const HttpResponse& response, std::size_t maxResults) {
   if (response.status == 0) return Unreachable();
   ServerReply reply{.body = ParseJsonObject(response.body), .status = response.status};
+  if (const auto results = reply.body.find("results"); results != reply.body.end()) Cut(*results, maxResults);
+  if (const auto result = reply.body.find("result"); result != reply.body.end() && result->is_object()) {
+    if (const auto data = result->find("data"); data != result->end()) Cut(*data, maxResults);
+  }
   if (response.Ok()) {
     reply.outcome = Outcome::Success;
     return reply;
@@ -86,6 +95,8 @@ void Server::Send(ServerCall call, Done done) {
   request.method = call.method;
   request.timeoutSeconds = call.timeoutSeconds;
   request.maxReplyBytes = call.maxReplyBytes;
+  // The server answers where it is asked: a redirect would take the session to another address.
+  request.followRedirects = false;
   request.headers = {{"X-Parse-Application-Id", _appId}};
   if (!call.session.empty()) request.headers.emplace_back("X-Parse-Session-Token", call.session);
   if (!call.body.is_null()) {
@@ -94,12 +105,16 @@ void Server::Send(ServerCall call, Done done) {
   }
   const int number = ++_lastCall;
   _waiting[number] = std::move(done);
-  Http::Send(std::move(request), [self = _self, number](const HttpResponse& response) {
+  const auto reply = std::make_shared<ServerReply>();
+  request.onReceived = [reply, maxResults = call.maxResults](const HttpResponse& response) {
+    *reply = Read(response, maxResults);
+  };
+  Http::Send(std::move(request), [self = _self, number, reply](const HttpResponse& response) {
     Server* server = *self;
     if (!server) return;
     server->Heard(Answered(response), response.error);
     auto waiting = server->_waiting.extract(number);
-    if (waiting && waiting.mapped()) waiting.mapped()(Read(response));
+    if (waiting && waiting.mapped()) waiting.mapped()(*reply);
   });
 }
 
@@ -145,6 +160,7 @@ void Server::Probe() {
   request.timeoutSeconds = kProbeTimeoutSeconds;
   request.caFile = _caFile;
   request.maxReplyBytes = 1024;
+  request.followRedirects = false;
   request.headers = {{"X-Parse-Application-Id", _appId}};
   Http::Send(std::move(request), [self = _self](const HttpResponse& response) {
     Server* server = *self;

@@ -1,5 +1,5 @@
 // The hosted server's REST interface: its address, whether it has answered lately, and one request at a time on a
-// worker. Each reply comes once, on the main thread, in a later frame.
+// worker. Each reply is read on the worker, and comes once, on the main thread, in a later frame.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +34,9 @@ struct ServerCall {
   bool holdsPassword = false;  // Like a session, it goes only where no one else can read it on the way.
   float timeoutSeconds = 10.0f;
   std::size_t maxReplyBytes = std::size_t{4} << 20;
+  // The most entries kept of the answer's list: the "results" of a query, the "data" of a function's "result". A longer
+  // one is cut where it is read, off the main thread.
+  std::size_t maxResults = 1000;
 };
 
 class Server {
