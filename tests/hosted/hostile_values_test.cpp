@@ -2,8 +2,10 @@
 // the answers to the events.
 #include <gmock/gmock.h>
 
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/ui/text.h"
+#include "game/foundation/save/save_game.h"
 #include "game/services/remote/remote_settings.h"
 #include "hosted/hostile_server.h"
 #include "platform/game_service.h"
@@ -13,6 +15,7 @@
 #include "platform/local/secrets.h"
 #include "platform/services.h"
 #include "support/engine_test.h"
+#include "support/folders.h"
 #include "support/game_test.h"
 
 namespace vellora::test {
@@ -83,6 +86,36 @@ TEST_F(HostileGame, TheBoardRanksScoresFromTheServerByTheirValuesWithinItsRange)
               testing::ElementsAre(testing::Pair("Huge", "1,000,000,000,000,000"),
                                    testing::Pair("Past64Bits", "1,000,000,000,000,000"), testing::Pair("Modest", "500"),
                                    testing::Pair("Below", "0"), testing::Pair("Text", "0")));
+}
+
+// A newer copy with absurd values was taken as it stood, and its 309 digits of stars were shown.
+TEST_F(HostileGame, ANewerCloudCopyWithAbsurdValuesIsFittedAsASaveFileIsBeforeItIsTaken) {
+  auto copy = nlohmann::ordered_json::parse(Files::Read(SourceFolder() / "tests/playthroughs/saves/regular.json"));
+  copy.merge_patch({{"ActionPlay", 999999},
+                    {"_star", 1e308},
+                    {"currentCoin", -50},
+                    {"bestDistance", -1},
+                    {"_numHeadStart", -7},
+                    {"currentCharacterChossing", 12345},
+                    {"_stateRewardLogin", 2}});
+  const std::string bytes = copy.dump();
+  hostile.On("GET", "/classes/PlayerRecord", Reply{200, R"({"results": []})"});
+  hostile.On(
+      "GET", "/classes/CloudSave",
+      Reply{200, Json{{"results",
+                       {{{"name", "users_Data/me1/save.dat"}, {"data", ToBase64(bytes)}, {"size", bytes.size()}}}}}
+                     .dump()});
+  UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
+  Boot();
+  ASSERT_GT(hostile.Count("GET", "/classes/CloudSave"), 0);
+  const SaveGame::DataSaveDetailNew& save = SaveGame::Data();
+  EXPECT_EQ(save.ActionPlay, 999999u) << "the newer copy is taken";
+  EXPECT_EQ(save._star, 999'999'999);
+  EXPECT_EQ(save.currentCoin, 2000);
+  EXPECT_EQ(save.bestDistance, 0);
+  EXPECT_EQ(save._numHeadStart, 0);
+  EXPECT_LT(save.currentCharacterChossing, std::ssize(save.listCharacterShop));
+  Play("wait 2\nexpect \"999,999,999\"");
 }
 
 struct HostileEvents : EngineTest {
