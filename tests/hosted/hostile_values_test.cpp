@@ -166,5 +166,22 @@ TEST_F(HostileEvents, AnEventThatIsNotTakenIsKeptAndSentAgainAfterAGrowingPause)
   EXPECT_TRUE(server.Reachable());
 }
 
+// A code past the range of an int was cast to one, which is undefined.
+TEST_F(HostileEvents, OnlyAWholeNumberThatAnIntHoldsIsTheServersCode) {
+  const struct {
+    const char* code;
+    int read;
+  } codes[] = {{"209", 209}, {"-1", -1}, {"1e308", 0}, {"-1e308", 0}, {"2147483648", 0}, {"137.5", 0}, {"\"137\"", 0}};
+  for (const auto& [code, read] : codes) {
+    hostile.On("GET", "/classes/Anything", Reply{400, std::string(R"({"error": "no", "code": )") + code + "}"});
+    std::optional<platform::ServerReply> answer;
+    server.Send({.path = "/classes/Anything"}, [&answer](const platform::ServerReply& reply) { answer = reply; });
+    for (int frame = 0; frame < 600 && !answer; ++frame) RunFrames();
+    ASSERT_TRUE(answer) << code;
+    EXPECT_EQ(answer->code, read) << code;
+    EXPECT_FALSE(answer->Ok());
+  }
+}
+
 }  // namespace
 }  // namespace vellora::test
