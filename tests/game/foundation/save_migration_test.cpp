@@ -164,5 +164,20 @@ TEST_F(SaveMigration, OnlyLockedCharactersTrophiesAreConverted) {
   EXPECT_EQ(game.GetCoinConvertTroply(), (2 + 3) * 500);
 }
 
+TEST_F(SaveMigration, TrophiesAreJudgedOnlyByADesignPackThatWasRead) {
+  // Version 9 still had trophies; this player holds two for a locked character.
+  Files::Write(jsonFile, R"({"version": 9, "listCharacterShop": [{}, {}, {}, {"currentTrophy": 2}]})");
+  SaveGame* game = &Load();
+  EXPECT_EQ(game->dataSaveDetail._stateConvertTrophy, 0) << "undecided while the pack is unread";
+  game->DataSave();
+
+  DesignDataParser pack;
+  pack.Initialize();
+  Workers::JoinAll();
+  game = &Load();
+  EXPECT_EQ(game->dataSaveDetail._stateConvertTrophy, 1) << "the notice is due at the next start with the pack";
+  EXPECT_EQ(game->GetCoinConvertTroply(), 2 * 500);
+}
+
 }  // namespace
 }  // namespace vellora::test

@@ -103,6 +103,9 @@ class SaveGame : public Component {
   bool LoadNewCharacterSkin(int index);
   /// Coins due for the trophies that locked characters hold in an older save.
   int GetCoinConvertTroply() const;
+  /// Settles a record whose trophies are still undecided: notice due, or nothing to convert. Only the prices of a
+  /// design pack that was read can tell; without them the record stays undecided.
+  void DecideTrophyConversion();
 
   // Characters, pets, relics and worlds (save_game_collection.cpp).
 

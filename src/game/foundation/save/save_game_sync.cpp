@@ -106,6 +106,8 @@ void SaveGame::SynDataSaveFromDesign() {
   FitCollections();
   if (data.version > 1) SysNewQuest(false);
   SynsNewVersionCode();
+  // A record that climbed the ladder while the design pack could not be read is settled at a start that reads it.
+  DecideTrophyConversion();
   FitFixedLists();
   ClampIndexes();
   RestoreChoices();

@@ -262,15 +262,13 @@ void HudManager::Respawn() {
 }
 
 void HudManager::ReloadFormIClound() {
-  constexpr int kUndecided = 0, kNoticeDue = 1, kDone = 2;
   SaveGame& store = *SaveGame::_this;
   auto& save = store.dataSaveDetail;
   // What the player has been asked belongs to this device.
   const auto asked = std::pair{save._showPermissionFaceCame, save.isShowAskNotify};
   save = store._serverData;
   std::tie(save._showPermissionFaceCame, save.isShowAskNotify) = asked;
-  if (save._stateConvertTrophy == kUndecided)
-    save._stateConvertTrophy = store.GetCoinConvertTroply() > 0 ? kNoticeDue : kDone;
+  store.DecideTrophyConversion();
   store.DataSave();
   Scenes::Load("SceneGameplayNew");
 }
