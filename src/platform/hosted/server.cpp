@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -54,7 +56,11 @@ ServerReply Read(const HttpResponse& response, std::size_t maxResults) {
     reply.outcome = Outcome::Success;
     return reply;
   }
-  reply.code = static_cast<int>(NumberMember(reply.body, "code"));
+  // Only a whole number that an int holds is a code: a cast of any other double is undefined.
+  const double code = NumberMember(reply.body, "code");
+  const bool isCode =
+      code == std::trunc(code) && code >= std::numeric_limits<int>::min() && code <= std::numeric_limits<int>::max();
+  reply.code = isCode ? static_cast<int>(code) : 0;
   reply.error = TextMember(reply.body, "error", "The server refused (" + std::to_string(response.status) + ").");
   return reply;
 }
