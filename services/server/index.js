@@ -13,7 +13,11 @@
 //   VELLORA_LOCKOUT_TRIES, VELLORA_LOCKOUT_MINUTES  wrong passwords in a row that lock an account, and for how long
 //                                 (10 and 1 unless set)
 //   VELLORA_BOARDS        the boards that players may write (high_score,QX_01,QX_02,QX_03 unless set)
+//   VELLORA_TLS_CERT, VELLORA_TLS_KEY   PEM files of the certificate (with its chain) and its key: then it speaks https
+//                         alone, so that no password or session crosses the network in the clear
 
+const fs = require('node:fs');
+const https = require('node:https');
 const path = require('node:path');
 const express = require('express');
 const { ParseServer } = require('parse-server');
@@ -37,7 +41,24 @@ const databaseURI = setting('VELLORA_DATABASE_URI');
 const host = setting('VELLORA_HOST', '127.0.0.1');
 const port = Number(setting('VELLORA_PORT', '1337'));
 const mountPath = '/parse';
-const serverURL = `http://${host.includes(':') ? `[${host}]` : host}:${port}${mountPath}`;
+const tls = tlsFiles();
+const serverURL = `${tls ? 'https' : 'http'}://${host.includes(':') ? `[${host}]` : host}:${port}${mountPath}`;
+
+// Both files or neither; read once at the start, so that a key that cannot be read stops the server at once.
+function tlsFiles() {
+  const [cert, key] = [process.env.VELLORA_TLS_CERT, process.env.VELLORA_TLS_KEY];
+  if (!cert && !key) return null;
+  if (!cert || !key) {
+    console.error('VELLORA_TLS_CERT and VELLORA_TLS_KEY go together.');
+    process.exit(2);
+  }
+  try {
+    return { cert: fs.readFileSync(cert), key: fs.readFileSync(key), minVersion: 'TLSv1.2' };
+  } catch (error) {
+    console.error(`The certificate or its key cannot be read: ${error.message}`);
+    process.exit(2);
+  }
+}
 
 function count(name, fallback) {
   const value = Number(process.env[name] || fallback);
@@ -127,7 +148,8 @@ async function main() {
     eventsPerMinute,
   });
   app.use(mountPath, server.app);
-  const listener = app.listen(port, host, () => console.log(`Serving ${appId} at ${serverURL}`));
+  const listening = () => console.log(`Serving ${appId} at ${serverURL}`);
+  const listener = tls ? https.createServer(tls, app).listen(port, host, listening) : app.listen(port, host, listening);
   listener.on('error', (error) => {
     console.error(`Cannot listen at ${host}:${port}: ${error.message}`);
     process.exit(1);
