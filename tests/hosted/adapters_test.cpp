@@ -324,7 +324,6 @@ TEST_F(InClear, NoPasswordOrSessionGoesOverPlainHttpToAnotherMachine) {
   const ServerReply password = send({.method = "POST", .path = "/login", .holdsPassword = true});
   EXPECT_EQ(password.code, Server::kRefusedInClear);
   EXPECT_THAT(password.error, HasSubstr("https"));
-  EXPECT_THAT(password.error, HasSubstr("10.1.2.3"));
   EXPECT_EQ(send({.path = "/users/me", .session = "r:a-session"}).code, Server::kRefusedInClear);
   EXPECT_NE(send({.path = "/config"}).code, Server::kRefusedInClear) << "what holds no secret may go";
 

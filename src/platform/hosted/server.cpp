@@ -84,11 +84,8 @@ Server::~Server() { *_self = nullptr; }
 
 void Server::Send(ServerCall call, Done done) {
   if ((call.holdsPassword || !call.session.empty()) && InClear()) {
-    const ServerReply refused{.outcome = Outcome::Failed,
-                              .code = kRefusedInClear,
-                              .error = "The server at " + Host() +
-                                       " does not use https, so no password is sent to it. Ask its operator for an "
-                                       "https address."};
+    const ServerReply refused{
+        .outcome = Outcome::Failed, .code = kRefusedInClear, .error = "No password is sent to a server without https."};
     if (done) Post([done = std::move(done), refused] { done(refused); });
     return;
   }
