@@ -135,6 +135,32 @@ TEST_F(Online, AStartWithoutTheServerSkipsTheOnlineStepsAndTheNetworkComesBackWi
   EXPECT_TRUE(player->WaitFor(platform::HasNetwork, 10));
 }
 
+TEST_F(Online, OverHttpsTheGameSignsInOnlyToAServerWhoseCertificateTheNamedAuthoritySigns) {
+  const TestAuthority authority, stranger;
+  Relay relay(TestServers::Addresses().at(0), authority);
+  // Neither the system's store nor another authority knows the server's: no request reaches it.
+  for (const std::string& caFile : {std::string(), stranger.Certificate().string()}) {
+    SwitchProfile(caFile.empty() ? "system" : "stranger");
+    std::filesystem::create_directories(options.game.dataDir);
+    UseSettings({{"serverUrl", relay.Address()}, {"appId", TestServers::AppId()}, {"serverCaFile", caFile}});
+    BootRegular(R"({"passedGDPR": false})");
+    Play("wait 2");
+    EXPECT_FALSE(platform::HasNetwork()) << caFile;
+    player->Quit();
+    player.reset();
+    EXPECT_EQ(relay.Relayed(), 0) << caFile;
+  }
+
+  SwitchProfile("trusting");
+  std::filesystem::create_directories(options.game.dataDir);
+  std::filesystem::copy_file(authority.Certificate(), options.game.dataDir / "server-ca.pem");
+  UseSettings({{"serverUrl", relay.Address()}, {"appId", TestServers::AppId()}, {"serverCaFile", "server-ca.pem"}});
+  SignInEarlier(TestServers::NewName("Ann"), {{"ActionPlay", 300}});
+  EXPECT_FALSE(Session().empty());
+  EXPECT_EQ(CloudSaveAsOwner()["ActionPlay"], 300);
+  EXPECT_GT(relay.Relayed(), 0);
+}
+
 TEST_F(Online, NoSessionPasswordOrKeyReachesTheLogTheEventsOrAnyFileButTheToken) {
   UseServer(TestServers::Addresses().at(0));
   std::vector<std::string> lines;
