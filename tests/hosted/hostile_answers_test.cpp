@@ -6,6 +6,7 @@
 
 #include "engine/io/files.h"
 #include "hosted/hostile_server.h"
+#include "platform/hosted/hosted_cloud.h"
 #include "platform/hosted/hosted_social_network.h"
 #include "platform/hosted/server.h"
 #include "platform/json_file.h"
@@ -113,6 +114,24 @@ TEST_F(HostileAnswers, AFriendsPageHoldsNoMoreThanWasAskedAndTheFriendsComeBestF
 
   // A page of a hundred thousand is no page: it is refused whole, unread.
   EXPECT_EQ(page(Friends(100'000)).first.outcome, Outcome::Failed);
+}
+
+// Before, a copy without its bytes came down as an empty save, which then stood for the player's progress.
+TEST_F(HostileAnswers, ACloudCopyWithoutItsBytesIsDamagedAndWritesNothing) {
+  hostile.On("GET", "/users/me", Reply{200, R"({"objectId":"ann0000001"})"});
+  Server server(hostile.Address(), "app");
+  HostedCloud cloud(server);
+  ASSERT_TRUE(Ask(cloud, &HostedCloud::SignIn, std::string("r:ann")).Ok());
+  const std::string object = "users_Data/ann0000001/save.dat";
+  for (const char* copy : {R"({"results":[{}]})", R"({"results":[{"data":5}]})", R"({"results":[7]})"}) {
+    hostile.On("GET", "/classes/CloudSave", Reply{200, copy});
+    const Answer answer = Ask(cloud, &HostedCloud::Download, object, data / "down.dat");
+    EXPECT_EQ(answer.outcome, Outcome::Failed) << copy;
+    EXPECT_FALSE(Files::Exists(data / "down.dat")) << copy;
+  }
+  hostile.On("GET", "/classes/CloudSave", Reply{200, R"({"results":[{"data":"c2F2ZQ==","size":4}]})"});
+  ASSERT_TRUE(Ask(cloud, &HostedCloud::Download, object, data / "down.dat").Ok());
+  EXPECT_EQ(Files::Read(data / "down.dat"), "save");
 }
 
 }  // namespace

@@ -181,7 +181,10 @@ void HostedCloud::Download(const std::string& object, const std::filesystem::pat
     if (!Member(answer.body, "results").is_array()) return Answer{Outcome::Failed, "The server's answer is no list."};
     const Json& results = Server::Results(answer);
     if (results.empty()) return Answer{Outcome::NotFound};
-    const std::string bytes = FromBase64(TextMember(results.front(), "data"));
+    // A copy without its bytes is no copy: taken as an empty one, it would stand in for the player's progress.
+    const Json& data = Member(results.front(), "data");
+    if (!data.is_string()) return Answer{Outcome::Failed, "The cloud copy is damaged."};
+    const std::string bytes = FromBase64(data.get<std::string>());
     if (const Json& size = Member(results.front(), "size"); size.is_number() && size.get<double>() != bytes.size()) {
       return Answer{Outcome::Failed, "The cloud copy is damaged."};
     }
