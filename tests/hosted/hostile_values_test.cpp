@@ -133,8 +133,7 @@ struct HostileEvents : EngineTest {
   platform::HostedAnalytics events{server, data / "analytics.jsonl", data / "queue.jsonl"};
 };
 
-// Answered by a redirect or a page of HTML, an event was sent again 15 to 17 times a second for the whole session; one
-// refused with a code was dropped.
+// Answered by a redirect or a page of HTML, an event was sent again 15 to 17 times a second for the whole session.
 TEST_F(HostileEvents, AnEventThatIsNotTakenIsKeptAndSentAgainAfterAGrowingPause) {
   const struct {
     const char* name;
@@ -143,7 +142,7 @@ TEST_F(HostileEvents, AnEventThatIsNotTakenIsKeptAndSentAgainAfterAGrowingPause)
       {"a redirect", {302, "", "text/html", {{"Location", "http://127.0.0.1:1/elsewhere"}}}},
       {"an HTML 500", {500, HostileServer::HtmlErrorPage(500), "text/html"}},
       {"an HTML 429", {429, HostileServer::HtmlErrorPage(429), "text/html", {{"Retry-After", "1"}}}},
-      {"a refusal with a code", {400, R"({"code": 107, "error": "This is not a valid event."})"}},
+      {"asked too often, with a code", {429, R"({"code": 155, "error": "Too many requests."})"}},
   };
   int sent = 0;
   for (const auto& [name, reply] : answers) {
@@ -163,6 +162,13 @@ TEST_F(HostileEvents, AnEventThatIsNotTakenIsKeptAndSentAgainAfterAGrowingPause)
     EXPECT_EQ(events.Waiting(), 0u) << "sent once the server takes it";
     sent = hostile.Count("POST", "/events/");
   }
+
+  // Refused for good, an event goes at once and holds up no other.
+  hostile.On("POST", "/events/", Reply{400, R"({"code": 107, "error": "This is not a valid event."})"});
+  events.Log("Run_End", {{"coins", std::int64_t{150}}});
+  Play(10);
+  EXPECT_EQ(hostile.Count("POST", "/events/") - sent, 1);
+  EXPECT_EQ(events.Waiting(), 0u);
   EXPECT_TRUE(server.Reachable());
 }
 

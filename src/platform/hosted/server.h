@@ -17,6 +17,8 @@ namespace vellora::platform {
 
 struct ServerReply {
   bool Ok() const { return outcome == Outcome::Success; }
+  // The server answered that it will never take this: not that it cannot now (5xx), nor that it is asked too often.
+  bool Refused() const { return code != 0 && status >= 400 && status < 500 && status != 408 && status != 429; }
   Answer ToAnswer(std::string text = {}) const;
 
   Outcome outcome = Outcome::Failed;
