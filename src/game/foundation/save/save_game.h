@@ -87,6 +87,9 @@ class SaveGame : public Component {
 
   void DataDefault();
   void SynDataSaveFromDesign();
+  /// A record from elsewhere, such as the downloaded cloud copy, fitted exactly as a loaded file is. The held record
+  /// stays as it was. Throws, as the fitting does, when the design cannot take the record.
+  DataSaveDetailNew Fitted(DataSaveDetailNew record);
   bool SynsNewVersionCode();
   bool SyncCharacter();
   bool SyncAchivement();
@@ -190,6 +193,7 @@ class SaveGame : public Component {
   void FitFixedLists();
   void ClampIndexes();
   void RestoreChoices();
+  void FitAmounts();
 
   float msStart = 0;             // seconds since the last periodic store
   bool _keepStoredSave = false;  // the design data could not take the save, which is then left as it is
