@@ -129,7 +129,11 @@ TEST_F(HostileAnswers, ACloudCopyWithoutItsBytesIsDamagedAndWritesNothing) {
     EXPECT_EQ(answer.outcome, Outcome::Failed) << copy;
     EXPECT_FALSE(Files::Exists(data / "down.dat")) << copy;
   }
-  hostile.On("GET", "/classes/CloudSave", Reply{200, R"({"results":[{"data":"c2F2ZQ==","size":4}]})"});
+  hostile.On(
+      "GET", "/classes/CloudSave",
+      Reply{
+          200,
+          R"({"results":[{"objectId":"save000001","updatedAt":"2026-12-30T10:00:00.000Z","data":"c2F2ZQ==","size":4}]})"});
   ASSERT_TRUE(Ask(cloud, &HostedCloud::Download, object, data / "down.dat").Ok());
   EXPECT_EQ(Files::Read(data / "down.dat"), "save");
 }
