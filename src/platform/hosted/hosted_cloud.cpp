@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/text.h"
@@ -55,11 +54,12 @@ std::string OwnerOf(const std::string& object) {
   return std::string(segments.size() == 3 && std::ranges::all_of(segments, IsSafeName) ? segments[1] : "");
 }
 
-// A save's revision is its object's id and the time of its last write, which every write changes.
+// A save's revision is its object's id and the time of its last write, which every write changes; empty when the
+// server gives neither.
 std::string RevisionOf(const Json& object, const char* timeMember) {
   const std::string id = TextMember(object, "objectId");
   const std::string time = TextMember(object, timeMember);
-  if (!IsSafeName(id) || time.empty() || time.size() > 64) throw std::runtime_error("The server gave no revision.");
+  if (!IsSafeName(id) || time.empty() || time.size() > 64) return {};
   return id + "@" + time;
 }
 
@@ -246,11 +246,9 @@ void HostedCloud::UploadOver(const std::string& object, const std::filesystem::p
         }
         Json written = answer.body;
         if (!id.empty()) written["objectId"] = id;
-        try {
-          reply({Outcome::Success, RevisionOf(written, timeMember)});
-        } catch (const std::exception& error) {
-          reply({Outcome::Failed, error.what()});
-        }
+        const std::string revision = RevisionOf(written, timeMember);
+        reply(revision.empty() ? Answer{Outcome::Failed, "The server gave no revision."}
+                               : Answer{Outcome::Success, revision});
       });
 }
 
