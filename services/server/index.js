@@ -8,13 +8,23 @@
 //   VELLORA_PUBLIC_URL    the address that players use when a proxy stands in front (http://host:port/parse unless set)
 //   VELLORA_EVERYONE_IS_FRIEND=1  every account is every other's friend
 //   VELLORA_LOG_LEVEL     error, warn (the default), info or verbose
+//   VELLORA_SIGN_INS_PER_MINUTE   sign-ins, and sign-ups, that one address may try in a minute (30 unless set)
+//   VELLORA_EVENTS_PER_MINUTE     analytics events that one address may send in a minute (300 unless set)
+//   VELLORA_LOCKOUT_TRIES, VELLORA_LOCKOUT_MINUTES  wrong passwords in a row that lock an account, and for how long
+//                                 (10 and 1 unless set)
+//   VELLORA_BOARDS        the boards that players may write (high_score,QX_01,QX_02,QX_03 unless set)
+//   VELLORA_TLS_CERT, VELLORA_TLS_KEY   PEM files of the certificate (with its chain) and its key: then it speaks https
+//                         alone, so that no password or session crosses the network in the clear
 
+const fs = require('node:fs');
+const https = require('node:https');
 const path = require('node:path');
 const express = require('express');
 const { ParseServer } = require('parse-server');
 const Config = require('parse-server/lib/Config');
 const { definitions, unique } = require('./schema');
-const { AnalyticsStore } = require('./analytics');
+const { guard, rateLimits } = require('./guard');
+const rules = require('./rules');
 
 function setting(name, fallback) {
   const value = process.env[name] || fallback;
@@ -31,7 +41,37 @@ const databaseURI = setting('VELLORA_DATABASE_URI');
 const host = setting('VELLORA_HOST', '127.0.0.1');
 const port = Number(setting('VELLORA_PORT', '1337'));
 const mountPath = '/parse';
-const serverURL = `http://${host.includes(':') ? `[${host}]` : host}:${port}${mountPath}`;
+const tls = tlsFiles();
+const serverURL = `${tls ? 'https' : 'http'}://${host.includes(':') ? `[${host}]` : host}:${port}${mountPath}`;
+
+// Both files or neither; read once at the start, so that a key that cannot be read stops the server at once.
+function tlsFiles() {
+  const [cert, key] = [process.env.VELLORA_TLS_CERT, process.env.VELLORA_TLS_KEY];
+  if (!cert && !key) return null;
+  if (!cert || !key) {
+    console.error('VELLORA_TLS_CERT and VELLORA_TLS_KEY go together.');
+    process.exit(2);
+  }
+  try {
+    return { cert: fs.readFileSync(cert), key: fs.readFileSync(key), minVersion: 'TLSv1.2' };
+  } catch (error) {
+    console.error(`The certificate or its key cannot be read: ${error.message}`);
+    process.exit(2);
+  }
+}
+
+function count(name, fallback) {
+  const value = Number(process.env[name] || fallback);
+  if (!Number.isInteger(value) || value < 1) {
+    console.error(`${name} is a whole number from 1.`);
+    process.exit(2);
+  }
+  return value;
+}
+const signInsPerMinute = count('VELLORA_SIGN_INS_PER_MINUTE', 30);
+const eventsPerMinute = count('VELLORA_EVENTS_PER_MINUTE', 300);
+const lockoutTries = count('VELLORA_LOCKOUT_TRIES', 10);
+const lockoutMinutes = count('VELLORA_LOCKOUT_MINUTES', 1);
 
 if (masterKey.length < 16) {
   console.error('VELLORA_MASTER_KEY is too short to be a key.');
@@ -72,7 +112,6 @@ async function main() {
     publicServerURL: process.env.VELLORA_PUBLIC_URL || serverURL,
     mountPath,
     cloud: path.join(__dirname, 'cloud', 'main.js'),
-    analyticsAdapter: new AnalyticsStore(),
     schema: { definitions, lockSchemas: true, strict: true },
     allowClientClassCreation: false,
     enforcePrivateUsers: true,
@@ -88,14 +127,29 @@ async function main() {
     startLiveQueryServer: false,
     enableSanitizedErrorResponse: true,
     encodeParseObjectInCloudFunction: true,
+    rateLimit: rateLimits(signInsPerMinute),
+    // A stranger who guesses locks the account for a minute at a time, not its player for longer.
+    accountLockout: { duration: lockoutMinutes, threshold: lockoutTries, unlockOnPasswordReset: false },
+    passwordPolicy: {
+      validatorCallback: (password) => rules.passwordRefusal(password) === null,
+      validationError: rules.passwordRefusal(''),
+    },
   });
   await server.start();
   await ensureUniqueness();
 
   const app = express();
   app.disable('x-powered-by');
+  guard(app, {
+    mountPath,
+    appId,
+    maxUploadSize: '8mb',
+    database: () => Config.get(appId).database.adapter,
+    eventsPerMinute,
+  });
   app.use(mountPath, server.app);
-  const listener = app.listen(port, host, () => console.log(`Serving ${appId} at ${serverURL}`));
+  const listening = () => console.log(`Serving ${appId} at ${serverURL}`);
+  const listener = tls ? https.createServer(tls, app).listen(port, host, listening) : app.listen(port, host, listening);
   listener.on('error', (error) => {
     console.error(`Cannot listen at ${host}:${port}: ${error.message}`);
     process.exit(1);

@@ -34,10 +34,18 @@ void DoWithoutDesktop() {
   MessageBox::SetPresenter([](const MessageBox&) { return MessageBox::kDismissed; });
 }
 
+std::string CaFile(const ServiceOptions& options, const Settings& settings) {
+  if (settings.serverCaFile.empty()) return {};
+  const std::filesystem::path file = options.dataDir / settings.serverCaFile;  // An absolute one stays as it is.
+  if (std::error_code error; !std::filesystem::is_regular_file(file, error))
+    Log::Warning("The server's certificate authorities in settings.json name no file: {}", file.string());
+  return file.string();
+}
+
 // The hosted server's adapters, for the services that it provides. docs/services.md says what each must provide.
 struct Hosted {
   Hosted(const ServiceOptions& options, const Settings& settings)
-      : server(settings.serverUrl, settings.appId),
+      : server(settings.serverUrl, settings.appId, CaFile(options, settings)),
         social(server, options.dataDir / "social.token", settings.socialPictureHost),
         cloud(server),
         games(server, social, options.dataDir / "game-service.json"),

@@ -13,6 +13,7 @@ namespace {
 constexpr std::pair<const char*, std::string Settings::*> kKeys[] = {
     {"serverUrl", &Settings::serverUrl},
     {"appId", &Settings::appId},
+    {"serverCaFile", &Settings::serverCaFile},
     {"supportEmail", &Settings::supportEmail},
     {"socialPageUrl", &Settings::socialPageUrl},
     {"makerPageUrl", &Settings::makerPageUrl},

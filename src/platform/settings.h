@@ -14,6 +14,9 @@ struct Settings {
   // The hosted server, such as http://127.0.0.1:1337/parse, and its application id. Empty: the local services.
   std::string serverUrl;
   std::string appId;
+  // The certificates of the authorities that sign an https server's, for a private one: a file of PEM certificates,
+  // relative to the persistent folder unless absolute. Empty: the system's store.
+  std::string serverCaFile;
   std::string supportEmail;
   std::string socialPageUrl;
   std::string makerPageUrl;

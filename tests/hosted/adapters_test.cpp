@@ -241,7 +241,8 @@ TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcross
   const Account ann(address, "Ann");
   WritePrivateFile(data / "social.token", ann.token);
   HostedSocialNetwork social(relayed, data / "social.token", "");
-  const std::string board = "board-" + RandomToken().substr(0, 8);
+  // The game's own board: the server takes no other. Each account has its own entry on it.
+  const std::string board = "high_score";
   std::optional<HostedGameService> games(std::in_place, relayed, social, data / "game-service.json");
 
   ASSERT_TRUE(Ask(*games, &HostedGameService::SignIn).Ok());
@@ -253,8 +254,9 @@ TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcross
   EXPECT_GT(relay.Relayed(), told);
   EXPECT_EQ(Ask(*games, &HostedGameService::ReportProgress, "no such feat", 10.0).outcome, Outcome::Failed);
 
-  HttpRequest request =
-      HttpRequest::Get(address + "/classes/LeaderboardScore?where=" + Http::Escape(ToText({{"board", board}})));
+  const Json owner{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", ann.id}};
+  HttpRequest request = HttpRequest::Get(
+      address + "/classes/LeaderboardScore?where=" + Http::Escape(ToText({{"board", board}, {"owner", owner}})));
   request.headers = {{"X-Parse-Application-Id", TestServers::AppId()}, {"X-Parse-Session-Token", ann.token}};
   const Json entries = Member(ParseJsonObject(Http::SendAndWait(request).body), "results");
   ASSERT_EQ(entries.size(), 1u);
@@ -293,6 +295,58 @@ TEST_F(HostedAdapters, RemoteSettingsAreTheServersAndTheLastFetchServesAnOffline
 
   put.body = ToText({{"params", {{key, {{"__op", "Delete"}}}}}});
   EXPECT_TRUE(AsOperator(put).Ok());
+}
+
+using InClear = test::EngineTest;
+
+TEST_F(InClear, OnlyPlainHttpToAnotherMachineIsInTheClear) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://127.0.0.1:1337/parse", false},
+      {"http://127.3.2.1/parse", false},
+      {"http://localhost:1337/parse", false},
+      {"http://LocalHost/parse", false},
+      {"http://[::1]:1337/parse", false},
+      {"http://[::ffff:127.0.0.1]:1337/parse", false},
+      {"https://10.1.2.3:1337/parse", false},
+      {"HTTPS://games.example.org/parse", false},
+      {"http://10.1.2.3:1337/parse", true},
+      {"HTTP://games.example.org/parse", true},
+      {"http://127.0.0.1.example.org/parse", true},
+      {"http://localhost.example.org/parse", true},
+      {"http://[::2]/parse", true},
+      {"http://user@10.1.2.3/parse", true},
+  };
+  for (const auto& [address, inClear] : cases) {
+    EXPECT_EQ(Server(address, "vellora").InClear(), inClear) << address;
+  }
+}
+
+// Nothing leaves the machine here: the server is never probed, and the network is off besides.
+TEST_F(InClear, NoPasswordOrSessionGoesOverPlainHttpToAnotherMachine) {
+  struct Offline {
+    Offline() { Http::SetOffline(true); }
+    ~Offline() { Http::SetOffline(false); }
+  } offline;
+  Server server("http://10.1.2.3:1337/parse", "vellora");
+  const auto send = [&](ServerCall call) {
+    std::optional<ServerReply> reply;
+    server.Send(std::move(call), [&](const ServerReply& answer) { reply = answer; });
+    for (int frame = 0; frame < 10 && !reply; ++frame) RunFrames();
+    return reply.value_or(ServerReply{});
+  };
+  const ServerReply password = send({.method = "POST", .path = "/login", .holdsPassword = true});
+  EXPECT_EQ(password.code, Server::kRefusedInClear);
+  EXPECT_THAT(password.error, HasSubstr("https"));
+  EXPECT_EQ(send({.path = "/users/me", .session = "r:a-session"}).code, Server::kRefusedInClear);
+  EXPECT_NE(send({.path = "/config"}).code, Server::kRefusedInClear) << "what holds no secret may go";
+
+  HostedCloud cloud(server);
+  const auto frames = [this](auto answered) {
+    for (int frame = 0; frame < 10 && !answered(); ++frame) RunFrames();
+  };
+  const Answer signIn = test::AskAndWait(frames, cloud, &HostedCloud::SignIn, std::string("r:a-session"));
+  EXPECT_FALSE(signIn.Ok());
+  EXPECT_THAT(signIn.text, HasSubstr("https"));
 }
 
 }  // namespace

@@ -66,9 +66,26 @@ void TestServers::Befriend(const std::string& name, const std::string& otherName
 
 std::string TestServers::NewName(const std::string& stem) { return stem + platform::RandomToken().substr(0, 5); }
 
+TestAuthority::TestAuthority() {
+  const std::string folder = _folder.Path().string();
+  const std::string command = fmt::format(
+      "cd '{}' && (openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout ca.key -out "
+      "ca.pem "
+      "-days 2 -subj '/CN=Vellora test authority' && "
+      "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key -out server.csr "
+      "-subj '/CN=127.0.0.1' && "
+      "printf 'subjectAltName=IP:127.0.0.1\\nextendedKeyUsage=serverAuth\\n' >server.ext && "
+      "openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 2 -extfile server.ext "
+      "-out server.pem) >openssl.log 2>&1",
+      folder);
+  if (std::system(command.c_str()) != 0)
+    ADD_FAILURE() << "openssl could not make the test's certificates: " << Files::Read(_folder / "openssl.log");
+}
+
 struct Relay::State {
   void Start() {
-    http = std::make_unique<httplib::Server>();
+    http = certificate.empty() ? std::make_unique<httplib::Server>()
+                               : std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
     const auto relay = [this](const httplib::Request& request, httplib::Response& response) {
       Handle(request, response);
     };
@@ -124,6 +141,7 @@ struct Relay::State {
 
   std::string targetHost;
   int targetPort = 0;
+  std::string certificate, key;
   std::string path;
   std::atomic<Mode> mode = Mode::Pass;
   std::atomic<bool> closing = false;
@@ -133,13 +151,21 @@ struct Relay::State {
   std::thread thread;
 };
 
-Relay::Relay(std::string target) : _state(std::make_unique<State>()) {
+Relay::Relay(std::string target) : Relay(std::move(target), nullptr) {}
+
+Relay::Relay(std::string target, const TestAuthority& authority) : Relay(std::move(target), &authority) {}
+
+Relay::Relay(std::string target, const TestAuthority* authority) : _state(std::make_unique<State>()) {
   // http://host:port/path
   const std::string_view rest = std::string_view(target).substr(target.find("://") + 3);
-  const std::string_view authority = rest.substr(0, rest.find('/'));
-  _state->targetHost = std::string(authority.substr(0, authority.find(':')));
-  _state->targetPort = std::stoi(std::string(authority.substr(authority.find(':') + 1)));
-  _state->path = std::string(rest.substr(authority.size()));
+  const std::string_view hostAndPort = rest.substr(0, rest.find('/'));
+  _state->targetHost = std::string(hostAndPort.substr(0, hostAndPort.find(':')));
+  _state->targetPort = std::stoi(std::string(hostAndPort.substr(hostAndPort.find(':') + 1)));
+  _state->path = std::string(rest.substr(hostAndPort.size()));
+  if (authority) {
+    _state->certificate = authority->ServerCertificate().string();
+    _state->key = authority->ServerKey().string();
+  }
   _state->Start();
 }
 
@@ -148,7 +174,10 @@ Relay::~Relay() {
   _state->Stop();
 }
 
-std::string Relay::Address() const { return "http://127.0.0.1:" + std::to_string(_state->port) + _state->path; }
+std::string Relay::Address() const {
+  return (_state->certificate.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(_state->port) +
+         _state->path;
+}
 
 void Relay::SetMode(Mode mode) {
   if (mode == Mode::Stopped) _state->Stop();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/services/services_test.h"
+#include "support/folders.h"
 
 namespace vellora::test {
 
@@ -22,6 +23,19 @@ struct TestServers {
   static std::string NewName(const std::string& stem);
 };
 
+// A certificate authority of the test's own, made with openssl, and a certificate that it signs for 127.0.0.1.
+class TestAuthority {
+ public:
+  TestAuthority();
+
+  std::filesystem::path Certificate() const { return _folder / "ca.pem"; }
+  std::filesystem::path ServerCertificate() const { return _folder / "server.pem"; }
+  std::filesystem::path ServerKey() const { return _folder / "server.key"; }
+
+ private:
+  TemporaryFolder _folder;
+};
+
 // A stand-in for a server on the loopback, which passes requests on, or falls silent for 30 seconds before it does,
 // or answers every request with a refusal, or is stopped and refuses every connection.
 class Relay {
@@ -29,6 +43,8 @@ class Relay {
   enum class Mode { Pass, Slow, Refusing, Stopped };
 
   explicit Relay(std::string target);
+  // Speaks https alone, with the authority's certificate for 127.0.0.1.
+  Relay(std::string target, const TestAuthority& authority);
   ~Relay();
 
   std::string Address() const;
@@ -36,6 +52,8 @@ class Relay {
   int Relayed() const;
 
  private:
+  Relay(std::string target, const TestAuthority* authority);
+
   struct State;
   std::unique_ptr<State> _state;
 };

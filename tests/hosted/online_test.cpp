@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "game/foundation/save/save_game.h"
 #include "game/services/friends/local_friend_list.h"
 #include "hosted/hosted_test.h"
@@ -133,6 +134,62 @@ TEST_F(Online, AStartWithoutTheServerSkipsTheOnlineStepsAndTheNetworkComesBackWi
   EXPECT_FALSE(platform::HasNetwork());
   relay.SetMode(Relay::Mode::Pass);
   EXPECT_TRUE(player->WaitFor(platform::HasNetwork, 10));
+}
+
+TEST_F(Online, OverHttpsTheGameSignsInOnlyToAServerWhoseCertificateTheNamedAuthoritySigns) {
+  const TestAuthority authority, stranger;
+  Relay relay(TestServers::Addresses().at(0), authority);
+  // Neither the system's store nor another authority knows the server's: no request reaches it.
+  for (const std::string& caFile : {std::string(), stranger.Certificate().string()}) {
+    SwitchProfile(caFile.empty() ? "system" : "stranger");
+    std::filesystem::create_directories(options.game.dataDir);
+    UseSettings({{"serverUrl", relay.Address()}, {"appId", TestServers::AppId()}, {"serverCaFile", caFile}});
+    BootRegular(R"({"passedGDPR": false})");
+    Play("wait 2");
+    EXPECT_FALSE(platform::HasNetwork()) << caFile;
+    player->Quit();
+    player.reset();
+    EXPECT_EQ(relay.Relayed(), 0) << caFile;
+  }
+
+  SwitchProfile("trusting");
+  std::filesystem::create_directories(options.game.dataDir);
+  std::filesystem::copy_file(authority.Certificate(), options.game.dataDir / "server-ca.pem");
+  UseSettings({{"serverUrl", relay.Address()}, {"appId", TestServers::AppId()}, {"serverCaFile", "server-ca.pem"}});
+  SignInEarlier(TestServers::NewName("Ann"), {{"ActionPlay", 300}});
+  EXPECT_FALSE(Session().empty());
+  EXPECT_EQ(CloudSaveAsOwner()["ActionPlay"], 300);
+  EXPECT_GT(relay.Relayed(), 0);
+}
+
+// An account made on the server, then ten wrong passwords for it, as a stranger who guesses sends them.
+void MakeAndGuessTenTimes(const std::string& name) {
+  for (int call = 0; call <= 10; ++call) {
+    HttpRequest request = HttpRequest::Get(TestServers::Addresses().at(0) + (call == 0 ? "/users" : "/login"));
+    request.method = "POST";
+    request.headers = {{"X-Parse-Application-Id", TestServers::AppId()}, {"Content-Type", "application/json"}};
+    request.body = platform::ToText({{"username", name}, {"password", call == 0 ? "secret" : "guess"}});
+    ASSERT_EQ(Http::SendAndWait(request).status, call == 0 ? 201 : 404);
+  }
+}
+
+TEST_F(Online, TheSignInFormSaysWhyTheServerRefusesANameOrAnAccountThatGuessesHaveLocked) {
+  UseServer(TestServers::Addresses().at(0));
+  const std::string ann = TestServers::NewName("Ann");
+  MakeAndGuessTenTimes(ann);
+
+  // A name that mixes scripts, a Cyrillic a among Latin letters, as one made to pass for another's would.
+  BootRegular(R"({"passedGDPR": false})");
+  Play("wait 1\ntap @signIn\n" + SignInAs("\u0430" + ann.substr(1)) + "expect \"That name cannot be used.\"");
+  player->Quit();
+  EXPECT_TRUE(Session().empty());
+
+  SwitchProfile("locked");
+  UseServer(TestServers::Addresses().at(0));
+  BootRegular(R"({"passedGDPR": false})");
+  Play("wait 1\ntap @signIn\n" + SignInAs(ann) + "expect \"Too many tries. Wait a minute and try again.\"");
+  player->Quit();
+  EXPECT_TRUE(Session().empty()) << "the right password waits out the minute";
 }
 
 TEST_F(Online, NoSessionPasswordOrKeyReachesTheLogTheEventsOrAnyFileButTheToken) {

@@ -6,6 +6,8 @@ const kPageLimit = 100;
 const kFriendCap = 1000;
 const everyoneIsFriend = process.env.VELLORA_EVERYONE_IS_FRIEND === '1';
 
+const rules = require('../rules.js');
+
 const { Error: ParseError } = Parse;
 const refuse = (message, code = ParseError.OPERATION_FORBIDDEN) => {
   throw new ParseError(code, message);
@@ -49,8 +51,24 @@ function claimOwnership(request, everyoneReads) {
   object.setACL(ownerAcl(user, everyoneReads));
 }
 
-Parse.Cloud.beforeSave(Parse.User, (request) => {
-  if (!request.master && request.object.dirtyKeys().includes('friends')) refuse('Friendships are made by the server.');
+// An account is named as the sign-in form names it, under a name that no other account has in any case or look-alike
+// letters; it stays private to its owner, and holds nothing but its name and password.
+Parse.Cloud.beforeSave(Parse.User, async (request) => {
+  const object = request.object;
+  if (request.master) return;
+  const dirty = object.dirtyKeys();
+  if (dirty.includes('friends')) refuse('Friendships are made by the server.');
+  if (!object.isNew() && dirty.includes('ACL')) refuse('An account keeps its rights.');
+  if (dirty.includes('email') || dirty.includes('authData')) refuse('An account holds only its name and password.');
+  if (!object.isNew() && !dirty.includes('username')) return;
+  const name = object.get('username');
+  const refusal = rules.nameRefusal(name);
+  if (refusal) refuse(refusal, ParseError.VALIDATION_ERROR);
+  const key = rules.nameKey(name);
+  const taken = new Parse.Query(Parse.User).equalTo('nameKey', key);
+  if (!object.isNew()) taken.notEqualTo('objectId', object.id);
+  if (await taken.first({ useMasterKey: true })) refuse('That name is taken.', ParseError.USERNAME_TAKEN);
+  object.set('nameKey', key);
 });
 
 Parse.Cloud.beforeSave('PlayerRecord', (request) => {
@@ -64,6 +82,13 @@ Parse.Cloud.beforeSave('PlayerRecord', (request) => {
   if (!request.master && (data._FB_ID !== id || (data._Auth_ID !== undefined && data._Auth_ID !== id))) {
     refuse('A record names its own writer.');
   }
+  if (Buffer.byteLength(JSON.stringify(data)) > rules.kMostRecordBytes) refuse('A record is too long.');
+  const written = data._Score;
+  if (written !== undefined && !(typeof written === 'number' && written >= 0 && written <= rules.kMostScore)) {
+    refuse('A score is a number that a run can make.', ParseError.INVALID_JSON);
+  }
+  // Others see the record under its owner's name, whatever its writer put there.
+  if (!request.master) data._Name = request.user.get('username');
   const stamped = stampServerTime(data, Date.now());
   object.set('data', stamped);
   setOrUnset(object, 'fbId', typeof stamped._FB_ID === 'string' ? stamped._FB_ID : undefined);
@@ -86,6 +111,8 @@ Parse.Cloud.beforeSave('CloudSave', (request) => {
   if (!isSaveName(name) || name.split('/')[1] !== object.get('owner').id) {
     if (!request.master) refuse('A save is named <folder>/<owner>/<file>.');
   }
+  // One save a player, where the game keeps it.
+  if (!request.master && name !== rules.saveName(object.get('owner').id)) refuse('A player has one save, the game\'s.');
   if (!object.isNew() && object.dirty('name') && request.original.get('name') !== name)
     refuse('A save keeps its name.');
   const data = object.get('data');
@@ -93,6 +120,7 @@ Parse.Cloud.beforeSave('CloudSave', (request) => {
     refuse('A save holds its bytes in base64.', ParseError.INVALID_JSON);
   }
   object.set('size', Buffer.from(data, 'base64').length);
+  if (object.get('size') > rules.kMostSaveBytes) refuse('A save is too long.');
 });
 
 // An entry of a board or of the achievements: a number under a name that it keeps. Gives the number stored before.
@@ -113,6 +141,10 @@ Parse.Cloud.beforeSave('LeaderboardScore', async (request) => {
   claimOwnership(request, true);
   const object = request.object;
   const before = checkEntry(request, 'board', 'value');
+  if (!request.master && !rules.kBoards.has(object.get('board'))) refuse('No such board.');
+  if (!rules.isScore(object.get('value'))) {
+    refuse('A score is a whole number that a run can make.', ParseError.INVALID_JSON);
+  }
   if (before !== undefined) object.set('value', Math.max(object.get('value'), before));
   const owner = request.user ?? (await new Parse.Query(Parse.User).get(object.get('owner').id, { useMasterKey: true }));
   object.set('name', owner.get('username'));
@@ -123,6 +155,7 @@ Parse.Cloud.beforeSave('AchievementProgress', (request) => {
   claimOwnership(request, false);
   const object = request.object;
   const before = checkEntry(request, 'achievement', 'percent') ?? 0;
+  if (!request.master && !rules.kAchievements.has(object.get('achievement'))) refuse('No such achievement.');
   object.set('percent', Math.max(before, Math.min(100, Math.max(0, object.get('percent')))));
 });
 
@@ -191,7 +224,7 @@ const allFriends = (user) => friendsQuery(user).limit(kFriendCap).find({ useMast
 Parse.Cloud.define('setScore', async (request) => {
   const user = signedInUser(request);
   const score = request.params.score;
-  if (!Number.isInteger(score)) refuse('A score is a whole number.', ParseError.INVALID_JSON);
+  if (!rules.isScore(score)) refuse('A score is a whole number that a run can make.', ParseError.INVALID_JSON);
   const query = new Parse.Query('SocialScore').equalTo('owner', user);
   const entry = (await query.first({ useMasterKey: true })) || new Parse.Object('SocialScore', { owner: user });
   entry.setACL(new Parse.ACL());

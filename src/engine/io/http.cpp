@@ -152,6 +152,10 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>* progress) {
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  if (!request.caFile.empty()) {
+    curl_easy_setopt(curl, CURLOPT_CAINFO, request.caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+  }
   if (request.publicOnly) {
     curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, OpenPublicSocket);
     curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &transfer);

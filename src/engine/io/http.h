@@ -44,6 +44,9 @@ struct HttpRequest {
   // For an address that someone else gave: only public addresses are connected to, through redirects too, so that it
   // cannot reach this machine or its network. Such a request goes through no proxy, which would hide the address.
   bool publicOnly = false;
+  // For https: the certificates of the authorities that may sign the server's, in place of the system's. Empty: the
+  // system's store.
+  std::string caFile = {};
   // A GET follows redirects unless told not to: one that sends a secret in a header sends it to no other address.
   bool followRedirects = true;
   // Runs on the worker once the reply has come, before the call turns done: for reading a reply that would hold up a

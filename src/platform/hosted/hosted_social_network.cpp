@@ -101,14 +101,17 @@ void HostedSocialNetwork::OpenForm(Reply reply) {
     if (_onGameShown) _onGameShown(true);
     _server.Later(reply, signedIn ? Answer{Outcome::Success, R"({"logged_in":true})"} : Answer{Outcome::Cancelled});
   };
-  SignInForm::Open(submit, closed, "Accounts are kept on the server at " + _server.Host() + ".");
+  // Over plain http to another machine the password would be refused once typed: the player is told before.
+  SignInForm::Open(submit, closed,
+                   _server.InClear() ? "The server at " + _server.Host() + " does not use https: no password is sent."
+                                     : "Accounts are kept on the server at " + _server.Host() + ".");
   if (_onGameShown) _onGameShown(false);
 }
 
 // A name that the server does not know makes an account; a known one must bring its password.
 void HostedSocialNetwork::SignIn(const std::string& name, const std::string& password,
                                  std::function<void(std::string)> answer, bool signUp) {
-  ServerCall call{.method = "POST", .path = signUp ? "/users" : "/login"};
+  ServerCall call{.method = "POST", .path = signUp ? "/users" : "/login", .holdsPassword = true};
   call.body = {{"username", name}, {"password", password}};
   _server.Send(std::move(call), [=, this](const ServerReply& reply) {
     if (reply.Ok()) {
@@ -119,7 +122,11 @@ void HostedSocialNetwork::SignIn(const std::string& name, const std::string& pas
       return answer("");
     }
     if (!signUp && reply.code == Server::kObjectNotFound) return SignIn(name, password, answer, /*signUp=*/true);
-    if (signUp && reply.code == Server::kUsernameTaken) return answer("Wrong password for that name.");
+    // Another account has the name, or one that the server takes for it (in another case, say).
+    if (signUp && (reply.code == Server::kUsernameTaken || reply.code == Server::kDuplicateValue)) {
+      return answer("Wrong password for that name.");
+    }
+    if (reply.code == Server::kRefusedInClear) return answer(reply.error);
     answer(reply.code == 0 ? "The accounts cannot be reached." : reply.error);
   });
 }

@@ -1,7 +1,13 @@
 #include "platform/hosted/server.h"
 
+#include <arpa/inet.h>
+
+#include <cmath>
+#include <limits>
 #include <utility>
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/threads.h"
 #include "engine/core/time.h"
 #include "engine/io/http.h"
@@ -21,6 +27,19 @@ bool Answered(const HttpResponse& response) {
   return response.status != 0 && (response.status < 502 || response.status > 504);
 }
 
+// Loopback by name or by number, IPv4 or IPv6: a password sent there never leaves the machine.
+bool IsLoopback(std::string host) {
+  host = ToLower(host);
+  if (host == "localhost" || host == "localhost.") return true;
+  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+  in_addr v4{};
+  if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, host.c_str(), &v6) != 1) return false;
+  if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+  return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+}
+
 // A list longer than asked for is cut here, on the worker, so that the main thread never walks it.
 void Cut(Json& list, std::size_t most) {
   if (list.is_array() && list.size() > most) list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
@@ -28,7 +47,7 @@ void Cut(Json& list, std::size_t most) {
 
 ServerReply Read(const HttpResponse& response, std::size_t maxResults) {
   if (response.status == 0) return Unreachable();
-  ServerReply reply{.body = ParseJsonObject(response.body)};
+  ServerReply reply{.body = ParseJsonObject(response.body), .status = response.status};
   if (const auto results = reply.body.find("results"); results != reply.body.end()) Cut(*results, maxResults);
   if (const auto result = reply.body.find("result"); result != reply.body.end() && result->is_object()) {
     if (const auto data = result->find("data"); data != result->end()) Cut(*data, maxResults);
@@ -37,7 +56,11 @@ ServerReply Read(const HttpResponse& response, std::size_t maxResults) {
     reply.outcome = Outcome::Success;
     return reply;
   }
-  reply.code = static_cast<int>(NumberMember(reply.body, "code"));
+  // Only a whole number that an int holds is a code: a cast of any other double is undefined.
+  const double code = NumberMember(reply.body, "code");
+  const bool isCode =
+      code == std::trunc(code) && code >= std::numeric_limits<int>::min() && code <= std::numeric_limits<int>::max();
+  reply.code = isCode ? static_cast<int>(code) : 0;
   reply.error = TextMember(reply.body, "error", "The server refused (" + std::to_string(response.status) + ").");
   return reply;
 }
@@ -48,19 +71,30 @@ Answer ServerReply::ToAnswer(std::string text) const {
   return Ok() ? Answer{Outcome::Success, std::move(text)} : Answer{outcome, error};
 }
 
-Server::Server(std::string url, std::string appId)
-    : _url(std::move(url)), _appId(std::move(appId)), _self(std::make_shared<Server*>(this)) {
+Server::Server(std::string url, std::string appId, std::string caFile)
+    : _url(std::move(url)),
+      _appId(std::move(appId)),
+      _caFile(std::move(caFile)),
+      _self(std::make_shared<Server*>(this)) {
   while (_url.ends_with('/')) _url.pop_back();
+  if (InClear()) Log::Warning("The server at {} is reached without https: no password is sent to it", Host());
 }
 
 Server::~Server() { *_self = nullptr; }
 
 void Server::Send(ServerCall call, Done done) {
+  if ((call.holdsPassword || !call.session.empty()) && InClear()) {
+    const ServerReply refused{
+        .outcome = Outcome::Failed, .code = kRefusedInClear, .error = "No password is sent to a server without https."};
+    if (done) Post([done = std::move(done), refused] { done(refused); });
+    return;
+  }
   if (_state == State::Unreachable) {
     if (done) Post([done = std::move(done)] { done(Unreachable()); });
     return;
   }
   HttpRequest request = HttpRequest::Get(_url + call.path);
+  request.caFile = _caFile;
   request.method = call.method;
   request.timeoutSeconds = call.timeoutSeconds;
   request.maxReplyBytes = call.maxReplyBytes;
@@ -81,18 +115,20 @@ void Server::Send(ServerCall call, Done done) {
   Http::Send(std::move(request), [self = _self, number, reply](const HttpResponse& response) {
     Server* server = *self;
     if (!server) return;
-    server->Heard(Answered(response));
+    server->Heard(Answered(response), response.error);
     auto waiting = server->_waiting.extract(number);
     if (waiting && waiting.mapped()) waiting.mapped()(*reply);
   });
 }
 
-void Server::Heard(bool answered) {
+void Server::Heard(bool answered, const std::string& why) {
   if (answered) {
     _state = State::Reachable;
     return;
   }
   if (_state == State::Unreachable) return;
+  // Such as a certificate that no trusted authority signed.
+  if (!why.empty()) Log::Warning("The server at {} cannot be reached: {}", Host(), why);
   _state = State::Unreachable;
   _nextProbe = Time::RealNow() + kProbeIntervalSeconds;
   // Those on their way would wait out their time-outs for a server that is not there.
@@ -113,6 +149,10 @@ std::string Server::Host() const {
   return std::string(host);
 }
 
+bool Server::InClear() const {
+  return ToLower(std::string_view(_url).substr(0, _url.find("://"))) == "http" && !IsLoopback(Host());
+}
+
 void Server::Update() {
   if (_state != State::Reachable && !_probing && Time::RealNow() >= _nextProbe) Probe();
 }
@@ -121,6 +161,7 @@ void Server::Probe() {
   _probing = true;
   HttpRequest request = HttpRequest::Get(_url + "/health");
   request.timeoutSeconds = kProbeTimeoutSeconds;
+  request.caFile = _caFile;
   request.maxReplyBytes = 1024;
   request.followRedirects = false;
   request.headers = {{"X-Parse-Application-Id", _appId}};
@@ -129,7 +170,7 @@ void Server::Probe() {
     if (!server) return;
     server->_probing = false;
     server->_nextProbe = Time::RealNow() + kProbeIntervalSeconds;
-    server->Heard(response.Ok());
+    server->Heard(response.Ok(), response.error);
   });
 }
 

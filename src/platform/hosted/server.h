@@ -20,6 +20,7 @@ struct ServerReply {
   Outcome outcome = Outcome::Failed;
   Json body = Json::object();  // The server's answer, or its error.
   int code = 0;                // The server's own error code, when it gave one.
+  int status = 0;              // The HTTP status, or 0 when nothing answered.
   std::string error = {};      // Why it failed, fit to be shown.
 };
 
@@ -27,7 +28,8 @@ struct ServerCall {
   std::string method = "GET";
   std::string path;  // Below the server's address, with its query escaped: "/users/me".
   Json body = nullptr;
-  std::string session = {};  // Goes in a header, never in the address.
+  std::string session = {};    // Goes in a header, never in the address.
+  bool holdsPassword = false;  // Like a session, it goes only where no one else can read it on the way.
   float timeoutSeconds = 10.0f;
   std::size_t maxReplyBytes = std::size_t{4} << 20;
   // The most entries kept of the answer's list: the "results" of a query, the "data" of a function's "result". A longer
@@ -44,8 +46,11 @@ class Server {
   static constexpr int kDuplicateValue = 137;
   static constexpr int kUsernameTaken = 202;
   static constexpr int kInvalidSession = 209;
+  // Ours, not the server's: a password or a session that would have crossed the network in the clear was kept back.
+  static constexpr int kRefusedInClear = -1;
 
-  Server(std::string url, std::string appId);
+  // `caFile` names the authorities that may sign an https server's certificate; empty, the system's store.
+  Server(std::string url, std::string appId, std::string caFile = {});
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
@@ -57,6 +62,8 @@ class Server {
   bool Reachable() const { return _state == State::Reachable; }
   // The name of the machine that serves, to tell the player.
   std::string Host() const;
+  // Whether a password or a session sent to it would cross a network unencrypted: plain http to another machine.
+  bool InClear() const;
   // Probes the server at the first update, and an unreachable one now and then.
   void Update();
 
@@ -81,10 +88,11 @@ class Server {
   enum class State { Unknown, Reachable, Unreachable };
 
   void Probe();
-  void Heard(bool answered);
+  void Heard(bool answered, const std::string& why = {});
 
   std::string _url;
   std::string _appId;
+  std::string _caFile;
   State _state = State::Unknown;
   bool _probing = false;
   // The calls on their way, by number, each answered once: by the server, or as unreachable.

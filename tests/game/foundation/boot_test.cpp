@@ -95,6 +95,16 @@ TEST_F(Booting, NeedsNeitherTheDesignPackNorTheLanguageFiles) {
   UseSave("regular");
   Boot();
   Play("until @start");
+  EXPECT_LT(Time::RealNow(), 6) << "nothing waits for the pack that is not there";
+}
+
+TEST_F(Booting, ADamagedDesignPackIsGivenUpAtOnce) {
+  RemoveFromContent({"DesignData"});
+  Files::Write(content / "DesignData/DesignDataPack.bin", R"({"ver": "1", "GDTrickShot": )");
+  UseSave("regular");
+  Boot();
+  Play("until @start");
+  EXPECT_LT(Time::RealNow(), 6);
 }
 
 TEST_F(Booting, CopiesMalformedLanguageFilesAndStillReachesTheMenu) {

@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/widgets.h"
+#include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/util/device_specific.h"
 #include "game/run/camera/camera_control.h"
@@ -22,6 +23,7 @@
 #include "game/screens/loading/loading_mini.h"
 #include "game/screens/menu/hud_main_menu.h"
 #include "game/screens/preview/hud_character3d_model.h"
+#include "game/screens/settings/hud_setting.h"
 #include "game/screens/settings/hud_setting_new.h"
 #include "game/screens/setup/hud_chooes_difficult.h"
 
@@ -89,6 +91,16 @@ TEST_F(MenuTest, SettingsFlipAndAreStored) {
   EXPECT_FALSE(Save()._isTopFriend);
   EXPECT_EQ(Save().currentQualitySetting, 2);
   EXPECT_EQ(Save()._typeCurrentPlay, SaveGame::TypeDifficult::Hard);
+}
+
+TEST_F(MenuTest, TheCreditsPutEachRoleOnLinesOfItsOwnAndTheThanksAsTheSheetWritesThem) {
+  BootToMenu();
+  auto& about = GameDesign::Instance()._FileVellora_About;
+  about._SheetProgrammers.Assign({{"Ann"}, {"Bo"}});
+  about._SheetSpecial_Thank.Assign({{"\n<b>Cy</b> - Di"}, {" and everyone"}});
+  const std::string credits = HudSetting::ReadAbout("Made by us");
+  EXPECT_THAT(credits, ::testing::HasSubstr("</size>\nAnn\nBo\n\n"));
+  EXPECT_THAT(credits, ::testing::EndsWith("</size>\n<b>Cy</b> - Di and everyone"));
 }
 
 TEST_F(MenuTest, TheTabBadgesShowWhatIsNewUntilItHasBeenSeen) {

@@ -160,7 +160,7 @@ void SaveGame::LoadTestCloud() {
   _timeSynsTimeOut = Clock::Now();
   const Files::Path path = Files::Persistent("/cloud.lumo");
   if (!Files::Exists(path)) return;
-  _serverData = DecodeBinary(Files::Read(path, kSaveBytes));
+  _serverData = Fitted(DecodeBinary(Files::Read(path, kSaveBytes)));
   _resultSyn = CheckSyn(_serverData, dataSaveDetail);
 }
 

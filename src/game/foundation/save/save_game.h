@@ -87,6 +87,9 @@ class SaveGame : public Component {
 
   void DataDefault();
   void SynDataSaveFromDesign();
+  /// A record from elsewhere, such as the downloaded cloud copy, fitted exactly as a loaded file is. The held record
+  /// stays as it was. Throws, as the fitting does, when the design cannot take the record.
+  DataSaveDetailNew Fitted(DataSaveDetailNew record);
   bool SynsNewVersionCode();
   bool SyncCharacter();
   bool SyncAchivement();
@@ -100,6 +103,9 @@ class SaveGame : public Component {
   bool LoadNewCharacterSkin(int index);
   /// Coins due for the trophies that locked characters hold in an older save.
   int GetCoinConvertTroply() const;
+  /// Settles a record whose trophies are still undecided: notice due, or nothing to convert. Only the prices of a
+  /// design pack that was read can tell; without them the record stays undecided.
+  void DecideTrophyConversion();
 
   // Characters, pets, relics and worlds (save_game_collection.cpp).
 
@@ -187,6 +193,7 @@ class SaveGame : public Component {
   void FitFixedLists();
   void ClampIndexes();
   void RestoreChoices();
+  void FitAmounts();
 
   float msStart = 0;             // seconds since the last periodic store
   bool _keepStoredSave = false;  // the design data could not take the save, which is then left as it is

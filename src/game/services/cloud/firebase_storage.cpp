@@ -99,7 +99,8 @@ void Firebase_Storage::OnDownloaded(const std::filesystem::path& path, const pla
 
 void Firebase_Storage::ReadSaveDate(const std::filesystem::path& path) {
   try {
-    SaveGame::_this->_serverData = DecodeEitherForm(Files::Read(path));
+    // Fitted as a file of this device would be: it becomes the save as it stands once it is taken.
+    SaveGame::_this->_serverData = SaveGame::_this->Fitted(DecodeEitherForm(Files::Read(path)));
     _stateSysn = kCompare;
   } catch (const std::exception&) {
     SaveGame::_this->_serverData = SaveGame::Data();
