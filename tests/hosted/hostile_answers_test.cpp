@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <thread>
 
 #include "engine/io/files.h"
+#include "engine/io/json_record.h"
 #include "hosted/hostile_server.h"
 #include "platform/hosted/hosted_cloud.h"
 #include "platform/hosted/hosted_social_network.h"
@@ -87,6 +89,26 @@ TEST_F(HostileAnswers, EveryAnswerOfTheServerEndsInAnOutcomeAndALongListIsCut) {
     EXPECT_TRUE(reply.body.is_object()) << each.name;
   }
   EXPECT_TRUE(elsewhere.Seen().empty()) << "the session went nowhere else";
+}
+
+TEST_F(HostileAnswers, AnAnswerIsShapedWhereItIsReadAndTheMainThreadGetsOnlyTheShape) {
+  hostile.On("GET", "/classes/Thing", Reply{200, R"({"results":[{"name":"one"},{"name":"two"}]})"});
+  Server server(hostile.Address(), "app");
+  std::thread::id shapedOn;
+  const auto names = [&](const ServerReply& answer) {
+    shapedOn = std::this_thread::get_id();
+    std::string text;
+    for (const Json& result : Server::Results(answer)) text += TextMember(result, "name");
+    return Answer{Outcome::Success, text};
+  };
+  const ServerReply shaped = Call(server, {.path = "/classes/Thing", .maxResults = 1, .shape = names});
+  EXPECT_EQ(shaped.shaped.text, "one");
+  EXPECT_TRUE(shaped.body.empty());
+  EXPECT_NE(shapedOn, std::this_thread::get_id());
+  const auto throws = [](const ServerReply&) -> Answer { throw JsonError("not a record"); };
+  const ServerReply refused = Call(server, {.path = "/classes/Thing", .shape = throws});
+  EXPECT_EQ(refused.shaped.outcome, Outcome::Failed);
+  EXPECT_EQ(refused.shaped.text, "not a record");
 }
 
 TEST_F(HostileAnswers, AFriendsPageHoldsNoMoreThanWasAskedAndTheFriendsComeBestFirst) {

@@ -29,7 +29,7 @@ std::string BobsRecord(double score) {
   return platform::ToText({{"results", {{{"objectId", "r0000000b"}, {"owner", owner}, {"data", data}}}}});
 }
 
-struct HostileGame : ServicesTest {
+struct HostileServerGame : ServicesTest {
   void SetUp() override {
     std::filesystem::create_directories(options.game.dataDir);
     UseSettings({{"serverUrl", hostile.Address()}, {"appId", "app"}});
@@ -48,7 +48,7 @@ struct HostileGame : ServicesTest {
 };
 
 // Before, each page's one friend counted towards the cap of 500, and so did the requests.
-TEST_F(HostileGame, AFriendsPagerThatRepeatsItsCursorIsAskedNoMore) {
+TEST_F(HostileServerGame, AFriendsPagerThatRepeatsItsCursorIsAskedNoMore) {
   std::atomic<int> pages = 0;
   hostile.On("POST", "/functions/friends", [&](const HostileServer::Request&) {
     const std::string id = "f" + std::to_string(1'000'000 + pages++);
@@ -66,7 +66,7 @@ TEST_F(HostileGame, AFriendsPagerThatRepeatsItsCursorIsAskedNoMore) {
 }
 
 // Before, Bob stayed on Ann's Top Run for good once he had been found.
-TEST_F(HostileGame, AFriendThatTheServerNoLongerNamesLeavesTopRun) {
+TEST_F(HostileServerGame, AFriendThatTheServerNoLongerNamesLeavesTopRun) {
   std::atomic<bool> befriended = true;
   hostile.On("POST", "/functions/friends", [&](const HostileServer::Request&) {
     const Json bob{{"id", kBob}, {"name", "Bob"}};
@@ -91,7 +91,7 @@ TEST_F(HostileGame, AFriendThatTheServerNoLongerNamesLeavesTopRun) {
 }
 
 // Sign-in, sync and a run against a server whose every other answer is of the worst: the game plays on.
-TEST_F(HostileGame, TheWorstAnswersCostOnlyTheOnlineSteps) {
+TEST_F(HostileServerGame, TheWorstAnswersCostOnlyTheOnlineSteps) {
   const std::vector<Reply> worst = {
       {200, R"({"results":)" + HostileServer::ManySmallObjects(3 << 20) + R"(,"result":{"data":)" +
                 HostileServer::ManySmallObjects(100'000) + "}}"},
