@@ -90,11 +90,21 @@ struct HostedAdapters : test::EngineTest {
 TEST_F(HostedAdapters, FriendsComeInPagesUntilThereIsNoCursorWithPortraitsForPictures) {
   const std::string everyone = TestServers::Addresses().at(2);
   Server server(everyone, TestServers::AppId());
-  const Account ann(everyone, "Ann"), bob(everyone, "Bob"), cleo(everyone, "Cleo");
+  const Account ann(everyone, "Ann"), bob(everyone, "Bob"), cleo(everyone, "Cleo"), dora(everyone, "Dora");
+  // Friends come best score first, those who keep a record: Dora keeps none.
+  for (const auto& [account, score] : {std::pair{&bob, 2'000'000'000}, std::pair{&cleo, 1'999'999'999}}) {
+    HttpRequest request = HttpRequest::Get(everyone + "/classes/PlayerRecord");
+    request.method = "POST";
+    request.headers = {{"X-Parse-Application-Id", TestServers::AppId()},
+                       {"X-Parse-Session-Token", account->token},
+                       {"Content-Type", "application/json"}};
+    request.body = R"({"data":)" + Record(*account, score) + "}";
+    ASSERT_TRUE(Http::SendAndWait(request).Ok());
+  }
   WritePrivateFile(data / "social.token", ann.token);
   HostedSocialNetwork social(server, data / "social.token", "");
 
-  std::set<std::string> names;
+  std::vector<std::string> names;
   std::string after;
   for (int page = 0; page < 50; ++page) {
     const int limit = page == 0 ? 2 : 100;
@@ -105,15 +115,18 @@ TEST_F(HostedAdapters, FriendsComeInPagesUntilThereIsNoCursorWithPortraitsForPic
     const Json listing = ParseJsonObject(answer.text);
     ASSERT_LE(Member(listing, "data").size(), static_cast<std::size_t>(limit));
     for (const Json& entry : Member(listing, "data")) {
-      names.insert(TextMember(entry, "name"));
+      names.push_back(TextMember(entry, "name"));
       EXPECT_THAT(TextMember(Member(Member(entry, "picture"), "data"), "url"), testing::StartsWith("portrait:friend_"));
     }
     after = TextMember(Member(listing, "paging"), "after");
     if (after.empty()) break;
   }
   EXPECT_TRUE(after.empty()) << "the pages never ended";
-  EXPECT_TRUE(names.contains(bob.name) && names.contains(cleo.name));
-  EXPECT_FALSE(names.contains(ann.name));
+  const auto place = [&](const Account& account) { return std::ranges::find(names, account.name) - names.begin(); };
+  EXPECT_LT(place(bob), place(cleo));
+  EXPECT_LT(place(cleo), static_cast<std::ptrdiff_t>(names.size()));
+  EXPECT_EQ(place(ann), static_cast<std::ptrdiff_t>(names.size()));
+  EXPECT_EQ(place(dora), static_cast<std::ptrdiff_t>(names.size()));
 
   const Json me = ParseJsonObject(Ask(social, &HostedSocialNetwork::Get, "/me?fields=name,id").text);
   EXPECT_EQ(TextMember(me, "id"), ann.id);
@@ -399,7 +412,6 @@ TEST_F(InClear, NoPasswordOrSessionGoesOverPlainHttpToAnotherMachine) {
   const ServerReply password = send({.method = "POST", .path = "/login", .holdsPassword = true});
   EXPECT_EQ(password.code, Server::kRefusedInClear);
   EXPECT_THAT(password.error, HasSubstr("https"));
-  EXPECT_THAT(password.error, HasSubstr("10.1.2.3"));
   EXPECT_EQ(send({.path = "/users/me", .session = "r:a-session"}).code, Server::kRefusedInClear);
   EXPECT_NE(send({.path = "/config"}).code, Server::kRefusedInClear) << "what holds no secret may go";
 

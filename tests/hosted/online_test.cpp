@@ -84,19 +84,21 @@ TEST_F(Online, AServerThatStopsAnswersAfterHalfAMinuteOrRefusesLosesNoProgressAn
   UseServer(relay.Address());
   SignInEarlier(TestServers::NewName("Ann"), {{"ActionPlay", 500}});
 
-  // The server stops in the middle of a session: the runs go on.
+  // The server stops in the middle of a session, once the reward has reached the cloud: the runs go on.
   Boot();
   Play(kLaterReward);
+  ASSERT_TRUE(WaitForNetwork([] { return !SaveGame::Data().HasChangedSinceCloud(); }));
+  const int synced = SaveGame::Data().ActionPlay;
   relay.SetMode(Relay::Mode::Stopped);
   Play("tap @start\nautopilot 10");
   FinishRunUpTo("@start");
   EXPECT_FALSE(platform::HasNetwork());
   const int plays = SaveGame::Data().ActionPlay;
-  EXPECT_GT(plays, 500);
+  EXPECT_GT(plays, synced);
   player->Quit();
   player.reset();
   EXPECT_EQ(StoredSave()["ActionPlay"], plays);
-  EXPECT_EQ(CloudSaveAsOwner()["ActionPlay"], 500) << "read past the relay";
+  EXPECT_EQ(CloudSaveAsOwner()["ActionPlay"], synced) << "read past the relay";
 
   // The next start finds a server that keeps every answer for 30 seconds.
   relay.SetMode(Relay::Mode::Slow);

@@ -46,3 +46,23 @@ test("one player's session and save go from server to server", async () => {
   const again = await first.call('POST', 'login', { username: ann.name, password: ann.password });
   assert.equal(again.objectId, ann.id);
 });
+
+test('a save that names the revision it read replaces only that one', async () => {
+  const ann = await player('ann', first);
+  const name = `users_Data/${ann.id}/save.dat`;
+  const created = await first.call('POST', 'classes/CloudSave', { name, data: 'MQ==' }, as(ann));
+  const seen = created.createdAt;
+  const route = `classes/CloudSave/${created.objectId}`;
+  const written = await second.call('PUT', route, { data: 'Mg==' }, { ...as(ann), context: { revision: seen } });
+
+  // Another device that read the first revision is refused, whichever server it writes through.
+  for (const server of [first, second]) {
+    const late = await server.request('PUT', route, { data: 'Mw==' }, { ...as(ann), context: { revision: seen } });
+    assert.equal(late.body.code, 137);
+  }
+  const next = await first.call('PUT', route, { data: 'NA==' }, { ...as(ann), context: { revision: written.updatedAt } });
+  assert.notEqual(next.updatedAt, written.updatedAt);
+  const read = await first.call('GET', `classes/CloudSave?${where({ name })}`, undefined, as(ann));
+  assert.equal(read.results[0].data, 'NA==');
+  assert.equal(read.results[0].updatedAt, next.updatedAt);
+});

@@ -115,6 +115,12 @@ Parse.Cloud.beforeSave('CloudSave', (request) => {
   if (!request.master && name !== rules.saveName(object.get('owner').id)) refuse('A player has one save, the game\'s.');
   if (!object.isNew() && object.dirty('name') && request.original.get('name') !== name)
     refuse('A save keeps its name.');
+  // A game that names the revision it read replaces the save only while it is still that one, so that it never writes
+  // over another device's copy that it has not seen.
+  const revision = request.context?.revision;
+  if (revision !== undefined && (object.isNew() || request.original.updatedAt?.toISOString() !== revision)) {
+    refuse('The save has changed since it was read.', ParseError.DUPLICATE_VALUE);
+  }
   const data = object.get('data');
   if (typeof data !== 'string' || data.length % 4 !== 0 || !kBase64.test(data)) {
     refuse('A save holds its bytes in base64.', ParseError.INVALID_JSON);
@@ -175,10 +181,37 @@ function pageLimit(limit) {
   return Math.min(limit, kPageLimit);
 }
 
+// The friends who keep a record, best score first: the players' records, by the indexed score, among the friends.
+// Friends of equal scores come in the order of their records' ids. A page's cursor is how many came before it.
+async function friendsByScore(user, limit, after) {
+  if (after !== undefined && (typeof after !== 'string' || !/^[0-9]{1,6}$/.test(after))) {
+    refuse('The cursor is one from an earlier page.', ParseError.INVALID_QUERY);
+  }
+  const skip = after === undefined ? 0 : Number(after);
+  const records = await new Parse.Query('PlayerRecord')
+    .matchesQuery('owner', friendsQuery(user))
+    .exists('score')
+    .descending('score')
+    .addAscending('objectId')
+    .include('owner')
+    .skip(skip)
+    .limit(limit + 1)
+    .find({ useMasterKey: true });
+  const page = records.slice(0, limit);
+  const answer = {
+    data: page.map((record) => ({ id: record.get('owner').id, name: record.get('owner').get('username') })),
+  };
+  if (records.length > limit) answer.after = String(skip + limit);
+  return answer;
+}
+
 Parse.Cloud.define('friends', async (request) => {
   const user = signedInUser(request);
   const limit = pageLimit(request.params.limit);
   const after = request.params.after;
+  const order = request.params.order;
+  if (order === 'score') return friendsByScore(user, limit, after);
+  if (order !== undefined && order !== 'id') refuse('Friends come by id or by score.', ParseError.INVALID_QUERY);
   if (after !== undefined && (typeof after !== 'string' || !/^[A-Za-z0-9]{1,32}$/.test(after))) {
     refuse('The cursor is one from an earlier page.', ParseError.INVALID_QUERY);
   }

@@ -73,6 +73,9 @@ class SaveGame : public Component {
   std::string DataSave();
   /// Brings the periodic store forward to the next frame that may take it, for a change that should not wait.
   void StoreSoon();
+  /// Takes the cloud copy as the save and stores it. What `fitToDevice` then changes belongs to this device, and is no
+  /// change to send back.
+  void AdoptCloudCopy(const DataSaveDetailNew& copy, const std::function<void()>& fitToDevice);
   std::string DataSave(const std::string& savePathjson, const std::string& savePathBinary);
   static std::string DataSave(const DataSaveDetailNew& datToSave, const std::string& savePathjson,
                               const std::string& savePathBinary);
@@ -189,6 +192,7 @@ class SaveGame : public Component {
   bool TryLoad(const std::string& path, DataSaveDetailNew (*decode)(std::string_view));
   void FitToDesign(const std::string& path);
   void ReportStore(bool stored);
+  void CountChange();
   void FitCollections();
   void FitFixedLists();
   void ClampIndexes();
@@ -198,6 +202,7 @@ class SaveGame : public Component {
   float msStart = 0;             // seconds since the last periodic store
   bool _keepStoredSave = false;  // the design data could not take the save, which is then left as it is
   bool _storeFailing = false;
+  std::string _storedDigest;  // of the record as last stored or loaded, without the members that follow the cloud
 };
 
 }  // namespace vellora

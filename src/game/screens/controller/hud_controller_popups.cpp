@@ -92,6 +92,7 @@ void HudController::ShowPopup(TypeAppear type) {
 
 void HudController::InHudAfterGame() {
   _isPlayGame = false;
+  SaveGame::_this->StoreSoon();
   SetIn_Exit_Game();
   MainTopHud& top = *MainTopHud::Instance;
   top.UpdateCoin();

@@ -266,10 +266,10 @@ void HudManager::ReloadFormIClound() {
   auto& save = store.dataSaveDetail;
   // What the player has been asked belongs to this device.
   const auto asked = std::pair{save._showPermissionFaceCame, save.isShowAskNotify};
-  save = store._serverData;
-  std::tie(save._showPermissionFaceCame, save.isShowAskNotify) = asked;
-  store.DecideTrophyConversion();
-  store.DataSave();
+  store.AdoptCloudCopy(store._serverData, [&] {
+    std::tie(save._showPermissionFaceCame, save.isShowAskNotify) = asked;
+    store.DecideTrophyConversion();
+  });
   Scenes::Load("SceneGameplayNew");
 }
 
