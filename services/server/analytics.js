@@ -1,11 +1,14 @@
 'use strict';
 // Keeps the events that the game sends to POST /events/<name> in the class AnalyticsEvent, which only the master key
-// reads.
+// reads. An event is answered 200 only once it is stored: a refused one is answered 400 (the game drops it), one that
+// cannot be stored now 503 (the game keeps it and sends it again later).
 
 // Names and keys are the game's own, such as "Total Gold: ", of printable text.
 const kName = /^[^\x00-\x1f\x7f]{1,100}$/;
 const kMostDimensions = 50;
-const kLongestValue = 4096;
+const kLongestValue = 256;
+// The whole request, which the game's events stay far below.
+const kMostEventBytes = 8 << 10;
 
 // The dimensions as they are kept, or null when they are not text under names. The database takes no '$' or '.' in a
 // key, so those become '_'.
@@ -19,19 +22,17 @@ function validDimensions(dimensions) {
   return valid ? Object.fromEntries(entries.map(([key, value]) => [key.replace(/[$.]/g, '_'), value])) : null;
 }
 
-class AnalyticsStore {
-  appOpened(parameters, request) {
-    return this.trackEvent('AppOpened', parameters, request);
-  }
-
-  async trackEvent(name, parameters) {
-    const dimensions = validDimensions(parameters && parameters.dimensions);
-    if (!kName.test(name) || dimensions === null) return {};
-    const event = new Parse.Object('AnalyticsEvent', { name, dimensions });
-    event.setACL(new Parse.ACL());
-    await event.save(null, { useMasterKey: true });
-    return {};
-  }
+// The event to store, or null when it is of no shape that the game sends.
+function validEvent(name, body) {
+  const dimensions = validDimensions(body && body.dimensions);
+  if (!kName.test(name) || dimensions === null) return null;
+  return { name, dimensions };
 }
 
-module.exports = { AnalyticsStore };
+async function storeEvent({ name, dimensions }) {
+  const event = new Parse.Object('AnalyticsEvent', { name, dimensions });
+  event.setACL(new Parse.ACL());
+  await event.save(null, { useMasterKey: true });
+}
+
+module.exports = { validEvent, storeEvent, kMostEventBytes };

@@ -24,11 +24,12 @@ const definitions = [
     className: '_User',
     // A player signs up, and reads, changes or deletes only their own account: each account's ACL is private. Names
     // reach friends through the functions.
-    fields: { friends: { type: 'Relation', targetClass: '_User' } },
+    // nameKey: the name as uniqueness compares it, which only the server sees.
+    fields: { friends: { type: 'Relation', targetClass: '_User' }, nameKey: { type: 'String' } },
     classLevelPermissions: {
       ...permissions(signedIn, { '*': true }, signedIn),
       delete: signedIn,
-      protectedFields: { '*': ['email', 'authData'] },
+      protectedFields: { '*': ['email', 'authData', 'nameKey'] },
     },
   },
   {
@@ -98,6 +99,7 @@ const definitions = [
 
 // Each owner has one object of a class for each value of the other fields; the database refuses a second.
 const unique = [
+  ['_User', ['nameKey']],
   ['PlayerRecord', ['owner']],
   ['CloudSave', ['name']],
   ['LeaderboardScore', ['owner', 'board']],

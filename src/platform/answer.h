@@ -6,7 +6,8 @@
 
 namespace vellora::platform {
 
-enum class Outcome { Success, NotFound, Failed, Cancelled };
+// Conflict: what was to be replaced has changed since it was read.
+enum class Outcome { Success, NotFound, Failed, Cancelled, Conflict };
 
 struct Answer {
   bool Ok() const { return outcome == Outcome::Success; }

@@ -52,8 +52,14 @@ class CloudStorage {
 
   virtual void SetBucket(const std::string& address) = 0;
   virtual void DownloadAddress(const std::string& object, Reply reply) = 0;
+  // Answers the object's revision: a text that changes with every write of it, the same for every reader.
   virtual void Download(const std::string& object, const std::filesystem::path& file, Reply reply) = 0;
+  // Replaces the object whatever it holds.
   virtual void Upload(const std::string& object, const std::filesystem::path& file, Reply reply) = 0;
+  // Replaces the object only while it is still at `revision`, or creates it only while it does not exist when
+  // `revision` is empty. Answers the new revision, or Conflict when another writer has come first.
+  virtual void UploadOver(const std::string& object, const std::filesystem::path& file, const std::string& revision,
+                          Reply reply) = 0;
 };
 
 }  // namespace vellora::platform

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <sstream>
+
 #include "app/folder_lock.h"
 #include "engine/io/files.h"
 #include "support/folders.h"
@@ -118,6 +121,33 @@ TEST_F(Program, LosingTheXServerIsANormalQuitThatStores) {
   EXPECT_THAT(outcome.errors, HasSubstr("the display has gone"));
   EXPECT_THAT(outcome.errors, ::testing::Not(HasSubstr("X connection")));
   EXPECT_TRUE(Files::Exists(scratch / "vellora/data.json"));
+}
+
+TEST_F(Program, LosingTheXServerDuringStartUpEndsItCleanly) {
+  if (Run("command -v Xvfb").exitCode != 0) GTEST_SKIP() << "Xvfb is not installed";
+  // The server goes at a different moment of each start, over its first fifth of a second: before the video starts,
+  // while the window is made and while the driver sets up its context.
+  Files::Write(scratch / "desktop", R"sh(
+      for try in $(seq 0 23); do
+        rm -f display
+        Xvfb -displayfd 3 -screen 0 800x450x24 -nolisten tcp 3>display 2>/dev/null & server=$!
+        for i in $(seq 100); do [ -s display ] && break; sleep 0.05; done
+        DISPLAY=:$(cat display) vellora & game=$!
+        sleep "$(printf '0.%03d' $((try * 8)))"; kill -KILL $server
+        for i in $(seq 300); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+        kill -KILL $game 2>/dev/null && echo "still up"
+        wait $game; echo "exit $?"
+        wait $server
+      done)sh");
+  const Outcome outcome = Run("bash desktop");
+  std::map<int, int> exits;
+  std::istringstream lines(outcome.output);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_THAT(line, ::testing::StartsWith("exit ")) << "it should end by itself";
+    if (line.starts_with("exit ")) ++exits[std::stoi(line.substr(5))];
+  }
+  EXPECT_EQ(exits[0] + exits[1], 24) << "a signal ended it: " << ::testing::PrintToString(exits) << outcome.errors;
+  EXPECT_THAT(outcome.errors, ::testing::Not(HasSubstr("XIO")));
 }
 
 // A new player's first lessons, passed with real key presses. Each lesson waits for its key, so extra presses are

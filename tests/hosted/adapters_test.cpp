@@ -84,11 +84,21 @@ struct HostedAdapters : test::EngineTest {
 TEST_F(HostedAdapters, FriendsComeInPagesUntilThereIsNoCursorWithPortraitsForPictures) {
   const std::string everyone = TestServers::Addresses().at(2);
   Server server(everyone, TestServers::AppId());
-  const Account ann(everyone, "Ann"), bob(everyone, "Bob"), cleo(everyone, "Cleo");
+  const Account ann(everyone, "Ann"), bob(everyone, "Bob"), cleo(everyone, "Cleo"), dora(everyone, "Dora");
+  // Friends come best score first, those who keep a record: Dora keeps none.
+  for (const auto& [account, score] : {std::pair{&bob, 2'000'000'000}, std::pair{&cleo, 1'999'999'999}}) {
+    HttpRequest request = HttpRequest::Get(everyone + "/classes/PlayerRecord");
+    request.method = "POST";
+    request.headers = {{"X-Parse-Application-Id", TestServers::AppId()},
+                       {"X-Parse-Session-Token", account->token},
+                       {"Content-Type", "application/json"}};
+    request.body = R"({"data":)" + Record(*account, score) + "}";
+    ASSERT_TRUE(Http::SendAndWait(request).Ok());
+  }
   WritePrivateFile(data / "social.token", ann.token);
   HostedSocialNetwork social(server, data / "social.token", "");
 
-  std::set<std::string> names;
+  std::vector<std::string> names;
   std::string after;
   for (int page = 0; page < 50; ++page) {
     const int limit = page == 0 ? 2 : 100;
@@ -99,15 +109,18 @@ TEST_F(HostedAdapters, FriendsComeInPagesUntilThereIsNoCursorWithPortraitsForPic
     const Json listing = ParseJsonObject(answer.text);
     ASSERT_LE(Member(listing, "data").size(), static_cast<std::size_t>(limit));
     for (const Json& entry : Member(listing, "data")) {
-      names.insert(TextMember(entry, "name"));
+      names.push_back(TextMember(entry, "name"));
       EXPECT_THAT(TextMember(Member(Member(entry, "picture"), "data"), "url"), testing::StartsWith("portrait:friend_"));
     }
     after = TextMember(Member(listing, "paging"), "after");
     if (after.empty()) break;
   }
   EXPECT_TRUE(after.empty()) << "the pages never ended";
-  EXPECT_TRUE(names.contains(bob.name) && names.contains(cleo.name));
-  EXPECT_FALSE(names.contains(ann.name));
+  const auto place = [&](const Account& account) { return std::ranges::find(names, account.name) - names.begin(); };
+  EXPECT_LT(place(bob), place(cleo));
+  EXPECT_LT(place(cleo), static_cast<std::ptrdiff_t>(names.size()));
+  EXPECT_EQ(place(ann), static_cast<std::ptrdiff_t>(names.size()));
+  EXPECT_EQ(place(dora), static_cast<std::ptrdiff_t>(names.size()));
 
   const Json me = ParseJsonObject(Ask(social, &HostedSocialNetwork::Get, "/me?fields=name,id").text);
   EXPECT_EQ(TextMember(me, "id"), ann.id);
@@ -228,7 +241,8 @@ TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcross
   const Account ann(address, "Ann");
   WritePrivateFile(data / "social.token", ann.token);
   HostedSocialNetwork social(relayed, data / "social.token", "");
-  const std::string board = "board-" + RandomToken().substr(0, 8);
+  // The game's own board: the server takes no other. Each account has its own entry on it.
+  const std::string board = "high_score";
   std::optional<HostedGameService> games(std::in_place, relayed, social, data / "game-service.json");
 
   ASSERT_TRUE(Ask(*games, &HostedGameService::SignIn).Ok());
@@ -240,8 +254,9 @@ TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcross
   EXPECT_GT(relay.Relayed(), told);
   EXPECT_EQ(Ask(*games, &HostedGameService::ReportProgress, "no such feat", 10.0).outcome, Outcome::Failed);
 
-  HttpRequest request =
-      HttpRequest::Get(address + "/classes/LeaderboardScore?where=" + Http::Escape(ToText({{"board", board}})));
+  const Json owner{{"__type", "Pointer"}, {"className", "_User"}, {"objectId", ann.id}};
+  HttpRequest request = HttpRequest::Get(
+      address + "/classes/LeaderboardScore?where=" + Http::Escape(ToText({{"board", board}, {"owner", owner}})));
   request.headers = {{"X-Parse-Application-Id", TestServers::AppId()}, {"X-Parse-Session-Token", ann.token}};
   const Json entries = Member(ParseJsonObject(Http::SendAndWait(request).body), "results");
   ASSERT_EQ(entries.size(), 1u);

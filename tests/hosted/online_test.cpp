@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "game/foundation/save/save_game.h"
 #include "game/services/friends/local_friend_list.h"
 #include "hosted/hosted_test.h"
@@ -83,19 +84,21 @@ TEST_F(Online, AServerThatStopsAnswersAfterHalfAMinuteOrRefusesLosesNoProgressAn
   UseServer(relay.Address());
   SignInEarlier(TestServers::NewName("Ann"), {{"ActionPlay", 500}});
 
-  // The server stops in the middle of a session: the runs go on.
+  // The server stops in the middle of a session, once the reward has reached the cloud: the runs go on.
   Boot();
   Play(kLaterReward);
+  ASSERT_TRUE(WaitForNetwork([] { return !SaveGame::Data().HasChangedSinceCloud(); }));
+  const int synced = SaveGame::Data().ActionPlay;
   relay.SetMode(Relay::Mode::Stopped);
   Play("tap @start\nautopilot 10");
   FinishRunUpTo("@start");
   EXPECT_FALSE(platform::HasNetwork());
   const int plays = SaveGame::Data().ActionPlay;
-  EXPECT_GT(plays, 500);
+  EXPECT_GT(plays, synced);
   player->Quit();
   player.reset();
   EXPECT_EQ(StoredSave()["ActionPlay"], plays);
-  EXPECT_EQ(CloudSaveAsOwner()["ActionPlay"], 500) << "read past the relay";
+  EXPECT_EQ(CloudSaveAsOwner()["ActionPlay"], synced) << "read past the relay";
 
   // The next start finds a server that keeps every answer for 30 seconds.
   relay.SetMode(Relay::Mode::Slow);
@@ -159,6 +162,36 @@ TEST_F(Online, OverHttpsTheGameSignsInOnlyToAServerWhoseCertificateTheNamedAutho
   EXPECT_FALSE(Session().empty());
   EXPECT_EQ(CloudSaveAsOwner()["ActionPlay"], 300);
   EXPECT_GT(relay.Relayed(), 0);
+}
+
+// An account made on the server, then ten wrong passwords for it, as a stranger who guesses sends them.
+void MakeAndGuessTenTimes(const std::string& name) {
+  for (int call = 0; call <= 10; ++call) {
+    HttpRequest request = HttpRequest::Get(TestServers::Addresses().at(0) + (call == 0 ? "/users" : "/login"));
+    request.method = "POST";
+    request.headers = {{"X-Parse-Application-Id", TestServers::AppId()}, {"Content-Type", "application/json"}};
+    request.body = platform::ToText({{"username", name}, {"password", call == 0 ? "secret" : "guess"}});
+    ASSERT_EQ(Http::SendAndWait(request).status, call == 0 ? 201 : 404);
+  }
+}
+
+TEST_F(Online, TheSignInFormSaysWhyTheServerRefusesANameOrAnAccountThatGuessesHaveLocked) {
+  UseServer(TestServers::Addresses().at(0));
+  const std::string ann = TestServers::NewName("Ann");
+  MakeAndGuessTenTimes(ann);
+
+  // A name that mixes scripts, a Cyrillic a among Latin letters, as one made to pass for another's would.
+  BootRegular(R"({"passedGDPR": false})");
+  Play("wait 1\ntap @signIn\n" + SignInAs("\u0430" + ann.substr(1)) + "expect \"That name cannot be used.\"");
+  player->Quit();
+  EXPECT_TRUE(Session().empty());
+
+  SwitchProfile("locked");
+  UseServer(TestServers::Addresses().at(0));
+  BootRegular(R"({"passedGDPR": false})");
+  Play("wait 1\ntap @signIn\n" + SignInAs(ann) + "expect \"Too many tries. Wait a minute and try again.\"");
+  player->Quit();
+  EXPECT_TRUE(Session().empty()) << "the right password waits out the minute";
 }
 
 TEST_F(Online, NoSessionPasswordOrKeyReachesTheLogTheEventsOrAnyFileButTheToken) {

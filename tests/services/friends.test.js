@@ -3,7 +3,7 @@
 
 const { test, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { servers, closeAll, player, befriend, as } = require('./support.js');
+const { servers, closeAll, player, befriend, as, pointer } = require('./support.js');
 
 after(closeAll);
 
@@ -72,6 +72,49 @@ test("the friends' board holds the player and their friends, highest first, with
   ]);
   const bad = await servers.first.request('POST', 'functions/setScore', { score: '99' }, as(ann));
   assert.ok(bad.status >= 400);
+});
+
+test('friends by score come best first, page by page, those without a record left out', async () => {
+  const ann = await player('ann');
+  const stranger = await player('stranger');
+  const friends = [];
+  for (let batch = 0; batch < 4; ++batch) friends.push(...(await Promise.all(Array.from({ length: 30 }, () => player('f')))));
+  const objects = friends.map(pointer);
+  await servers.first.call('PUT', `users/${ann.id}`, { friends: { __op: 'AddRelation', objects } }, { master: true });
+  // Scores that fall as the ids rise, so that the first by id are the last by score; two friends tie; the last twenty
+  // keep no record.
+  const byId = [...friends].sort((a, b) => (a.id < b.id ? -1 : 1));
+  const scored = byId.slice(0, 100).map((friend, i) => ({ friend, score: i === 1 ? 1000 : 1000 - i }));
+  const record = (who, score) => ({ owner: pointer(who), data: { _FB_ID: who.id, _Auth_ID: who.id, _Score: score } });
+  for (let i = 0; i < scored.length; i += 25) {
+    await Promise.all(
+      scored
+        .slice(i, i + 25)
+        .map(({ friend, score }) => servers.first.call('POST', 'classes/PlayerRecord', record(friend, score), { master: true })),
+    );
+  }
+  await servers.first.call('POST', 'classes/PlayerRecord', record(stranger, 5000), { master: true });
+
+  const pages = [];
+  let after;
+  do {
+    const body = after === undefined ? { limit: 40, order: 'score' } : { limit: 40, order: 'score', after };
+    const { result } = await servers.first.call('POST', 'functions/friends', body, as(ann));
+    pages.push(result.data);
+    after = result.after;
+  } while (after !== undefined && pages.length < 10);
+  assert.deepEqual(
+    pages.map((page) => page.length),
+    [40, 40, 20],
+  );
+  const ids = pages.flat().map((friend) => friend.id);
+  assert.deepEqual(ids.slice(2), byId.slice(2, 100).map((friend) => friend.id));
+  assert.deepEqual(new Set(ids.slice(0, 2)), new Set([byId[0].id, byId[1].id]));
+  assert.equal(pages[0][2].name, byId[2].name);
+  for (const body of [{ order: 'score', after: 'abc' }, { order: 'name' }, { order: 'score', after: 40 }]) {
+    const refused = await servers.first.request('POST', 'functions/friends', body, as(ann));
+    assert.ok(refused.status >= 400, JSON.stringify(body));
+  }
 });
 
 test('where everyone is a friend, every other account is one, in pages', async () => {

@@ -3,7 +3,7 @@
 
 const { test, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { servers, closeAll, player, as, where } = require('./support.js');
+const { servers, closeAll, player, as, where, pointer } = require('./support.js');
 
 const server = servers.first;
 after(closeAll);
@@ -53,8 +53,8 @@ test('records are found by their social id and ordered by score through indexes'
   assert.deepEqual(schema.indexes.score_1, { score: 1 });
 
   const players = await Promise.all([1, 2, 3].map(() => player('ranked')));
-  // Above every score written before, in this database that the tests share.
-  const base = Date.now() * 10;
+  // At the top of what a run can make, above every score that the other tests write in this database that they share.
+  const base = 1e10 - 10;
   await Promise.all(
     players.map((who, i) =>
       server.call('POST', 'classes/PlayerRecord', { data: { _FB_ID: who.id, _Score: base + i } }, as(who)),
@@ -84,14 +84,15 @@ test('records are found by their social id and ordered by score through indexes'
 
 test('a save is replaced whole by its owner, or not at all', async () => {
   const ann = await player('ann');
-  const name = `saves/${ann.id}/save.json`;
+  const name = `users_Data/${ann.id}/save.dat`;
   const first = Buffer.from(JSON.stringify({ ActionPlay: 1 })).toString('base64');
   const save = await server.call('POST', 'classes/CloudSave', { name, data: first }, as(ann));
   const second = Buffer.from(JSON.stringify({ ActionPlay: 2, more: 'x'.repeat(5000) })).toString('base64');
   await server.call('PUT', `classes/CloudSave/${save.objectId}`, { data: second }, as(ann));
 
   // A write that the server refuses leaves the save as it was.
-  for (const body of [{ data: 'not base64!' }, { name: `saves/${ann.id}/other.json`, data: first }, { data: null }]) {
+  const refusedWrites = [{ data: 'not base64!' }, { name: `users_Data/${ann.id}/other.dat`, data: first }, { data: null }];
+  for (const body of refusedWrites) {
     const refused = await server.request('PUT', `classes/CloudSave/${save.objectId}`, body, as(ann));
     assert.ok(refused.status >= 400, JSON.stringify(body));
   }
@@ -105,7 +106,7 @@ test('a save is replaced whole by its owner, or not at all', async () => {
 
 test("a board keeps each player's best score under their name, and achievements the highest progress", async () => {
   const ann = await player('ann');
-  const board = `distance-${ann.id}`;
+  const board = 'high_score';
   const score = await server.call('POST', 'classes/LeaderboardScore', { board, value: 700 }, as(ann));
   for (const value of [300, 900, 800]) {
     await server.call('PUT', `classes/LeaderboardScore/${score.objectId}`, { value }, as(ann));
@@ -114,7 +115,7 @@ test("a board keeps each player's best score under their name, and achievements 
   assert.equal(second.body.code, 137);
   const standings = await server.call(
     'GET',
-    `classes/LeaderboardScore?${where({ board })}&order=-value`,
+    `classes/LeaderboardScore?${where({ board, owner: pointer(ann) })}&order=-value`,
     undefined,
     as(ann),
   );
@@ -126,7 +127,7 @@ test("a board keeps each player's best score under their name, and achievements 
   const progress = await server.call(
     'POST',
     'classes/AchievementProgress',
-    { achievement: 'runner', percent: 40 },
+    { achievement: 'first_steps', percent: 40 },
     as(ann),
   );
   const cases = [
@@ -144,7 +145,7 @@ test("a board keeps each player's best score under their name, and achievements 
   assert.ok(bad.status >= 400);
 });
 
-test('analytics events are kept for the studio alone, and malformed ones are dropped', async () => {
+test('analytics events are kept for the studio alone, and malformed ones are refused', async () => {
   const ann = await player('ann');
   const marker = `m${Date.now()}`;
   await server.call(
@@ -153,9 +154,16 @@ test('analytics events are kept for the studio alone, and malformed ones are dro
     { dimensions: { marker, 'Total Gold: ': '12', 'a.b$': 'c' } },
     as(ann),
   );
-  await server.call('POST', 'events/State_Game_Init', { dimensions: { marker, score: 12 } }, as(ann));
-  await server.call('POST', 'events/State_Game_Init', { dimensions: { marker, ['x'.repeat(101)]: 'long name' } });
-  await server.call('POST', `events/${encodeURIComponent('bad\nname')}`, { dimensions: { marker } });
+  const malformed = [
+    ['State_Game_Init', { dimensions: { marker, score: 12 } }],
+    ['State_Game_Init', { dimensions: { marker, ['x'.repeat(101)]: 'long name' } }],
+    ['State_Game_Init', { dimensions: [marker] }],
+    ['bad\nname', { dimensions: { marker } }],
+  ];
+  for (const [name, body] of malformed) {
+    const answer = await server.request('POST', `events/${encodeURIComponent(name)}`, body);
+    assert.equal(answer.status, 400, `${name} ${JSON.stringify(body)}`);
+  }
   const kept = await server.call('GET', `classes/AnalyticsEvent?${where({ 'dimensions.marker': marker })}`, undefined, {
     master: true,
   });

@@ -19,13 +19,13 @@ async function annAndBob() {
   const ann = await player('ann');
   const bob = await player('bob');
   const record = await server.call('POST', 'classes/PlayerRecord', { data: { _FB_ID: ann.id, _Score: 10 } }, as(ann));
-  const saveName = `saves/${ann.id}/save.json`;
+  const saveName = `users_Data/${ann.id}/save.dat`;
   const save = await server.call('POST', 'classes/CloudSave', { name: saveName, data: 'c2VjcmV0' }, as(ann));
-  const score = await server.call('POST', 'classes/LeaderboardScore', { board: 'distance', value: 50 }, as(ann));
+  const score = await server.call('POST', 'classes/LeaderboardScore', { board: 'high_score', value: 50 }, as(ann));
   const progress = await server.call(
     'POST',
     'classes/AchievementProgress',
-    { achievement: 'first', percent: 20 },
+    { achievement: 'first_steps', percent: 20 },
     as(ann),
   );
   return {

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/render/frame_pacer.h"
 #include "engine/render/renderer.h"
 #include "game/screens/loading/loading_control.h"
 #include "playtest/autopilot.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr int kLow = 0;
 constexpr int kHigh = 2;
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kRefreshRate = 60;
 
 // Each measure ends at its length of play or at its limit of real time, whichever comes first.
 constexpr double kSimulatedSeconds = 120;
@@ -70,9 +73,19 @@ struct Frames {
   double mainCpuMsMost;
 };
 
+// Frames held to 60 a second, as players see them: what they cost the processor, a frame and in cores.
+struct Paced {
+  int frames;
+  double cpuMs;
+  double cores;
+  // Frames that took longer than a refresh, each a refresh that showed the frame before again.
+  int late;
+};
+
 // A fixed amount of play, drawn whatever the time it takes, so that a busy machine still gives comparable counts.
 struct Work {
   int drawnFrames = 0;
+  double pacedSeconds = 0;
   // The frames of the main menu, which the game shows after its start, instead of a run's.
   bool menu = false;
 };
@@ -150,6 +163,32 @@ class Trial {
             cpu / drawn * 1000,
             mainCpu / drawn * 1000,
             mainMost * 1000};
+  }
+
+  // Every frame drawn, each begun a refresh after the one before, for so many seconds of real time.
+  Paced MeasurePaced() {
+    _game->Boot();
+    if (!_work.menu) _game.StartRun();
+    for (int i = 0; i < kWarmUpFrames; ++i) Draw();
+
+    FramePacer pacer(kRefreshRate, /*paced=*/true);
+    const Stopwatch watch;
+    const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    Paced paced{.frames = 0, .cpuMs = 0, .cores = 0, .late = 0};
+    while (watch.Seconds() < _work.pacedSeconds && (_work.menu || Autopilot::IsRunLive())) {
+      const auto began = FramePacer::Stopwatch::now();
+      if (!_work.menu) _autopilot.Act();
+      _game->Frame();
+      Draw();
+      const auto presented = FramePacer::Stopwatch::now();
+      ++paced.frames;
+      if (presented - began > pacer.Period()) ++paced.late;
+      std::this_thread::sleep_until(pacer.NextFrame(began, presented, /*inBackground=*/false));
+    }
+    const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
+    paced.cpuMs = cpu / std::max(paced.frames, 1) * 1000;
+    paced.cores = cpu / watch.Seconds();
+    return paced;
   }
 
   // Run after run, and through the menus between them, on the simulated clock.
@@ -272,6 +311,13 @@ void Bench(int argc, char** argv) {
                         });
   commandLine.AddOption("--menu", "", "measures the frames on the main menu instead of in a run",
                         [&](const std::string&) { work.menu = true; });
+  commandLine.AddOption(
+      "--paced", "SECONDS",
+      "draws every frame, held to 60 a second, for SECONDS of real time, and measures the processor time instead",
+      [&](const std::string& value) {
+        work.pacedSeconds = std::atof(value.c_str());
+        if (work.pacedSeconds <= 0) throw UsageError("--paced takes a number of seconds");
+      });
   if (!commandLine.Parse(argc, argv)) return;
   const PlayOptions options{.game = commandLine.Game()};
   if (hour) {
@@ -280,6 +326,19 @@ void Bench(int argc, char** argv) {
         R"({{"runs": {}, "rss_start_mb": {:.1f}, "rss_end_mb": {:.1f}, "growth_pct": {:.1f}, "peak_rss_mb": {}}})"
         "\n",
         growth.runs, growth.start, growth.end, (growth.end / growth.start - 1) * 100, PeakMegabytes());
+    return;
+  }
+  if (work.pacedSeconds > 0) {
+    const auto measure = [&](int quality) {
+      const Paced paced = Run(options, quality, &Trial::MeasurePaced, work);
+      return fmt::format(R"({{"frames": {}, "paced_cpu_ms": {:.1f}, "paced_cores": {:.2f}, "late_frames": {}}})",
+                         paced.frames, paced.cpuMs, paced.cores, paced.late);
+    };
+    if (!only.empty()) {
+      fmt::print("{{\"{}\": {}}}\n", only, measure(only == "low" ? kLow : kHigh));
+    } else {
+      fmt::print("{{\"low\":  {},\n \"high\": {}}}\n", measure(kLow), measure(kHigh));
+    }
     return;
   }
   const bool withCpu = work.drawnFrames > 0;

@@ -17,8 +17,9 @@ class Server {
 
   // Resolves to {status, body}, whatever the status; rejects only when the server cannot be reached. A Buffer goes as
   // it is, anything else as JSON.
-  request(method, route, body, { session, master = false } = {}, retried = false) {
+  request(method, route, body, { session, master = false, context } = {}, retried = false) {
     const headers = { 'X-Parse-Application-Id': this.appId };
+    if (context) headers['X-Parse-Cloud-Context'] = JSON.stringify(context);
     if (session) headers['X-Parse-Session-Token'] = session;
     if (master) headers['X-Parse-Master-Key'] = this.masterKey;
     const raw = Buffer.isBuffer(body);
@@ -51,7 +52,7 @@ class Server {
       request.on('error', (error) => {
         // A kept-alive connection that the server closed as the request left it: the request never arrived.
         if (request.reusedSocket && error.code === 'ECONNRESET' && !retried) {
-          resolve(this.request(method, route, body, { session, master }, true));
+          resolve(this.request(method, route, body, { session, master, context }, true));
         } else {
           reject(error);
         }

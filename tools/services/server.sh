@@ -3,7 +3,10 @@
 #   DIR/secrets.env         0600: the master key and the database's password, for the server and the operator's tools
 #   DIR/settings.json       the two lines for the game's settings.json, of the first server running on the folder
 #   DIR/urls                the address of every server started on the folder, one a line
-#   DIR/servers/PORT.pid    each Parse Server, and its log in PORT.log
+#   DIR/servers/PORT.pid    each Parse Server's supervisor, which starts it again when it ends; PORT.node.pid the server
+#                           itself, and PORT.log its log (appended to, and rotated into PORT.log.1 to PORT.log.3)
+#   DIR/code.path           for root, the copy of the server's code that its user reads, when it cannot read this one
+#   DIR/tls.path            for root, the folder of the copies of the certificate and key that the server's user reads
 #   DIR/postgres/           the database cluster and its log (or DIR/postgres.path naming where it is, below)
 
 set -euo pipefail
@@ -67,4 +70,51 @@ wait_for() {
     [ "$tries" -gt 0 ] || return 1
     sleep 0.1
   done
+}
+
+# A pid is ours only while it is still a server started on a folder (its supervisor, or the server itself).
+ours() {
+  { tr '\0' ' ' <"/proc/$1/cmdline"; } 2>/dev/null | grep -q "services/server/index.js"
+}
+
+# The folder whose services/server, content/design and build/server-packages the server runs from: this project,
+# unless the server's user (root's, below) cannot read it; then a copy that it can read, made again at each start.
+server_code() {
+  local dir=$1 copy
+  if [ "${#as_server_user[@]}" -eq 0 ] ||
+    "${as_server_user[@]}" test -r "$project/build/server-packages/node_modules/parse-server/package.json" -a \
+      -r "$project/services/server/index.js" -a -r "$project/content/design/Challenges/achievements.csv"; then
+    echo "$project"
+    return
+  fi
+  copy=$(cat "$dir/code.path" 2>/dev/null || true)
+  if [[ "$copy" != */vellora-server-code.* ]] || [ ! -d "$copy" ]; then
+    copy=$(mktemp -d "${TMPDIR:-/tmp}/vellora-server-code.XXXXXX")
+    echo "$copy" >"$dir/code.path"
+  fi
+  chmod 755 "$copy"
+  rm -rf "$copy/services" "$copy/content" "$copy/build"
+  mkdir -p "$copy/services" "$copy/content/design" "$copy/build/server-packages"
+  cp -a "$project/services/server" "$copy/services/"
+  cp -a "$project/content/design/Challenges" "$copy/content/design/"
+  # Hard links where the two are on one file system; a copy elsewhere.
+  cp -al "$project/build/server-packages/node_modules" "$copy/build/server-packages/" 2>/dev/null ||
+    cp -a "$project/build/server-packages/node_modules" "$copy/build/server-packages/"
+  chmod -R a+rX "$copy"
+  echo "$copy"
+}
+
+# Puts URL last in DIR/urls, after the addresses of the servers on the folder that still run.
+write_urls() {
+  local dir=$1 url=$2 line port kept=''
+  if [ -f "$dir/urls" ]; then
+    while IFS= read -r line; do
+      port=${line##*:}
+      port=${port%%/*}
+      [ "$line" != "$url" ] && [ -f "$dir/servers/$port.pid" ] && ours "$(cat "$dir/servers/$port.pid")" || continue
+      kept+="$line"$'\n'
+    done <"$dir/urls"
+  fi
+  printf '%s%s\n' "$kept" "$url" >"$dir/urls.new"
+  mv "$dir/urls.new" "$dir/urls"
 }

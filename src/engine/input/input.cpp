@@ -34,6 +34,7 @@ struct State {
   KeySet held;
   Arrivals now, next;
   Vec2 mouse{0};
+  std::uint64_t arrivals = 0;
   bool typing = false;
   bool touchDevice = false;
 } state;
@@ -78,6 +79,7 @@ bool Show(const Touch& change) {
   }
   if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
   touch->phase = change.phase;
+  touch->arrival = change.arrival;
   touch->delta += change.position - touch->position;
   touch->position = change.position;
   return true;
@@ -104,7 +106,8 @@ Vec2 MousePosition() { return state.mouse; }
 Vec2 Wheel() { return state.now.wheel; }
 
 void FeedFinger(int id, TouchPhase phase, Vec2 position) {
-  const Touch change{.id = id, .phase = phase, .position = position, .fromKey = IsKeyFinger(id)};
+  const Touch change{
+      .id = id, .phase = phase, .position = position, .fromKey = IsKeyFinger(id), .arrival = ++state.arrivals};
   if (id == kMouseFinger) state.mouse = position;
   // Only a lifted finger can begin, and only one that is down can do anything else.
   if ((phase == TouchPhase::Began) == state.down.contains(id)) return;
@@ -115,7 +118,7 @@ void FeedFinger(int id, TouchPhase phase, Vec2 position) {
 
 void FeedKey(std::string_view name, bool down) {
   const std::string key = ToUpper(name);
-  if (down) state.next.keystrokes.push_back({.key = key});
+  if (down) state.next.keystrokes.push_back({.key = key, .arrival = ++state.arrivals});
   const bool changed = down ? state.held.insert(key).second : state.held.erase(key) > 0;
   if (!changed) return;
   if (down) state.next.pressed.insert(key);
@@ -124,7 +127,7 @@ void FeedKey(std::string_view name, bool down) {
 
 void FeedText(std::string_view text) {
   state.next.text += text;
-  state.next.keystrokes.push_back({.text = std::string(text)});
+  state.next.keystrokes.push_back({.text = std::string(text), .arrival = ++state.arrivals});
 }
 void FeedMouseMove(Vec2 position) { FeedFinger(kMouseFinger, TouchPhase::Moved, position); }
 void FeedWheel(Vec2 notches) { state.next.wheel += notches; }

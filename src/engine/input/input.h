@@ -5,6 +5,7 @@
 // other.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -23,6 +24,8 @@ struct Touch {
   Vec2 delta{0};
   // A key stands in for this finger: it steers, and the interface should not treat it as a pointer.
   bool fromKey = false;
+  // Where this change came among the frame's fingers and keystrokes; a later one is larger.
+  std::uint64_t arrival = 0;
 
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -45,6 +48,7 @@ bool KeyHeld(std::string_view name);
 struct Keystroke {
   std::string text;
   std::string key;
+  std::uint64_t arrival = 0;  // in the same count as Touch::arrival
 };
 // This frame's, in the order they came.
 std::span<const Keystroke> Keystrokes();

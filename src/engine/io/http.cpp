@@ -142,7 +142,7 @@ HttpResponse Perform(const HttpRequest& request, std::atomic<float>* progress) {
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
   // What is posted may hold a secret, so it goes to the address given and no further.
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, static_cast<long>(request.method == "GET"));
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, static_cast<long>(request.method == "GET" && request.followRedirects));
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -238,7 +238,9 @@ HttpCall Http::Send(HttpRequest request, std::function<void(const HttpResponse&)
   call._state->onDone = std::move(onDone);
   const bool leavesTheMachine = !offline && IsWebAddress(request.url);
   auto send = [state = call._state, request = std::move(request)] {
-    MainThread::Post([state, response = Perform(request, &state->progress)] { state->Finish(response); });
+    HttpResponse response = Perform(request, &state->progress);
+    if (request.onReceived) request.onReceived(response);
+    MainThread::Post([state, response = std::move(response)] { state->Finish(response); });
   };
   if (!leavesTheMachine) {
     send();

@@ -21,6 +21,14 @@ struct HttpFormPart {
   std::string contentType = {};
 };
 
+struct HttpResponse {
+  bool Ok() const { return error.empty() && status >= 200 && status < 300; }
+
+  int status = 0;
+  std::string body;
+  std::string error;  // Why no whole reply came. Never holds the address, which may be a secret.
+};
+
 struct HttpRequest {
   static HttpRequest Get(std::string url);
   static HttpRequest PostForm(std::string url, const HttpFields& fields);
@@ -39,14 +47,11 @@ struct HttpRequest {
   // For https: the certificates of the authorities that may sign the server's, in place of the system's. Empty: the
   // system's store.
   std::string caFile = {};
-};
-
-struct HttpResponse {
-  bool Ok() const { return error.empty() && status >= 200 && status < 300; }
-
-  int status = 0;
-  std::string body;
-  std::string error;  // Why no whole reply came. Never holds the address, which may be a secret.
+  // A GET follows redirects unless told not to: one that sends a secret in a header sends it to no other address.
+  bool followRedirects = true;
+  // Runs on the worker once the reply has come, before the call turns done: for reading a reply that would hold up a
+  // frame of the main thread. For a request that fails without leaving the machine, at once on the caller's thread.
+  std::function<void(const HttpResponse&)> onReceived = {};
 };
 
 // A request in flight. Dropping the handle does not cancel the request.

@@ -38,7 +38,8 @@ struct Converter {};
 // Deeper than any file of ours, and far from what the stack can take.
 inline constexpr int kMaxDepth = 64;
 
-// Throws JsonError for malformed text, or text nested more than kMaxDepth deep. Every reader of outside JSON uses it.
+// Throws JsonError for malformed text, or text nested more than kMaxDepth deep. Every reader of outside JSON uses it:
+// it takes time linear in the text, however many objects, members or names it holds.
 Json Parse(std::string_view text);
 // Compact, with U+FFFD for malformed UTF-8.
 std::string Dump(const Json& json);

@@ -40,19 +40,22 @@ bool IsUnseen() {
 }  // namespace
 
 Display::Display(const DisplayOptions& options) : _offscreen(options.offscreen) {
-  StartVideo(_offscreen);
+  CatchBrokenConnection(true);
   try {
+    StartVideo(_offscreen);
     Open(options);
   } catch (...) {
-    Close();
+    CatchBrokenConnection(false);
+    if (!IsLost()) Close();
     throw;
   }
+  CatchBrokenConnection(false);
   _open = this;
 }
 
 Display::~Display() {
   _open = nullptr;
-  if (!_lost) Close();
+  if (!IsLost()) Close();
 }
 
 void Display::Open(const DisplayOptions& options) {
@@ -69,11 +72,17 @@ void Display::Open(const DisplayOptions& options) {
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen && !_offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
-  if (_window) _context = SDL_GL_CreateContext(_window);
-  if (!_context) Fail("the graphics driver does not offer OpenGL ES 3");
+  // The desktop may go at any moment, in the driver's set-up too, which is long.
   WatchConnection();
+  GuardDriver(true);
+  if (!IsLost()) {
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+  }
+  if (_window && !IsLost()) _context = SDL_GL_CreateContext(_window);
+  GuardDriver(false);
+  if (IsLost()) throw std::runtime_error("the display went away while the window was being opened");
+  if (!_context) Fail("the graphics driver does not offer OpenGL ES 3");
 
   SDL_SetWindowMinimumSize(_window, std::min(kSmallestWidth, options.width), std::min(kSmallestHeight, options.height));
   // Best is to wait for the monitor only when the frame is on time.

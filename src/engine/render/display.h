@@ -45,7 +45,7 @@ class Display {
 
   // The desktop has gone away, as when its X server is ended: the game should quit, and this display is left to
   // the end of the process, since nothing on it can be closed any more.
-  bool IsLost() const { return _lost; }
+  bool IsLost() const;
 
   // What was drawn, before it is presented. Bitmap::SavePng stores it.
   Bitmap ReadBack() const;
@@ -57,7 +57,13 @@ class Display {
  private:
   void Open(const DisplayOptions& options);
   void Close();
+  // From before the video starts to the window's end of opening: a broken connection ends the process at once, with
+  // a line that says so. Afterwards only the window's connection is the game's concern.
+  static void CatchBrokenConnection(bool opening);
+  // From before the window on: a broken connection marks this display lost, and a refused request costs only itself.
   void WatchConnection();
+  // Around the driver's set-up of the window and its context, which takes a broken connection for a crash.
+  static void GuardDriver(bool on);
 
   static inline Display* _open = nullptr;
 

@@ -6,21 +6,107 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <iterator>
 #include <mutex>
+#include <string_view>
 
 #include "engine/render/display.h"
 
 namespace vellora {
+namespace {
+
+constexpr std::string_view kGoneLine = "vellora: the display went away while the window was being opened\n";
+
+// The connection of the game's windows, once it is known.
+std::atomic<::Display*> watched = nullptr;
+std::atomic<bool> opening = false;
+// Xlib's reader aborts when it finds the answers cut short.
+constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGABRT};
+struct sigaction faultsBefore[std::size(kFaults)];
+
+[[noreturn]] void EndForGoneDisplay() {
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kGoneLine.data(), kGoneLine.size());
+  _exit(1);
+}
+
+// The game says it in a line of its own once the connection is watched. A break before that, while the window is
+// being opened, ends the process at once: nothing of the game is on the connection yet, and Xlib's own exit would run
+// destructors under the driver's feet. Any other connection, such as a message box's, ends as Xlib has it.
+int OnConnectionBroken(::Display* display) {
+  if (display != watched && opening) EndForGoneDisplay();
+  return 0;
+}
+
+// A request that the server refused, such as one for a window that has just gone, costs that request only.
+int OnRequestRefused(::Display*, XErrorEvent*) { return 0; }
+
+bool IsBroken(::Display* display) {
+  pollfd connection{.fd = ConnectionNumber(display), .events = POLLIN | POLLRDHUP, .revents = 0};
+  return poll(&connection, 1, 0) > 0 && (connection.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// The driver reads the answers of a server that has gone as if they had come, and faults. That is the desktop going
+// away, and the game ends as it does when there is none. Any other fault is left to end the program as it would have.
+void OnDriverFault(int signal) {
+  ::Display* display = watched;
+  if (display && IsBroken(display)) EndForGoneDisplay();
+  for (size_t i = 0; i < std::size(kFaults); ++i) {
+    if (kFaults[i] == signal) sigaction(signal, &faultsBefore[i], nullptr);
+  }
+}
+
+}  // namespace
+
+void Display::CatchBrokenConnection(bool isOpening) {
+  opening = isOpening;
+  if (!isOpening) return;
+  XSetIOErrorHandler(OnConnectionBroken);
+  XSetErrorHandler(OnRequestRefused);
+}
 
 void Display::WatchConnection() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string_view(driver) != "x11") return;
+  // Again, in case the video's start set handlers of its own.
+  CatchBrokenConnection(true);
+  // SDL holds the connection and hands it out only for a window; one that asks nothing of the driver will do.
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(_window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  // The game says it in a line of its own.
-  XSetIOErrorHandler([](::Display*) { return 0; });
-  // Once this returns, every later call on the connection returns at once.
-  XSetIOErrorExitHandler(
-      info.info.x11.display, [](::Display*, void* lost) { *static_cast<bool*>(lost) = true; }, &_lost);
+  const bool known = probe && SDL_GetWindowWMInfo(probe, &info) && info.subsystem == SDL_SYSWM_X11;
+  if (known) {
+    // Once this returns, every later call on the connection returns at once.
+    XSetIOErrorExitHandler(
+        info.info.x11.display, [](::Display*, void* lost) { *static_cast<bool*>(lost) = true; }, &_lost);
+    watched = info.info.x11.display;
+  }
+  if (probe) SDL_DestroyWindow(probe);
+}
+
+// A server that has gone is seen on the connection before a call finds it out, and the window's events are not read
+// from it any more: SDL would take a half-read answer for an event.
+bool Display::IsLost() const {
+  ::Display* display = watched;
+  return _lost || (display && IsBroken(display));
+}
+
+void Display::GuardDriver(bool on) {
+  if (!watched) return;
+  for (size_t i = 0; i < std::size(kFaults); ++i) {
+    if (on) {
+      struct sigaction action {};
+      action.sa_handler = OnDriverFault;
+      sigemptyset(&action.sa_mask);
+      sigaction(kFaults[i], &action, &faultsBefore[i]);
+    } else {
+      sigaction(kFaults[i], &faultsBefore[i], nullptr);
+    }
+  }
 }
 
 namespace {

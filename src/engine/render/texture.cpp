@@ -44,6 +44,9 @@ struct Formats {
   GLenum given;
 };
 
+// Enough for a strip of a sheet's rows, cleared at once.
+constexpr size_t kBlankBytes = size_t{64} * 1024;
+
 Formats FormatsOf(bool oneChannel) { return oneChannel ? Formats{GL_R8, GL_RED} : Formats{GL_RGBA8, GL_RGBA}; }
 
 // Rows of premultiplied pixels into one level of the bound texture: into its storage, or as the whole level. A picture
@@ -76,8 +79,12 @@ Texture::Texture(Bitmap bitmap, Source source, Sampling sampling)
   }
 }
 
+// A sheet holds no picture of its own: what is written to it waits as patches until it is sent.
 Texture Texture::Sheet(int width, int height) {
-  Texture sheet(Bitmap(width, height));
+  Bitmap blank;
+  blank.width = width;
+  blank.height = height;
+  Texture sheet(std::move(blank));
   sheet._isSheet = true;
   return sheet;
 }
@@ -135,9 +142,22 @@ void Texture::Upload() const {
     CopyPremultiplied(again.pixels.data(), again.pixels.data(), again.pixels.size() / 4);
     _bitmap = std::move(again);
   }
-  // A sheet whose display has gone starts blank, until its owner notices.
-  if (_isSheet && _bitmap.pixels.empty()) _bitmap.pixels.resize(size_t{4} * Width() * Height());
   const bool oneChannel = _channels != Channels::Colour;
+  // A sheet starts blank, and so does one whose display has gone, until its owner notices. It is cleared a strip at
+  // a time: a picture of its whole size, made and let go of in the frame that first needs the sheet, cost that frame
+  // several milliseconds.
+  if (_isSheet && _bitmap.pixels.empty()) {
+    static const std::vector<uint8_t> blank(kBlankBytes);
+    const size_t row = size_t{4} * Width();
+    const std::vector<uint8_t> wide(row > kBlankBytes ? row : 0);
+    const int rows = std::max(1, static_cast<int>(kBlankBytes / row));
+    for (int top = _staleTop; top < _staleBottom; top += rows) {
+      SendRows(0, top, Width(), std::min(rows, _staleBottom - top), (wide.empty() ? blank : wide).data(), oneChannel,
+               false);
+    }
+    _staleTop = _staleBottom = 0;
+    return;
+  }
   SendRows(0, _staleTop, Width(), _staleBottom - _staleTop, _bitmap.pixels.data() + size_t{4} * _staleTop * Width(),
            oneChannel, false);
   // Made here rather than by the driver: the software driver draws them, and then waits for everything that it has

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -82,31 +86,42 @@ void HandleWheel() {
   if (ScrollView* scroll = hit ? hit->GetInParent<ScrollView>() : nullptr) scroll->Wheel(notches);
 }
 
-// Every keystroke of the frame in its order, so that none of a quick burst is lost.
-void HandleTyping() {
-  for (const Input::Keystroke& stroke : Input::Keystrokes()) {
-    TextInput* input = TextInput::Focused();
-    if (!input) break;
-    if (stroke.key == "RETURN") {
-      TextInput::SetFocused(nullptr);
-    } else if (stroke.key == "BACKSPACE") {
-      input->Backspace();
-    } else if (!stroke.text.empty()) {
-      input->Type(stroke.text);
-    }
+void Type(const Input::Keystroke& stroke) {
+  TextInput* input = TextInput::Focused();
+  if (!input) return;
+  if (stroke.key == "RETURN") {
+    TextInput::SetFocused(nullptr);
+  } else if (stroke.key == "BACKSPACE") {
+    input->Backspace();
+  } else if (!stroke.text.empty()) {
+    input->Type(stroke.text);
   }
-  const bool typing = TextInput::Focused() != nullptr;
-  if (Input::IsTyping() != typing) Input::SetTyping(typing);
 }
 
 }  // namespace
 
+// Fingers and keystrokes in the order they came, so that a tap sees every key typed before it, and a quick burst of
+// keys loses none.
 void HandleInput() {
+  const std::span<const Input::Keystroke> strokes = Input::Keystrokes();
+  auto stroke = strokes.begin();
+  const auto typeUntil = [&](std::uint64_t arrival) {
+    for (; stroke != strokes.end() && stroke->arrival < arrival; ++stroke)
+      Log::Guarded("interface", [&] { Type(*stroke); });
+  };
+  std::vector<const Touch*> touches;
   for (const Touch& touch : Input::Touches()) {
-    if (!touch.fromKey) Log::Guarded("interface", [&] { HandleTouch(touch); });
+    if (!touch.fromKey) touches.push_back(&touch);
   }
+  std::ranges::stable_sort(touches, {}, &Touch::arrival);
+  for (const Touch* touch : touches) {
+    typeUntil(touch->arrival);
+    Log::Guarded("interface", [&] { HandleTouch(*touch); });
+  }
+  typeUntil(UINT64_MAX);
+  const bool typing = TextInput::Focused() != nullptr;
+  if (Input::IsTyping() != typing) Input::SetTyping(typing);
   Log::Guarded("interface", HandleWheel);
-  Log::Guarded("interface", HandleTyping);
 }
 
 Ref<Object> HitTest(Vec2 pixels) { return TopmostAt(ShownNodes(), pixels); }

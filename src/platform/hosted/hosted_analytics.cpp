@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
-#include <fstream>
+#include <functional>
+#include <random>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "platform/hosted/server.h"
@@ -26,12 +31,27 @@ std::string AsText(const Analytics::Value& value) {
 }  // namespace
 
 HostedAnalytics::HostedAnalytics(Server& server, std::filesystem::path logFile, std::filesystem::path queueFile)
-    : _server(server), _log(std::move(logFile)), _queueFile(std::move(queueFile)) {
-  std::ifstream stream(_queueFile);
-  for (std::string line; std::getline(stream, line);) {
-    if (!TextMember(ParseJsonObject(line), "name").empty()) _waiting.push_back(line);
+    : _server(server), _log(std::move(logFile)), _queueFile(std::move(queueFile)), _jitter(std::random_device{}()) {
+  std::string queued;
+  try {
+    queued = Files::Exists(_queueFile) ? Files::Read(_queueFile, kQueueBytes) : "";
+  } catch (const FileError& error) {
+    // A pipe, a device or a giant in its place: the events start afresh, in a file of their own.
+    vellora::Log::Warning("The events that waited are given up: {}", error.what());
+    Rewrite();
+  }
+  for (std::string_view rest = queued; !rest.empty();) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+    if (!TextMember(ParseJsonObject(line), "name").empty()) _waiting.emplace_back(line);
   }
   while (_waiting.size() > kMaxWaiting) _waiting.pop_front();
+}
+
+double HostedAnalytics::PauseSeconds(int failures, double chance) {
+  if (failures <= 0) return 0;
+  const double full = std::min(kFirstPauseSeconds * std::exp2(std::min(failures - 1, 30)), kLongestPauseSeconds);
+  return full * (1 - std::clamp(chance, 0.0, 1.0) / 2);
 }
 
 void HostedAnalytics::Log(const std::string& event, const Parameters& parameters) {
@@ -52,7 +72,7 @@ void HostedAnalytics::Log(const std::string& event, const Parameters& parameters
 }
 
 void HostedAnalytics::Update() {
-  if (_unanswered > 0 || _waiting.empty() || !_server.Reachable()) return;
+  if (_unanswered > 0 || _waiting.empty() || !_server.Reachable() || Time::RealNow() < _nextBatch) return;
   const std::size_t count = std::min(kBatch, _waiting.size());
   _delivered.assign(count, false);
   _unanswered = count;
@@ -62,14 +82,18 @@ void HostedAnalytics::Update() {
                     .path = "/events/" + ReplaceAll(Http::Escape(TextMember(event, "name")), "+", "%20"),
                     .body = {{"dimensions", Member(event, "dimensions")}}};
     _server.Send(std::move(call), [this, i](const ServerReply& reply) {
-      // The server refuses what it will never take: such an event goes too.
-      _delivered[i] = reply.Ok() || reply.code != 0;
+      // The server refuses, with a code of its own, what it will never take: such an event goes too. Whatever else
+      // it answered, an event that it did not take is sent again later.
+      _delivered[i] = reply.Ok() || reply.Refused();
       if (--_unanswered == 0) OnBatchAnswered();
     });
   }
 }
 
 void HostedAnalytics::OnBatchAnswered() {
+  const bool whole = std::ranges::all_of(_delivered, std::identity{});
+  _failures = whole ? 0 : std::min(_failures + 1, 1000);
+  _nextBatch = Time::RealNow() + PauseSeconds(_failures, _jitter.Value());
   std::deque<std::string> kept;
   for (std::size_t i = 0; i < _waiting.size(); ++i) {
     if (i >= _delivered.size() || !_delivered[i]) kept.push_back(std::move(_waiting[i]));

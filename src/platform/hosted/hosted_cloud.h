@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/cloud.h"
+#include "platform/json_file.h"
 
 namespace vellora::platform {
 
@@ -35,6 +37,8 @@ class HostedCloud final : public CloudAuth, public CloudDatabase, public CloudSt
   void DownloadAddress(const std::string& object, Reply reply) override;
   void Download(const std::string& object, const std::filesystem::path& file, Reply reply) override;
   void Upload(const std::string& object, const std::filesystem::path& file, Reply reply) override;
+  void UploadOver(const std::string& object, const std::filesystem::path& file, const std::string& revision,
+                  Reply reply) override;
 
  private:
   using Done = std::function<void(const ServerReply&)>;
@@ -42,6 +46,9 @@ class HostedCloud final : public CloudAuth, public CloudDatabase, public CloudSt
   // Sends as the signed-in user, or fails at once when `owner` is not that user.
   void SendAs(const std::string& owner, ServerCall call, Done done);
   void SendAs(const std::string& owner, ServerCall call, Reply reply, std::function<Answer(const ServerReply&)> read);
+
+  // The body of a save's object, or an error.
+  std::optional<Json> SaveBody(const std::string& object, const std::filesystem::path& file, Reply& reply);
 
   Server& _server;
   std::string _session;

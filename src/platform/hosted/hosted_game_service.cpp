@@ -1,6 +1,7 @@
 #include "platform/hosted/hosted_game_service.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -24,7 +25,8 @@ HostedGameService::HostedGameService(Server& server, const SocialNetwork& social
     : _server(server), _social(social), _keptFile(std::move(keptFile)) {
   const Json kept = ReadJsonObject(_keptFile);
   for (const auto& [board, value] : Member(kept, "scores").items()) {
-    if (value.is_number_integer()) _best[board] = value.get<std::int64_t>();
+    const std::optional<std::int64_t> score = value.is_number() ? ScoreOf(value.get<double>()) : std::nullopt;
+    if (score) _best[board] = *score;
   }
   for (const auto& [id, value] : Member(kept, "progress").items()) {
     if (value.is_number()) _progress[id] = std::clamp(value.get<double>(), 0.0, 100.0);
@@ -32,6 +34,12 @@ HostedGameService::HostedGameService(Server& server, const SocialNetwork& social
   for (const auto& [key, value] : Member(kept, "told").items()) {
     if (value.is_number()) _told[key] = value.get<double>();
   }
+}
+
+std::optional<std::int64_t> HostedGameService::ScoreOf(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  // Compared as doubles, before any cast, which would be undefined beyond the range of the integer.
+  return static_cast<std::int64_t>(std::clamp(std::trunc(value), 0.0, static_cast<double>(kMostScore)));
 }
 
 void HostedGameService::Keep() const {
@@ -66,6 +74,7 @@ void HostedGameService::AsPlayer(std::function<void(const std::string&)> ask, st
 
 void HostedGameService::ReportScore(const std::string& leaderboardId, std::int64_t score, Reply reply) {
   if (!_signedIn) return _server.Later(std::move(reply), {Outcome::Failed, "Not signed in."});
+  score = std::clamp<std::int64_t>(score, 0, kMostScore);
   if (!_best.contains(leaderboardId) || score > _best[leaderboardId]) {
     _best[leaderboardId] = score;
     Keep();
@@ -132,7 +141,9 @@ std::vector<RankedScore> HostedGameService::Ranked(const std::string& leaderboar
   for (const Json& entry : Server::Results(board)) {
     const std::string owner = TextMember(Member(entry, "owner"), "objectId");
     const bool mine = !_playerId.empty() && owner == _playerId;
-    const auto value = static_cast<std::int64_t>(NumberMember(entry, "value"));
+    const std::optional<std::int64_t> score = ScoreOf(NumberMember(entry, "value"));
+    if (!score) continue;
+    const std::int64_t value = *score;
     scores.push_back({TextMember(entry, "name", kNameless), HostedSocialNetwork::PortraitOf(owner),
                       mine ? std::max(value, kept) : value, mine});
   }

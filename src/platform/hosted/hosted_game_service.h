@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,11 @@ class HostedGameService final : public GameService {
   void ReportProgress(const std::string& achievementId, double percent, Reply reply) override;
   void ShowLeaderboard(const std::string& leaderboardId) override;
   void ShowAchievements() override;
+
+  // The highest score that a board holds. Whole numbers up to it are exact in a double, as the server keeps them.
+  static constexpr std::int64_t kMostScore = 1'000'000'000'000'000;
+  // A score from outside as a board ranks it: whole, from 0 to kMostScore; none for what is no finite number.
+  static std::optional<std::int64_t> ScoreOf(double value);
 
  private:
   void Keep() const;

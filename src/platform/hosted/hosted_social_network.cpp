@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kPortraitCount = 20;
 constexpr int kMaxFriendsPage = 100;
+// A page of a hundred friends is a few kilobytes: a much larger one is no page of the server's.
+constexpr std::size_t kFriendsPageBytes = 512 << 10;
 
 // Undoes the escapes of a query's value: "%2F" and "+".
 std::string Unescape(std::string_view text) {
@@ -115,12 +117,17 @@ void HostedSocialNetwork::SignIn(const std::string& name, const std::string& pas
     if (reply.Ok()) {
       const std::string token = TextMember(reply.body, "sessionToken");
       if (token.empty()) return answer("The accounts cannot be reached.");
+      // One that could not be read back would ask for the sign-in again at every start.
+      if (!IsKeepableToken(token)) return answer("The server gave a session that this game cannot keep.");
       WritePrivateFile(_tokenFile, token);
       _token = token;
       return answer("");
     }
     if (!signUp && reply.code == Server::kObjectNotFound) return SignIn(name, password, answer, /*signUp=*/true);
-    if (signUp && reply.code == Server::kUsernameTaken) return answer("Wrong password for that name.");
+    // Another account has the name, or one that the server takes for it (in another case, say).
+    if (signUp && (reply.code == Server::kUsernameTaken || reply.code == Server::kDuplicateValue)) {
+      return answer("Wrong password for that name.");
+    }
     if (reply.code == Server::kRefusedInClear) return answer(reply.error);
     answer(reply.code == 0 ? "The accounts cannot be reached." : reply.error);
   });
@@ -146,8 +153,10 @@ void HostedSocialNetwork::Get(const std::string& text, Reply reply) {
     return;
   }
   if (query.path == "me/friends") {
-    Json arguments{{"limit", std::clamp<std::int64_t>(ToInteger(query.Parameter("limit")).value_or(kMaxFriendsPage), 1,
-                                                      kMaxFriendsPage)}};
+    const std::int64_t limit =
+        std::clamp<std::int64_t>(ToInteger(query.Parameter("limit")).value_or(kMaxFriendsPage), 1, kMaxFriendsPage);
+    // Best score first, so that the friends that the game takes in are those that lead, however many there are.
+    Json arguments{{"limit", limit}, {"order", "score"}};
     if (const std::string after = query.Parameter("after"); !after.empty()) arguments["after"] = after;
     const auto shape = [this](const ServerReply& answer) {
       const Json& result = Member(answer.body, "result");
@@ -163,7 +172,8 @@ void HostedSocialNetwork::Get(const std::string& text, Reply reply) {
       if (const std::string after = TextMember(result, "after"); !after.empty()) listing["paging"] = {{"after", after}};
       return ToText(listing);
     };
-    return CallAsPlayer("friends", ToText(arguments), shape, std::move(reply));
+    return CallAsPlayer("friends", ToText(arguments), shape, std::move(reply), static_cast<std::size_t>(limit),
+                        kFriendsPageBytes);
   }
   if (query.path == "app/scores") {
     const auto shape = [](const ServerReply& answer) {
@@ -185,10 +195,14 @@ void HostedSocialNetwork::Post(const std::string& text, const Form& form, Reply 
 }
 
 void HostedSocialNetwork::CallAsPlayer(const std::string& function, const std::string& arguments, Shape shape,
-                                       Reply reply) {
+                                       Reply reply, std::size_t maxResults, std::size_t maxReplyBytes) {
   if (_token.empty()) return _server.Later(std::move(reply), {Outcome::Failed, "The access token is not valid."});
-  ServerCall call{
-      .method = "POST", .path = "/functions/" + function, .body = ParseJsonObject(arguments), .session = _token};
+  ServerCall call{.method = "POST",
+                  .path = "/functions/" + function,
+                  .body = ParseJsonObject(arguments),
+                  .session = _token,
+                  .maxReplyBytes = maxReplyBytes,
+                  .maxResults = maxResults};
   _server.Send(std::move(call), [this, shape = std::move(shape), reply = std::move(reply)](const ServerReply& answer) {
     if (answer.code == Server::kInvalidSession) Forget();
     if (reply) reply(answer.ToAnswer(answer.Ok() ? shape(answer) : ""));

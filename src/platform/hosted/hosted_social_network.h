@@ -1,6 +1,7 @@
 // The social network of the hosted server: its accounts, and the friends that its operator makes.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -41,8 +42,9 @@ class HostedSocialNetwork final : public SocialNetwork {
   void SignIn(const std::string& name, const std::string& password, std::function<void(std::string)> answer,
               bool signUp);
   // Calls a function of the server's as the player with arguments in JSON, and hands `reply` its result in the shape
-  // that the game reads.
-  void CallAsPlayer(const std::string& function, const std::string& arguments, Shape shape, Reply reply);
+  // that the game reads: of its result's "data", no more than `maxResults` entries.
+  void CallAsPlayer(const std::string& function, const std::string& arguments, Shape shape, Reply reply,
+                    std::size_t maxResults = 1000, std::size_t maxReplyBytes = std::size_t{4} << 20);
   void Forget();
 
   Server& _server;

@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -38,14 +40,27 @@ bool IsLoopback(std::string host) {
   return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
-ServerReply Read(const HttpResponse& response) {
+// A list longer than asked for is cut here, on the worker, so that the main thread never walks it.
+void Cut(Json& list, std::size_t most) {
+  if (list.is_array() && list.size() > most) list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
+}
+
+ServerReply Read(const HttpResponse& response, std::size_t maxResults) {
   if (response.status == 0) return Unreachable();
-  ServerReply reply{.body = ParseJsonObject(response.body)};
+  ServerReply reply{.body = ParseJsonObject(response.body), .status = response.status};
+  if (const auto results = reply.body.find("results"); results != reply.body.end()) Cut(*results, maxResults);
+  if (const auto result = reply.body.find("result"); result != reply.body.end() && result->is_object()) {
+    if (const auto data = result->find("data"); data != result->end()) Cut(*data, maxResults);
+  }
   if (response.Ok()) {
     reply.outcome = Outcome::Success;
     return reply;
   }
-  reply.code = static_cast<int>(NumberMember(reply.body, "code"));
+  // Only a whole number that an int holds is a code: a cast of any other double is undefined.
+  const double code = NumberMember(reply.body, "code");
+  const bool isCode =
+      code == std::trunc(code) && code >= std::numeric_limits<int>::min() && code <= std::numeric_limits<int>::max();
+  reply.code = isCode ? static_cast<int>(code) : 0;
   reply.error = TextMember(reply.body, "error", "The server refused (" + std::to_string(response.status) + ").");
   return reply;
 }
@@ -83,20 +98,35 @@ void Server::Send(ServerCall call, Done done) {
   request.method = call.method;
   request.timeoutSeconds = call.timeoutSeconds;
   request.maxReplyBytes = call.maxReplyBytes;
+  // The server answers where it is asked: a redirect would take the session to another address.
+  request.followRedirects = false;
   request.headers = {{"X-Parse-Application-Id", _appId}};
   if (!call.session.empty()) request.headers.emplace_back("X-Parse-Session-Token", call.session);
+  for (auto& header : call.headers) request.headers.push_back(std::move(header));
   if (!call.body.is_null()) {
     request.headers.emplace_back("Content-Type", "application/json");
     request.body = ToText(call.body);
   }
   const int number = ++_lastCall;
   _waiting[number] = std::move(done);
-  Http::Send(std::move(request), [self = _self, number](const HttpResponse& response) {
+  const auto reply = std::make_shared<ServerReply>();
+  request.onReceived = [reply, maxResults = call.maxResults,
+                        shape = std::move(call.shape)](const HttpResponse& response) {
+    *reply = Read(response, maxResults);
+    if (!shape || !reply->Ok()) return;
+    try {
+      reply->shaped = shape(*reply);
+    } catch (const std::exception& error) {
+      reply->shaped = {Outcome::Failed, error.what()};
+    }
+    reply->body = Json::object();
+  };
+  Http::Send(std::move(request), [self = _self, number, reply](const HttpResponse& response) {
     Server* server = *self;
     if (!server) return;
     server->Heard(Answered(response), response.error);
     auto waiting = server->_waiting.extract(number);
-    if (waiting && waiting.mapped()) waiting.mapped()(Read(response));
+    if (waiting && waiting.mapped()) waiting.mapped()(*reply);
   });
 }
 
@@ -142,6 +172,7 @@ void Server::Probe() {
   request.timeoutSeconds = kProbeTimeoutSeconds;
   request.caFile = _caFile;
   request.maxReplyBytes = 1024;
+  request.followRedirects = false;
   request.headers = {{"X-Parse-Application-Id", _appId}};
   Http::Send(std::move(request), [self = _self](const HttpResponse& response) {
     Server* server = *self;

@@ -1,5 +1,5 @@
 // The hosted server's REST interface: its address, whether it has answered lately, and one request at a time on a
-// worker. Each reply comes once, on the main thread, in a later frame.
+// worker. Each reply is read on the worker, and comes once, on the main thread, in a later frame.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/answer.h"
 #include "platform/json_file.h"
@@ -15,12 +17,16 @@ namespace vellora::platform {
 
 struct ServerReply {
   bool Ok() const { return outcome == Outcome::Success; }
+  // The server answered that it will never take this: not that it cannot now (5xx), nor that it is asked too often.
+  bool Refused() const { return code != 0 && status >= 400 && status < 500 && status != 408 && status != 429; }
   Answer ToAnswer(std::string text = {}) const;
 
   Outcome outcome = Outcome::Failed;
   Json body = Json::object();  // The server's answer, or its error.
   int code = 0;                // The server's own error code, when it gave one.
+  int status = 0;              // The HTTP status, or 0 when nothing answered.
   std::string error = {};      // Why it failed, fit to be shown.
+  Answer shaped = {};          // What the call's `shape` made of a successful answer.
 };
 
 struct ServerCall {
@@ -29,8 +35,16 @@ struct ServerCall {
   Json body = nullptr;
   std::string session = {};    // Goes in a header, never in the address.
   bool holdsPassword = false;  // Like a session, it goes only where no one else can read it on the way.
+  std::vector<std::pair<std::string, std::string>> headers = {};
   float timeoutSeconds = 10.0f;
   std::size_t maxReplyBytes = std::size_t{4} << 20;
+  // The most entries kept of the answer's list: the "results" of a query, the "data" of a function's "result". A longer
+  // one is cut where it is read, off the main thread.
+  std::size_t maxResults = 1000;
+  // Makes of a successful answer what the caller takes, where it is read, off the main thread: it may touch nothing but
+  // the reply. What it throws fails the call. The parsed answer is then dropped there too, and the reply holds only
+  // `shaped`.
+  std::function<Answer(const ServerReply&)> shape = {};
 };
 
 class Server {

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "platform/json_file.h"
 #include "platform/local/accounts.h"
@@ -44,6 +45,9 @@ bool Claims(const Json& record, const char* member, const std::string& id) {
   const Json& claimed = Member(record, member);
   return claimed.is_null() || claimed == id;
 }
+
+// An object's revision is the digest of what it holds, which every reader works out alike.
+std::string RevisionOf(std::string_view content) { return ToHex(Sha256(content)); }
 
 std::int64_t ServerMilliseconds() {
   return static_cast<std::int64_t>((Clock::UtcNow() - DateTime(1970, 1, 1)).TotalMilliseconds());
@@ -149,7 +153,7 @@ void LocalCloud::Download(const std::string& object, const std::filesystem::path
     const auto content = _database.Value("SELECT content FROM objects WHERE name = ?", {object});
     if (!content) return Answer{Outcome::NotFound};
     Files::Write(file, *content);
-    return Answer{Outcome::Success};
+    return Answer{Outcome::Success, RevisionOf(*content)};
   };
   SendAs(OwnerOf(object), Service::Storage, download, std::move(reply));
 }
@@ -158,6 +162,35 @@ void LocalCloud::Upload(const std::string& object, const std::filesystem::path& 
   const auto upload = [this, object, file] {
     _database.Run("REPLACE INTO objects VALUES (?, CAST(? AS BLOB))", {object, Files::Read(file)});
     return Answer{Outcome::Success};
+  };
+  SendAs(OwnerOf(object), Service::Storage, upload, std::move(reply));
+}
+
+// Another game on the same services folder may write between the read and the write: the write goes through only
+// where the object still holds what was read.
+void LocalCloud::UploadOver(const std::string& object, const std::filesystem::path& file, const std::string& revision,
+                            Reply reply) {
+  const auto upload = [this, object, file, revision] {
+    const std::string bytes = Files::Read(file);
+    if (revision.empty()) {
+      const bool created = !_database
+                                .Run(
+                                    "INSERT INTO objects VALUES (?, CAST(? AS BLOB)) ON CONFLICT(name) DO NOTHING "
+                                    "RETURNING name",
+                                    {object, bytes})
+                                .empty();
+      return created ? Answer{Outcome::Success, RevisionOf(bytes)} : Answer{Outcome::Conflict};
+    }
+    const auto content = _database.Value("SELECT content FROM objects WHERE name = ?", {object});
+    if (!content || RevisionOf(*content) != revision) return Answer{Outcome::Conflict};
+    const bool replaced =
+        !_database
+             .Run(
+                 "UPDATE objects SET content = CAST(? AS BLOB) WHERE name = ? AND content = CAST(? AS BLOB) "
+                 "RETURNING name",
+                 {bytes, object, *content})
+             .empty();
+    return replaced ? Answer{Outcome::Success, RevisionOf(bytes)} : Answer{Outcome::Conflict};
   };
   SendAs(OwnerOf(object), Service::Storage, upload, std::move(reply));
 }

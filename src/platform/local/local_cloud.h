@@ -34,6 +34,8 @@ class LocalCloud final : public CloudAuth, public CloudDatabase, public CloudSto
   void DownloadAddress(const std::string& object, Reply reply) override;
   void Download(const std::string& object, const std::filesystem::path& file, Reply reply) override;
   void Upload(const std::string& object, const std::filesystem::path& file, Reply reply) override;
+  void UploadOver(const std::string& object, const std::filesystem::path& file, const std::string& revision,
+                  Reply reply) override;
 
  private:
   // Does the work only when `user` is the one who has signed in.

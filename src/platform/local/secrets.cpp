@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -53,6 +54,11 @@ bool SameSecret(std::string_view a, std::string_view b) {
 }
 
 void WritePrivateFile(const std::filesystem::path& file, std::string_view content) { Files::Write(file, content); }
+
+bool IsKeepableToken(std::string_view token) {
+  return !token.empty() && token.size() <= kPrivateFileBytes &&
+         std::ranges::all_of(token, [](char c) { return c > ' ' && c < '\x7f'; });
+}
 
 std::string ReadPrivateFile(const std::filesystem::path& file) {
   if (!Files::Exists(file)) return {};

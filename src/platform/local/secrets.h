@@ -18,5 +18,8 @@ bool SameSecret(std::string_view a, std::string_view b);
 void WritePrivateFile(const std::filesystem::path& file, std::string_view content);
 // The file's first line; empty when there is no file, or none that can be read.
 std::string ReadPrivateFile(const std::filesystem::path& file);
+// Whether a token or key can be kept in a private file and read back as it was, and sent in a header: at most 4,096
+// bytes of printable ASCII without spaces.
+bool IsKeepableToken(std::string_view token);
 
 }  // namespace vellora::platform

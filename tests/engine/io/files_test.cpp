@@ -6,6 +6,7 @@
 #include <csignal>
 #include <functional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/io/encoding.h"
@@ -73,6 +74,26 @@ TEST(JsonText, IsRefusedWhenNestedDeeperThanItsBound) {
   for (const std::string& text : {Nested(JsonRecord::kMaxDepth + 1), R"({"a":)" + Nested(100'000) + "}"}) {
     EXPECT_THAT([&] { JsonRecord::Parse(text); }, ::testing::ThrowsMessage<JsonError>(::testing::HasSubstr("deep")));
   }
+}
+
+// Read in one pass however the text is made: a name given twice keeps its first place and its last value, in a
+// small object as in one of many names.
+TEST(JsonText, ReadsManyObjectsAndNamesAsTheLibraryWould) {
+  std::string many = R"({"x":1,)";
+  for (int i = 0; i < 40; ++i) many += fmt::format(R"("n{}":{},)", i % 20, i);
+  many += R"("x":[{},{"y":2,"y":3}],"z":null})";
+  for (const std::string& text : {std::string(R"({"b":1,"a":2,"b":3})"), many}) {
+    EXPECT_EQ(JsonRecord::Parse(text), JsonRecord::Json::parse(text)) << text;
+    EXPECT_EQ(JsonRecord::Parse(text).dump(), JsonRecord::Json::parse(text).dump()) << text;
+  }
+  std::string objects = "[{}";
+  for (int i = 0; i < 100'000; ++i) objects += R"(,{"a":[1,"b",true,null,2.5]})";
+  objects += "]";
+  const JsonRecord::Json read = JsonRecord::Parse(objects);
+  ASSERT_EQ(read.size(), 100'001u);
+  EXPECT_EQ(read.back().dump(), R"({"a":[1,"b",true,null,2.5]})");
+  for (const char* bad : {"", "[1,", R"({"a" 1})", "1 2", "\"\xff\""})
+    EXPECT_THROW(JsonRecord::Parse(bad), JsonError) << bad;
 }
 
 // The stored settings begin again empty, and their next store replaces the file.

@@ -30,6 +30,29 @@ TEST_F(HttpTest, AFormArrivesEncodedAndTheReplyComesOnTheMainThreadInALaterFrame
   EXPECT_EQ(receiver.Requests().at(0).body, "a+b=1%262%3D%C3%A9&empty=");
 }
 
+// A large reply is read where it arrives, and a call that carries a secret stops at a redirect.
+TEST_F(HttpTest, AReplyIsReadOnTheWorkerFirstAndARedirectCanBeLeftUnfollowed) {
+  receiver.Answer("/moved", 302, receiver.Address("/elsewhere"));
+  HttpRequest request = HttpRequest::Get(receiver.Address("/moved"));
+  request.followRedirects = false;
+  std::thread::id readOn;
+  int readStatus = 0;
+  request.onReceived = [&](const HttpResponse& response) {
+    readOn = std::this_thread::get_id();
+    readStatus = response.status;
+  };
+  bool readFirst = false;
+  Http::Send(std::move(request),
+             [&](const HttpResponse& response) { readFirst = readStatus == response.status && readStatus == 302; });
+  Http::Shutdown();
+  RunFrames();
+  EXPECT_TRUE(readFirst);
+  EXPECT_NE(readOn, std::this_thread::get_id());
+  EXPECT_NE(readOn, std::thread::id());
+  ASSERT_EQ(receiver.Requests().size(), 1u);
+  EXPECT_EQ(receiver.Requests().at(0).path, "/moved");
+}
+
 TEST_F(HttpTest, RefusesOtherSchemesEndlessRedirectsAndOversizedReplies) {
   receiver.Answer("/escape", 302, "file:///etc/passwd");
   receiver.Answer("/loop", 302, "/loop");

@@ -198,6 +198,23 @@ TEST_F(InterfaceTest, AQuickBurstOfKeysIsTypedWholeAndInOrder) {
   EXPECT_FALSE(Input::IsTyping());
 }
 
+TEST_F(InterfaceTest, AClickSeesEveryKeyTypedBeforeItInTheSameFrame) {
+  Show(R"(<Input name="i" y="100" size="300 60" limit="20"/>
+          <Button name="b" y="-100" size="200 60"/>)");
+  const Vec2 field = kMiddle + Vec2(0, 100), button = kMiddle - Vec2(0, 100);
+  std::vector<std::string> seen;
+  Get<Button>("b").onClick.Connect([&] { seen.push_back(Get<TextInput>("i").GetText()); });
+  Tap(field);
+  // Typed and clicked faster than a frame: all of it reaches the window's queue together.
+  Input::FeedText("ann");
+  Input::FeedFinger(0, TouchPhase::Began, button);
+  Input::FeedFinger(0, TouchPhase::Ended, button);
+  Input::FeedText("lost");
+  RunFrames(3);
+  EXPECT_EQ(seen, std::vector<std::string>{"ann"});
+  EXPECT_EQ(Get<TextInput>("i").GetText(), "ann") << "the field let go of the keyboard at the click";
+}
+
 TEST_F(InterfaceTest, OnlyWhatAPlayerCouldReadIsListed) {
   Show(R"(<Text text="&lt;b>one&lt;/b> &lt; two"/>
           <Text text="faded" colour="#ffffff00"/>

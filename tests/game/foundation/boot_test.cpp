@@ -52,7 +52,7 @@ TEST_F(Booting, AnEmptyFolderStartsANewGameOfflineToo) {
   options.game.offline = true;
   Boot();
   EXPECT_TRUE(GameManagerConrol::LoadComplete);
-  EXPECT_EQ(nlohmann::json::parse(Files::Read(data / "data.json")).size(), 143u);
+  EXPECT_EQ(nlohmann::json::parse(Files::Read(data / "data.json")).size(), 146u);
   EXPECT_EQ(SaveGame::Data()._isShadow, DeviceSpecific::GetLevelDevice() > DeviceSpecific::kLowLevel);
   Play("until @accept\nwait 1\ntap @accept\nuntil @start");
   EXPECT_EQ(ReportedSteps(), "12456") << "only the sign-in is skipped";
@@ -95,6 +95,16 @@ TEST_F(Booting, NeedsNeitherTheDesignPackNorTheLanguageFiles) {
   UseSave("regular");
   Boot();
   Play("until @start");
+  EXPECT_LT(Time::RealNow(), 6) << "nothing waits for the pack that is not there";
+}
+
+TEST_F(Booting, ADamagedDesignPackIsGivenUpAtOnce) {
+  RemoveFromContent({"DesignData"});
+  Files::Write(content / "DesignData/DesignDataPack.bin", R"({"ver": "1", "GDTrickShot": )");
+  UseSave("regular");
+  Boot();
+  Play("until @start");
+  EXPECT_LT(Time::RealNow(), 6);
 }
 
 TEST_F(Booting, CopiesMalformedLanguageFilesAndStillReachesTheMenu) {
@@ -182,6 +192,29 @@ TEST_F(MainLoop, CountdownsActWhenTheClockPassesTheirEnds) {
   const auto stored = save::FromJson(Files::Read(data / "data.json"))._dailyReward;
   EXPECT_EQ(stored._state, SaveGame::DailyReward::State::_ACTIVE);
   EXPECT_EQ(stored._stateVip14, SaveGame::DailyReward::State::_ACTIVE);
+}
+
+// A claim or a purchase reached the file up to a minute later: a crash in that time gave it back.
+TEST_F(MainLoop, AClaimOrAPurchaseIsStoredBeforeTheGameCanBeKilled) {
+  const auto stored = [&] { return save::FromJson(Files::Read(data / "data.json")); };
+  UseSave("rich");
+  const auto before = stored();
+  ASSERT_EQ(PlayInAnotherProcess("boot\nuntil \"Daily Rewards\"\nwait 2\ntap \"Claim\"\nuntil \"Tap to continue\" 5\n"
+                                 "wait 0.5\ntap \"Tap to continue\"\nwait 0.1\nkill"),
+            0);
+  const auto claimed = stored();
+  EXPECT_EQ(claimed._dailyReward._state, SaveGame::DailyReward::State::_COUNT_DOWN);
+  EXPECT_GT(claimed.currentCoin + claimed._star, before.currentCoin + before._star);
+  EXPECT_EQ(PlayInAnotherProcess("boot\nwait 3\nabsent \"Daily Rewards\""), 0) << "the claim is offered again";
+
+  ASSERT_EQ(PlayInAnotherProcess("boot\nwait 3\ntap @upgradeTab\nuntil @coinMagnetRow 3\nwait 1\ntap \"UPGRADE\"\n"
+                                 "until \"This cost\" 2\nwait 1\ntap \"Yes\"\nwait 0.1\nkill"),
+            0);
+  const auto bought = stored();
+  int levels = 0;
+  for (const auto& powerUp : bought._listPowerUp) levels += powerUp._level;
+  EXPECT_EQ(levels, 1);
+  EXPECT_LT(bought.currentCoin, claimed.currentCoin);
 }
 
 TEST_F(MainLoop, TheDeveloperResetReturnsToTheTutorial) {

@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "engine/core/threads.h"
 #include "game/foundation/design/pack/design_data_parser.h"
 #include "game/foundation/save/legacy_record.h"
+#include "game/foundation/save/save_json.h"
 #include "save_fixture.h"
 
 namespace vellora::test {
@@ -66,6 +69,71 @@ TEST_F(SaveMigration, ValuesOutOfRangeAreBroughtBack) {
   EXPECT_FALSE(record._dailyFlow.IsEnable());
 }
 
+// Play makes none of these; a file, or a copy from another device, may hold any of them.
+TEST_F(SaveMigration, AbsurdNumbersAreFittedInEveryRecordAndList) {
+  const auto& record = LoadJson(R"({"version": 38, "ActionPlay": 999999, "_star": 1e308, "currentCoin": 1e300,
+      "bestDistance": -1, "highScore": -5, "totalDistanceRun": 1e308, "_numHeadStart": -7, "_numDoubleScore": -2,
+      "countPerfectJump": -3, "totalCoinCollect": -1e308, "_countRun": -4, "coinDouble": 1e20,
+      "countUseDoubleCoin": -1, "maxRoadChestPerDay": -1, "RatingState": -1,
+      "listCharacterShop": [{"currentShard": -4, "currentTrophy": -9}], "_listRelic": [{"_currentValue": -1e300}],
+      "listAchivementDetail": [{"_percent": 500}, {"_percent": -3}],
+      "listQuestScoreIn15MinDetail": [{"ScoreGet": 1e308, "SecondEnd": -60}]})");
+  ExpectWhole(record);
+  EXPECT_EQ(record.ActionPlay, 999999u) << "a counter of progress, which only grows";
+  EXPECT_EQ(record._star, 999'999'999);
+  EXPECT_EQ(record.currentCoin, 999'999'999);
+  EXPECT_EQ(record.coinDouble, 999'999'999);
+  EXPECT_EQ(record.bestDistance, 0);
+  EXPECT_EQ(record.highScore, 0);
+  EXPECT_EQ(record.totalDistanceRun, 1e15);
+  EXPECT_EQ(record._numHeadStart, 0);
+  EXPECT_EQ(record._numDoubleScore, 0);
+  EXPECT_EQ(record.countPerfectJump, 0);
+  EXPECT_EQ(record.totalCoinCollect, 0);
+  EXPECT_EQ(record._countRun, 0);
+  EXPECT_EQ(record.listCharacterShop[0].currentShard, 0);
+  EXPECT_EQ(record.listCharacterShop[0].currentTrophy, 0);
+  EXPECT_EQ(record._listRelic[0]._currentValue, 0);
+  EXPECT_EQ(record.listAchivementDetail[0]._percent, 100);
+  EXPECT_EQ(record.listAchivementDetail[1]._percent, 0);
+  EXPECT_EQ(record.listQuestScoreIn15MinDetail[0].ScoreGet, 1e15);
+  EXPECT_EQ(record.listQuestScoreIn15MinDetail[0].SecondEnd, 0);
+  // Where -1 means something, it stays.
+  EXPECT_EQ(record.countUseDoubleCoin, -1);
+  EXPECT_EQ(record.maxRoadChestPerDay, -1);
+  EXPECT_EQ(record.RatingState, -1);
+}
+
+// The binary form holds what JSON cannot.
+TEST_F(SaveMigration, NumbersThatAreNoNumbersBecomeNothing) {
+  save::DataSaveDetail legacy;
+  legacy.shared.version = 38;
+  legacy.shared._star = std::numeric_limits<double>::quiet_NaN();
+  legacy.shared.currentCoin = -std::numeric_limits<double>::infinity();
+  legacy.shared.highScore = std::numeric_limits<double>::infinity();
+  Files::Write(binaryFile, save::ToBinary(legacy));
+  const auto& record = Load().dataSaveDetail;
+  EXPECT_EQ(record._star, 0);
+  EXPECT_EQ(record.currentCoin, 0);
+  EXPECT_EQ(record.highScore, 0);
+}
+
+// A copy from elsewhere goes through the very fitting of a file, and the player's own record is left alone.
+TEST_F(SaveMigration, ARecordFromElsewhereIsFittedAsAFileIsAndTheHeldOneStays) {
+  Clock::Simulate(Clock::Now());
+  const std::string damaged = R"({"version": 30, "_star": 1e308, "_numHeadStart": -7, "currentCharacterChossing": 99,
+      "listCharacterShop": [{"state": 2}], "_listPet": [{"_state": 2}, {"_state": 3}], "currentQuestGroup": 999})";
+  SaveGame& game = Load();
+  game.dataSaveDetail.currentCoin = 4321;
+  game._currentCharPlay = 5;
+  const std::string held = save::ToJson(game.dataSaveDetail);
+
+  const std::string fitted = save::ToJson(game.Fitted(save::FromJson(damaged)));
+  EXPECT_EQ(save::ToJson(game.dataSaveDetail), held);
+  EXPECT_EQ(game._currentCharPlay, 5);
+  EXPECT_EQ(fitted, save::ToJson(LoadJson(damaged)));
+}
+
 TEST_F(SaveMigration, FlowsSkipValuesOfTheWrongKind) {
   const auto& record = LoadJson(R"({"version": 38, "currentCoin": 9, "_dailyFlow": null,
       "_retentionFlow": {"_typePromo": 4, "_state": "on", "_timeEnd": 7, "_dayLogin": 4294967299, "extra": []}})");
@@ -94,6 +162,21 @@ TEST_F(SaveMigration, OnlyLockedCharactersTrophiesAreConverted) {
   pack.Initialize();
   Workers::JoinAll();
   EXPECT_EQ(game.GetCoinConvertTroply(), (2 + 3) * 500);
+}
+
+TEST_F(SaveMigration, TrophiesAreJudgedOnlyByADesignPackThatWasRead) {
+  // Version 9 still had trophies; this player holds two for a locked character.
+  Files::Write(jsonFile, R"({"version": 9, "listCharacterShop": [{}, {}, {}, {"currentTrophy": 2}]})");
+  SaveGame* game = &Load();
+  EXPECT_EQ(game->dataSaveDetail._stateConvertTrophy, 0) << "undecided while the pack is unread";
+  game->DataSave();
+
+  DesignDataParser pack;
+  pack.Initialize();
+  Workers::JoinAll();
+  game = &Load();
+  EXPECT_EQ(game->dataSaveDetail._stateConvertTrophy, 1) << "the notice is due at the next start with the pack";
+  EXPECT_EQ(game->GetCoinConvertTroply(), 2 * 500);
 }
 
 }  // namespace

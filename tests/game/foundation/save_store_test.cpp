@@ -19,7 +19,7 @@ double StoredCoins(const Files::Path& file) { return save::FromJson(Files::Read(
 TEST_F(SaveStore, AFirstStartStoresANewGame) {
   const auto& record = Load().dataSaveDetail;
   const std::string text = Files::Read(jsonFile);
-  EXPECT_EQ(nlohmann::json::parse(text).size(), 143u);
+  EXPECT_EQ(nlohmann::json::parse(text).size(), 146u);
   EXPECT_THAT(text,
               StartsWith(R"({"_dailyReward":{"_day":0,"_dayVip":1,"_state":0,"_nextTime":"0001-01-01T00:00:00",)"));
   EXPECT_THAT(text, HasSubstr(R"("totalDistanceRun":0.0,"countDayRating":0,"version":38,)"));
@@ -29,7 +29,8 @@ TEST_F(SaveStore, AFirstStartStoresANewGame) {
       text,
       HasSubstr(
           R"("_retentionFlow":{"_dayLogin":0,"_indexBonus":0,"_state":0,"_timeEnd":"0001-01-01T00:00:00","_typePromo":100,"_dayPlay":0})"));
-  EXPECT_TRUE(text.ends_with(R"("_specialEventRemoteConfig":null})"));
+  EXPECT_TRUE(
+      text.ends_with(R"("_specialEventRemoteConfig":null,"_storeCount":1,"_cloudRevision":"","_cloudStoreCount":0})"));
   EXPECT_EQ(SaveGame::_this->CountCharacterUnlock(), 1);
   EXPECT_EQ(record.listCharacterShop[0].ListSkin[0].state, SaveGame::SkinCharacter::enumSkinState::chossing);
 
@@ -101,6 +102,7 @@ TEST_F(SaveStore, ABinarySaveWinsAndKeepsTheChoices) {
   before.dataSaveDetail.currentCoin = 1234;
   before.dataSaveDetail.passedGDPR = true;
   before.dataSaveDetail._specialOffer.emplace()._listPromotion.emplace_back()._indexBonus = 2;
+  before.dataSaveDetail._storeCount = 0;  // which the binary form does not carry
   const std::string expected = save::ToJson(before.dataSaveDetail);
   const std::string bytes = save::ToBinary(SaveGame::ConvertFromNewToOld(before.dataSaveDetail));
   EXPECT_EQ(bytes.find("currentCharacterChossing"), std::string::npos);

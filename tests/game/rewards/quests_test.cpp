@@ -28,6 +28,7 @@ TEST_F(Quests, RowsSayTheirGoalAndTheirProgress) {
     EXPECT_THAT(QuestHudManager::RowText({.quest_id = "land_02", .value = 4}, percent),
                 ::testing::Not(::testing::HasSubstr("%")));
   }
+  EXPECT_EQ(QuestHudManager::RowText({.quest_id = "score_02", .value = 4000}), "Score 4,000 points in total");
   EXPECT_EQ(QuestHudManager::RowText({.quest_id = "LAND_02"}), "");
   EXPECT_EQ(QuestHudManager::GetPercentComplete(enumTypeQuest::land_02, 4), 75);
   EXPECT_EQ(QuestHudManager::GetPercentComplete(enumTypeQuest::land_02, 0), 0);

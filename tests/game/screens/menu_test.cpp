@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/widgets.h"
+#include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/util/device_specific.h"
 #include "game/run/camera/camera_control.h"
@@ -22,6 +23,7 @@
 #include "game/screens/loading/loading_mini.h"
 #include "game/screens/menu/hud_main_menu.h"
 #include "game/screens/preview/hud_character3d_model.h"
+#include "game/screens/settings/hud_setting.h"
 #include "game/screens/settings/hud_setting_new.h"
 #include "game/screens/setup/hud_chooes_difficult.h"
 
@@ -89,6 +91,16 @@ TEST_F(MenuTest, SettingsFlipAndAreStored) {
   EXPECT_FALSE(Save()._isTopFriend);
   EXPECT_EQ(Save().currentQualitySetting, 2);
   EXPECT_EQ(Save()._typeCurrentPlay, SaveGame::TypeDifficult::Hard);
+}
+
+TEST_F(MenuTest, TheCreditsPutEachRoleOnLinesOfItsOwnAndTheThanksAsTheSheetWritesThem) {
+  BootToMenu();
+  auto& about = GameDesign::Instance()._FileVellora_About;
+  about._SheetProgrammers.Assign({{"Ann"}, {"Bo"}});
+  about._SheetSpecial_Thank.Assign({{"\n<b>Cy</b> - Di"}, {" and everyone"}});
+  const std::string credits = HudSetting::ReadAbout("Made by us");
+  EXPECT_THAT(credits, ::testing::HasSubstr("</size>\nAnn\nBo\n\n"));
+  EXPECT_THAT(credits, ::testing::EndsWith("</size>\n<b>Cy</b> - Di and everyone"));
 }
 
 TEST_F(MenuTest, TheTabBadgesShowWhatIsNewUntilItHasBeenSeen) {
@@ -298,6 +310,23 @@ TEST_F(MenuTest, InAWindowMoreThanTwiceAsWideAsHighThePagesKeepClearOfTheBars) {
   Press("@shopTab");
   EXPECT_GT(BoxOf("storeTitle").min.y - BoxOf("pager").max.y, margin);
   EXPECT_GT(BoxOf("pager").min.y - BoxOf("shopTab").max.y, margin);
+}
+
+TEST_F(MenuTest, InAWideWindowTheRightColumnKeepsClearOfTheTreasureHunt) {
+  options.game.width = 2560;
+  options.game.height = 1080;
+  UseSave("offers");
+  Boot();
+  Play(
+      "until \"Daily Rewards\"\nwait 2\ntap \"Claim\"\nuntil \"Tap to continue\" 5\nwait 0.5\n"
+      "tap \"Tap to continue\"\nwait 6");
+  // Two offers and the week's sale.
+  const Object& column = Hud().Owner().At("rightColumn");
+  ASSERT_EQ(column.Children().size(), 3u);
+  float lowest = BoxOf("HudWeeklyEven").max.y + 1000;
+  for (const Object* widget : column.Children())
+    lowest = std::min(lowest, widget->Require<ui::Rect>().ScreenBox().min.y);
+  EXPECT_GT(lowest - BoxOf("HudWeeklyEven").max.y, 24 * Screen::PixelScale());
 }
 
 TEST(FitToRoom, APageShrinksByWhatItsRoomLostAndNeverGrows) {

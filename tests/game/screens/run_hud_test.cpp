@@ -101,16 +101,27 @@ TEST_F(RunHudTest, TheRivalBannerCountsDownAndGivesWayToANewMode) {
   friends = {{"a", "", "Top", "", "", 9000}, {"b", "", "Second", "", "", 7000}, {"c", "", "Third", "", "", 5000}};
   EffectInstantGame& banners = *EffectInstantGame::Instance;
   banners.AddFriendChallenge(true);
-  // The last step passes the second entry, whose face stays while the top one is chased.
+  player->Wait(1.2);
+  const auto card = [] {
+    std::string shown;
+    for (const ui::Visible& seen : ui::VisibleObjects())
+      if (seen.name == "rival" || seen.name == "gap") shown += (shown.empty() ? "" : " ") + seen.text;
+    return shown;
+  };
+  // Passing the third entry sends its card away with nothing left to beat before the second's comes. The last step
+  // passes the second entry, whose face stays while the top one is chased.
   const struct {
     double score;
-    const char *name, *gap;
-  } steps[] = {{1500, "Third", "3,500"}, {5100, "Second", "1,900"}, {7200, "Second", "1,800"}};
-  for (const auto& [score, name, gap] : steps) {
+    const char *atOnce, *later;
+  } steps[] = {
+      {1500, "Third 3,500", "Third 3,500"}, {5100, "Third 0", "Second 1,900"}, {7200, "Second 1,800", "Second 1,800"}};
+  for (const auto& [score, atOnce, later] : steps) {
     MainCharacter::_this->_currentScore = score;
     banners.UpdateCheckFriendChallenge();
+    player->Wait(0.02);
+    EXPECT_EQ(card(), atOnce) << score;
     player->Wait(1.2);
-    EXPECT_TRUE(Sees(name) && Sees(gap)) << score;
+    EXPECT_EQ(card(), later) << score;
   }
 
   banners.AddUnlockMode(1);
@@ -274,6 +285,13 @@ TEST_F(RunHudTest, TheRelicIndicatorFillsAsTheQuestGoesOnAndOnlyWhileTheRelicIsL
   player->Wait(0.1);
   EXPECT_FLOAT_EQ(HudRelicUnlockProcess::Instance->_relicUnlockFill->Fill(), 0.5f);
 
+  // On a treasure hunt the resume after a pause brings it back no more than the start or a revive does.
+  SegmentManager::_this->_isSpecialEvent = true;
+  Play("key Escape\nuntil \"Tap to resume\" 3\ntap \"Tap to resume\"\nautopilot 5");
+  ASSERT_FALSE(MainCharacter::_this->IsDie());
+  EXPECT_FALSE(Sees("@relicStatus"));
+
+  SegmentManager::_this->_isSpecialEvent = false;
   Save()._listRelic.at(relic)._state = SaveGame::Relic::StateRelic::Relic_Complete;
   EXPECT_FALSE(HudRelicUnlockProcess::Instance->SetAppearRelicUnlock());
 }

@@ -299,6 +299,27 @@ TEST_F(CloudSync, AnUnreadableCloudCopyIsNeitherAdoptedNorReplaced) {
   EXPECT_EQ(database.Value("SELECT content FROM objects"), "null");
 }
 
+// A newer copy was taken as it stood, and its 309 digits of stars were shown.
+TEST_F(CloudSync, ANewerCopyWithAbsurdValuesIsFittedAsASaveFileIsBeforeItIsTaken) {
+  SignInEarlier("Ann", {{"ActionPlay", 500}});
+  platform::Database(options.game.servicesDir / "services.db")
+      .Run("UPDATE objects SET content = json_patch(CAST(content AS TEXT), ?)",
+           {R"({"ActionPlay": 999999, "_star": 1e308, "currentCoin": -1, "bestDistance": -1, "highScore": 1e308,
+                "_numHeadStart": -7, "currentCharacterChossing": 999, "passedGDPR": true, "_stateRewardLogin": 2})"});
+  UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
+  Boot();
+  const SaveGame::DataSaveDetailNew& save = SaveGame::Data();
+  EXPECT_EQ(save.ActionPlay, 999999u) << "the newer copy is taken";
+  EXPECT_EQ(save._star, 999'999'999);
+  EXPECT_EQ(save.currentCoin, 2000);
+  EXPECT_EQ(save.bestDistance, 0);
+  EXPECT_EQ(save.highScore, 1e15);
+  EXPECT_EQ(save._numHeadStart, 0);
+  EXPECT_LT(save.currentCharacterChossing, std::ssize(save.listCharacterShop));
+  EXPECT_EQ(StoredSave()["_star"], 999'999'999);
+  Play("wait 2\nexpect \"999,999,999\"");
+}
+
 struct Outage : ServicesTest, testing::WithParamInterface<std::tuple<std::string, std::string>> {};
 
 // The cloud holds more progress than the device, so any upload would be a loss.

@@ -59,7 +59,7 @@ void GameManagerConrol::Bind(Binder& bind) {
 
 void GameManagerConrol::OnCreated() {
   Instance = this;
-  enable_auto_login = RemoteSettings::GetBool(RemoteConfigConstant::enable_auto_login, true);
+  enable_auto_login = RemoteSettings::GetBool(RemoteConfigConstant::enable_auto_login);
   StartLoading();
 }
 

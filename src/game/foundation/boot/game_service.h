@@ -11,6 +11,8 @@ class IGameService {
   virtual void Initialize() = 0;
   /// Polled once a frame on the main thread.
   virtual bool IsInited() const = 0;
+  /// The set-up has ended without getting ready: waiting longer brings nothing. Polled like `IsInited`.
+  virtual bool HasFailed() const { return false; }
 };
 
 }  // namespace vellora

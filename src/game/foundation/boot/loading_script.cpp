@@ -34,11 +34,14 @@ Routine Step(int percent, void (*work)()) {
   co_await NextFrame();
 }
 
-void Initialise(const ServiceLocator::Entry& entry) {
+/// False when the set-up failed at once.
+bool Initialise(const ServiceLocator::Entry& entry) {
   try {
     entry.service->Initialize();
+    return true;
   } catch (const std::exception& error) {
     Log::Error("{}: {}", entry.key, error.what());
+    return false;
   }
 }
 
@@ -100,10 +103,11 @@ bool LoadingScript::LoadDesignTables() {
 Routine LoadingScript::StartServices() {
   const std::vector<ServiceLocator::Entry> services = ServiceLocator::Current->GetAllServices();
   for (const ServiceLocator::Entry& entry : services) {
-    Initialise(entry);
+    if (!Initialise(entry)) continue;
     const double deadline = Time::RealNow() + kServicePatience;
-    co_await Until([&] { return entry.service->IsInited() || Time::RealNow() >= deadline; });
-    if (!entry.service->IsInited()) Log::Error("{} is not ready; going on without its data", entry.key);
+    const IGameService& service = *entry.service;
+    co_await Until([&] { return service.IsInited() || service.HasFailed() || Time::RealNow() >= deadline; });
+    if (!service.IsInited()) Log::Error("{} is not ready; going on without its data", entry.key);
   }
 }
 

@@ -14,7 +14,6 @@
 namespace vellora::save {
 namespace {
 
-constexpr int kDefaultRunsBeforeEvent = 8;
 constexpr int kHoursBetweenFreePlays = 4;
 
 // The values of SpecialEvent::_syncNewContent.
@@ -49,7 +48,7 @@ SpecialEvent::SpecialEvent() : _timeEnd(Clock::Now()) {}
 
 bool SpecialEvent::IsEnable() {
   const DataSaveDetailNew& data = SaveGame::Data();
-  const int runsNeeded = RemoteSettings::GetInt(RemoteConfigConstant::time_run_enable_event, kDefaultRunsBeforeEvent);
+  const int runsNeeded = RemoteSettings::GetInt(RemoteConfigConstant::time_run_enable_event);
   if (!data.IsTutorialComplete() || data._countPlay < runsNeeded) {
     _state = Status::NONE;
     return false;

@@ -101,9 +101,18 @@ namespace vellora::save {
 namespace {
 
 constexpr std::string_view kAbsent[] = {
-    "maxRoadChestPerDay",        "currentRoadChestCollected", "spawnedFistChestInDay", "currentCharacterChossing",
-    "currentCharacterSkin",      "indexPetChossing",          "_notifyZezeza",         "_newCharIndex",
+    "maxRoadChestPerDay",
+    "currentRoadChestCollected",
+    "spawnedFistChestInDay",
+    "currentCharacterChossing",
+    "currentCharacterSkin",
+    "indexPetChossing",
+    "_notifyZezeza",
+    "_newCharIndex",
     "_specialEventRemoteConfig",
+    "_storeCount",
+    "_cloudRevision",
+    "_cloudStoreCount",
 };
 constexpr std::string_view kElsewhere[] = {"passedGDPR", "questState", "questType", "_listShardSpawn",
                                            "_listShardChest"};

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "game/foundation/save/legacy_record.h"
 #include "game/foundation/save/save_json.h"
@@ -38,6 +39,18 @@ void SetAside(const std::string& path) {
   std::string aside = path + ".bad";
   for (int copy = 2; Files::Exists(aside); ++copy) aside = fmt::format("{}.bad.{}", path, copy);
   TryFiles([&] { Files::Rename(path, aside); });
+}
+
+// What tells one store from the next: the record without the members that only follow the cloud copy, nor the clocks
+// that move by themselves (the seconds since the last advertisement, the next of the star rule), which would make every
+// store a change.
+std::string DigestOf(const save::DataSaveDetailNew& record) {
+  save::DataSaveDetailNew content = record;
+  content._storeCount = content._cloudStoreCount = 0;
+  content._cloudRevision.clear();
+  content._timeShowAds = 0;
+  content._starRule._timeNext = {};
+  return Sha256(save::ToJson(content));
 }
 
 bool IsRunGoingOn() { return HudController::Instance && HudController::Instance->_isPlayGame; }
@@ -94,6 +107,7 @@ bool SaveGame::TryLoad(const std::string& path, DataSaveDetailNew (*decode)(std:
     return false;
   }
   FitToDesign(path);
+  _storedDigest = DigestOf(dataSaveDetail);
   return true;
 }
 
@@ -116,9 +130,24 @@ std::string SaveGame::DataSave() { return DataSave(SavePathJSON, SavePath); }
 
 std::string SaveGame::DataSave(const std::string& savePathjson, const std::string& savePathBinary) {
   if (_keepStoredSave) return {};
+  CountChange();
   std::string written = DataSave(dataSaveDetail, savePathjson, savePathBinary);
   ReportStore(!written.empty());
   return written;
+}
+
+void SaveGame::CountChange() {
+  std::string digest = DigestOf(dataSaveDetail);
+  if (digest == _storedDigest) return;
+  _storedDigest = std::move(digest);
+  ++dataSaveDetail._storeCount;
+}
+
+void SaveGame::AdoptCloudCopy(const DataSaveDetailNew& copy, const std::function<void()>& fitToDevice) {
+  dataSaveDetail = copy;
+  if (fitToDevice) fitToDevice();
+  _storedDigest = DigestOf(dataSaveDetail);
+  DataSave();
 }
 
 // Once when the stores begin to fail, and once when one gets through again: each store in between tries anew.
@@ -144,8 +173,17 @@ std::string SaveGame::DataSave(const DataSaveDetailNew& datToSave, const std::st
   return {};
 }
 
+// A copy that the other has not moved on from since they matched is the older one. When both have changed since, or
+// they have never matched, the one with more progress wins. With equal progress a save that has matched before takes
+// the copy that the server took after it; one that never matched goes up, as a single device's save always has.
 SaveGame::SynResult SaveGame::CheckSyn(const DataSaveDetailNew& server, const DataSaveDetailNew& local) {
-  return server.ActionPlay > local.ActionPlay ? SynResult::ServerIsNew : SynResult::LocalIsNew;
+  const bool matchedBefore = !local._cloudRevision.empty();
+  if (matchedBefore && server._cloudRevision == local._cloudRevision) return SynResult::LocalIsNew;
+  if (matchedBefore && !local.HasChangedSinceCloud()) return SynResult::ServerIsNew;
+  if (server.ActionPlay != local.ActionPlay) {
+    return server.ActionPlay > local.ActionPlay ? SynResult::ServerIsNew : SynResult::LocalIsNew;
+  }
+  return matchedBefore ? SynResult::ServerIsNew : SynResult::LocalIsNew;
 }
 
 SaveGame::DataSaveDetail SaveGame::ConvertFromNewToOld(const DataSaveDetailNew& record) {
@@ -160,7 +198,7 @@ void SaveGame::LoadTestCloud() {
   _timeSynsTimeOut = Clock::Now();
   const Files::Path path = Files::Persistent("/cloud.lumo");
   if (!Files::Exists(path)) return;
-  _serverData = DecodeBinary(Files::Read(path, kSaveBytes));
+  _serverData = Fitted(DecodeBinary(Files::Read(path, kSaveBytes)));
   _resultSyn = CheckSyn(_serverData, dataSaveDetail);
 }
 

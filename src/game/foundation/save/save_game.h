@@ -73,6 +73,9 @@ class SaveGame : public Component {
   std::string DataSave();
   /// Brings the periodic store forward to the next frame that may take it, for a change that should not wait.
   void StoreSoon();
+  /// Takes the cloud copy as the save and stores it. What `fitToDevice` then changes belongs to this device, and is no
+  /// change to send back.
+  void AdoptCloudCopy(const DataSaveDetailNew& copy, const std::function<void()>& fitToDevice);
   std::string DataSave(const std::string& savePathjson, const std::string& savePathBinary);
   static std::string DataSave(const DataSaveDetailNew& datToSave, const std::string& savePathjson,
                               const std::string& savePathBinary);
@@ -87,6 +90,9 @@ class SaveGame : public Component {
 
   void DataDefault();
   void SynDataSaveFromDesign();
+  /// A record from elsewhere, such as the downloaded cloud copy, fitted exactly as a loaded file is. The held record
+  /// stays as it was. Throws, as the fitting does, when the design cannot take the record.
+  DataSaveDetailNew Fitted(DataSaveDetailNew record);
   bool SynsNewVersionCode();
   bool SyncCharacter();
   bool SyncAchivement();
@@ -100,6 +106,9 @@ class SaveGame : public Component {
   bool LoadNewCharacterSkin(int index);
   /// Coins due for the trophies that locked characters hold in an older save.
   int GetCoinConvertTroply() const;
+  /// Settles a record whose trophies are still undecided: notice due, or nothing to convert. Only the prices of a
+  /// design pack that was read can tell; without them the record stays undecided.
+  void DecideTrophyConversion();
 
   // Characters, pets, relics and worlds (save_game_collection.cpp).
 
@@ -183,14 +192,17 @@ class SaveGame : public Component {
   bool TryLoad(const std::string& path, DataSaveDetailNew (*decode)(std::string_view));
   void FitToDesign(const std::string& path);
   void ReportStore(bool stored);
+  void CountChange();
   void FitCollections();
   void FitFixedLists();
   void ClampIndexes();
   void RestoreChoices();
+  void FitAmounts();
 
   float msStart = 0;             // seconds since the last periodic store
   bool _keepStoredSave = false;  // the design data could not take the save, which is then left as it is
   bool _storeFailing = false;
+  std::string _storedDigest;  // of the record as last stored or loaded, without the members that follow the cloud
 };
 
 }  // namespace vellora

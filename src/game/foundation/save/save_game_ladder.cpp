@@ -26,7 +26,8 @@ void IntroduceStars(SaveGame& game, Record& data) {
   data.stateSaveTriple = SaveTripleCoin::Save_Complete;
   data.countUseDoubleCoin = 0;
   data._starRule.Reset();
-  data._stateConvertTrophy = game.GetCoinConvertTroply() >= 1 ? 1 : 2;
+  data._stateConvertTrophy = 0;
+  game.DecideTrophyConversion();
   data._isUseReplayKit = data._showPermissionFaceCame = false;
   data._numDontReplay = 5;
   data._stateOrvaneAds = data._stateLikeFB = data._stateRewardLogin = 0;
@@ -151,6 +152,13 @@ int SaveGame::GetCoinConvertTroply() const {
     trophies += index == kGiftedCharacter && held > kGiftedTrophies ? held - kGiftedTrophies : held;
   }
   return static_cast<int>(std::clamp<std::int64_t>(trophies * kCoinsPerTrophy, 0, std::numeric_limits<int>::max()));
+}
+
+void SaveGame::DecideTrophyConversion() {
+  constexpr int kUndecided = 0, kNoticeDue = 1, kDone = 2;
+  int& state = dataSaveDetail._stateConvertTrophy;
+  if (state != kUndecided || ParserExtension::GDCharacterTest().GetValues().empty()) return;
+  state = GetCoinConvertTroply() >= 1 ? kNoticeDue : kDone;
 }
 
 }  // namespace vellora

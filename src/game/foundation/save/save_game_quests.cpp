@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "game/foundation/design/game_design.h"
+#include "game/foundation/save/quest_counters.h"
 #include "game/foundation/save/save_game.h"
 #include "game/services/analytics/engine_analytics_lumo_helper.h"
 #include "platform/services.h"
@@ -14,42 +15,11 @@ namespace vellora {
 namespace {
 
 using Record = SaveGame::DataSaveDetailNew;
+using save::kQuestCounts;
+using save::kQuestTotals;
 
 constexpr float kSecondsPerSlot = 60;
 constexpr int kLastSlot = SaveGame::kScoreMinutes - 1;
-
-constexpr int Record::*kQuestCounts[] = {
-    &Record::countPerfectLanding,
-    &Record::countPerfectJump,
-    &Record::countLandingWhileDrivingLeft,
-    &Record::countLandingWhileDrivingRight,
-    &Record::countPerfectLandingWhileDrivingLeft,
-    &Record::countPerfectLandingWhileDrivingRight,
-    &Record::countPerfectGrinds,
-    &Record::countDiveAcrossChasm,
-    &Record::countTrophyTake,
-    &Record::countTrophyTakeAtNight,
-    &Record::countComboJumpAfterLanding,
-    &Record::countMomentLandJump,
-    &Record::countPerfectMomentLandJump,
-    &Record::countComboCharmLand,
-    &Record::countHitSandFall,
-    &Record::countHitSandFallOnAir,
-    &Record::countZicZac,
-    &Record::countTreasure,
-    &Record::countGoldTreasure,
-    &Record::countLanding,
-    &Record::countPerfectOneTouch,
-    &Record::countDoubleJump,
-    &Record::countTripleJump,
-    &Record::countPerfectDoubleJump,
-    &Record::countPerfectTripleJump,
-    &Record::countPerfectJumpWhenMoon,
-    &Record::countPerfectLandingWhenSun,
-    &Record::countPerfectLandingWhenNoSunMoon,
-};
-constexpr double Record::*kQuestTotals[] = {&Record::totalScorePoint, &Record::totalCoinCollect,
-                                            &Record::totalCoinCollectWhileJumping, &Record::bonusScorePoint};
 
 const design::QuestRow& QuestRow(int group, int quest) {
   return Design()._FileVellora_Challenges._Sheetquest_design[group * SaveGame::kQuestsPerGroup + quest];

@@ -1,8 +1,11 @@
 // Fits the record to the design tables. A new game is a fresh record, fitted, with a few gifts.
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 
 #include "engine/core/clock.h"
 #include "game/foundation/design/game_design.h"
+#include "game/foundation/save/quest_counters.h"
 #include "game/foundation/save/save_game.h"
 #include "game/foundation/util/device_specific.h"
 
@@ -14,9 +17,13 @@ using SkinState = SaveGame::SkinCharacter::enumSkinState;
 
 constexpr int kWorldCount = 2;
 constexpr int kDailyQuestDays = 5;
-// What a balance that has gone negative is put back to.
+// What a balance that has gone negative is put back to, and the most that one can hold.
 constexpr double kRepairedCoins = 2000;
 constexpr double kRepairedStars = 15;
+constexpr double kMostBalance = 999'999'999;
+// No count or total of play grows past this; up to it, whole numbers stay exact in a double.
+constexpr double kMostCount = 1e15;
+constexpr float kMostPercent = 100;
 // Once given away with its base skin already chosen.
 constexpr int kBlossomCharacter = 22;
 
@@ -36,6 +43,24 @@ void ClampIndex(Index& index, int count) {
 template <class Enum>
 void ClampEnum(Enum& value, Enum last) {
   ClampIndex(value, static_cast<int>(last) + 1);
+}
+
+// Every number of the record, however deep, ends finite and within kMostCount either way.
+template <class T>
+void FitNumbers(T& value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    value = std::isfinite(value) ? std::clamp<T>(value, -kMostCount, kMostCount) : T{0};
+  } else if constexpr (HasMembers<T>) {
+    value.Members([](std::string_view, auto& member) { FitNumbers(member); });
+  } else if constexpr (kIsOptional<T>) {
+    if (value) FitNumbers(*value);
+  } else if constexpr ((kIsVector<T> || kIsArray<T>)&&!std::is_same_v<T, std::vector<bool>>) {
+    for (auto& entry : value) FitNumbers(entry);
+  }
+}
+
+void AtLeastZero(auto&... amounts) {
+  ((amounts = std::max(amounts, std::remove_reference_t<decltype(amounts)>{})), ...);
 }
 
 int SkinCount(const design::CharacterRow& row) {
@@ -81,12 +106,61 @@ void SaveGame::SynDataSaveFromDesign() {
   FitCollections();
   if (data.version > 1) SysNewQuest(false);
   SynsNewVersionCode();
+  // A record that climbed the ladder while the design pack could not be read is settled at a start that reads it.
+  DecideTrophyConversion();
   FitFixedLists();
   ClampIndexes();
   RestoreChoices();
+  FitAmounts();
+}
 
+SaveGame::DataSaveDetailNew SaveGame::Fitted(DataSaveDetailNew record) {
+  // The fitting works on the held record, whose place the other one takes meanwhile.
+  struct Swap {
+    Swap(SaveGame& save, DataSaveDetailNew& other)
+        : save(save), other(other), chosen{save._currentCharPlay, save.petIndexChoosing} {
+      std::swap(save.dataSaveDetail, other);
+    }
+    ~Swap() {
+      std::swap(save.dataSaveDetail, other);
+      std::tie(save._currentCharPlay, save.petIndexChoosing) = chosen;
+    }
+    SaveGame& save;
+    DataSaveDetailNew& other;
+    std::pair<int, int> chosen;
+  };
+  const Swap swap(*this, record);
+  SynDataSaveFromDesign();
+  return dataSaveDetail;
+}
+
+// A file may hold any number at all; play makes none of these negative, nor a balance or a total without bound.
+void SaveGame::FitAmounts() {
+  DataSaveDetailNew& data = dataSaveDetail;
+  FitNumbers(data);
   if (data.currentCoin < 0) data.currentCoin = kRepairedCoins;
   if (data._star < 0) data._star = kRepairedStars;
+  data.currentCoin = std::min(data.currentCoin, kMostBalance);
+  data._star = std::min(data._star, kMostBalance);
+  data.coinDouble = std::clamp(data.coinDouble, 0.0, kMostBalance);
+
+  AtLeastZero(data.totalDistanceRun, data.highScore, data.bestDistance, data.countPlayGame, data._countRun,
+              data.ranking, data._timeShowAds, data.achivementSecondPlay);
+  for (const auto count : save::kQuestCounts) AtLeastZero(data.*count);
+  for (const auto total : save::kQuestTotals) AtLeastZero(data.*total);
+  AtLeastZero(data.countDayRating, data.currentRoadChestCollected, data.countLandingOneTouch, data.dayNewApp,
+              data._numDontReplay, data._numTimeShift, data._countPlay, data._numRunCollectChest,
+              data._chestCollectInDay, data._numActiveCoin, data._numHeadStart, data._numDoubleScore,
+              data._numAdsShowInDay);
+  AtLeastZero(data.achivementScorePoint, data.achivementScorePointOnAir, data.achivementCoinCollect);
+  AtLeastZero(data.achivementCountPerfectJump, data.achivementCountPerfectLanding, data.achivementTrophyTake);
+  for (CharacterShop& character : data.listCharacterShop) AtLeastZero(character.currentShard, character.currentTrophy);
+  for (Relic& relic : data._listRelic) AtLeastZero(relic._currentValue);
+  for (AchivementDetail& achievement : data.listAchivementDetail) {
+    achievement._percent = std::clamp(achievement._percent, 0.0f, kMostPercent);
+  }
+  for (QuestScoreIn15MinDetail& minute : data.listQuestScoreIn15MinDetail)
+    AtLeastZero(minute.SecondEnd, minute.ScoreGet);
 }
 
 void SaveGame::FitCollections() {

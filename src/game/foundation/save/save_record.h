@@ -182,6 +182,11 @@ struct DataSaveDetailNew {
   std::vector<ShardSpawn> _listShardChest;
   std::optional<SpecialEventRemoteConfig> _specialEventRemoteConfig;  // the remote event in force
 
+  // Keeping step with the cloud copy.
+  std::uint64_t _storeCount = 0;       // raised by every store that changes the save
+  std::string _cloudRevision;          // of the cloud copy that this save last matched; empty for none
+  std::uint64_t _cloudStoreCount = 0;  // `_storeCount` when it matched
+
   // Effects of store purchases. The game sells none, so these are never set and never stored.
   bool isPremium = false;
   bool isDoubleCoin = false;
@@ -195,36 +200,36 @@ struct DataSaveDetailNew {
   ~DataSaveDetailNew();
 
   bool IsTutorialComplete() const { return StateTutorial == save::StateTutorial::Complete; }
+  // Whether a store has changed the save since it last matched the cloud copy.
+  bool HasChangedSinceCloud() const { return _storeCount != _cloudStoreCount; }
   DataSaveDetail ToDataSaveDetail() const;
 
-  VELLORA_MEMBERS(_dailyReward, totalDistanceRun, countDayRating, version, highScore, bestDistance, currentCoin,
-                  listCharacterShop, isSoundOn, isMusicOn, localNotificationState, maxRoadChestPerDay,
-                  currentRoadChestCollected, spawnedFistChestInDay, RatingState, ActionPlay, currentQualitySetting,
-                  currentCharacterChossing, currentCharacterSkin, indexPetChossing, passedGDPR, StateTutorial,
-                  currentQuestGroup, questState, countPerfectLanding, totalScorePoint, countPerfectJump,
-                  countLandingWhileDrivingLeft, countLandingWhileDrivingRight, countPerfectLandingWhileDrivingLeft,
-                  countPerfectLandingWhileDrivingRight, totalCoinCollect, totalCoinCollectWhileJumping,
-                  countPerfectGrinds, countDiveAcrossChasm, countTrophyTake, countTrophyTakeAtNight,
-                  countComboJumpAfterLanding, countMomentLandJump, countPerfectMomentLandJump, countComboCharmLand,
-                  countHitSandFall, countHitSandFallOnAir, countZicZac, bonusScorePoint, listQuestScoreIn15MinDetail,
-                  listAchivementDetail, achivementScorePoint, achivementCountPerfectJump, achivementCountPerfectLanding,
-                  achivementScorePointOnAir, achivementCoinCollect, achivementTrophyTake, achivementSecondPlay,
-                  dailyQuest, countTreasure, countGoldTreasure, timeResetCollectTrophy, countLanding,
-                  countPerfectOneTouch, countLandingOneTouch, countDoubleJump, countTripleJump, countPerfectDoubleJump,
-                  countPerfectTripleJump, countPerfectJumpWhenMoon, countPerfectLandingWhenSun,
-                  countPerfectLandingWhenNoSunMoon, dayNewApp, questType, dailyBonus, isShowAskNotify, ranking,
-                  enabledNotify, passHintJump, countPlayGame, timeBuyDoubleCoin, countUseDoubleCoin, coinDouble,
-                  isLikeFB, stateShowDouble, stateSaveTriple, isNewUserApr2017, _listRelic, _isLoginFB, _Auth_ID,
-                  _FB_ID, _User_Name, _DataURL, _dataCloudStatus, _star, _freeGift, _weeklyEvent, _starRule,
-                  _typeCurrentPlay, _typeCurrentUnlock, _isNewUnlockMode, _isUseReplayKit, _numDontReplay,
-                  _showPermissionFaceCame, _convertTrohyToStar, _listPet, _listPowerUp, _numTimeShift, _stateOrvaneAds,
-                  _stateLikeFB, _stateRewardLogin, _stateConvertTrophy, _segementEventPass, _specialEvent,
-                  _showBeginning, _signInGoogle, _countPlay, _isTopFriend, _isShadow, _specialOffer, _timeShowAds,
-                  _timeDelayShowAds, _beginShowAds, _dayLogin, _typeMapPlay, _countRun, _worldUnlock,
-                  _numRunCollectChest, _chestCollectInDay, _dayCollectChest, _numActiveCoin, _numHeadStart,
-                  _autoHeadStart, _numDoubleScore, _autoDoubleScore, _numAdsShowInDay, _listWorld, _startDailyFlow,
-                  _dailyFlow, _retentionFlow, _notifyPromo, _notifyZezeza, _newCharIndex, _hadUseHeadStart,
-                  _listShardSpawn, _listShardChest, _specialEventRemoteConfig)
+  VELLORA_MEMBERS(
+      _dailyReward, totalDistanceRun, countDayRating, version, highScore, bestDistance, currentCoin, listCharacterShop,
+      isSoundOn, isMusicOn, localNotificationState, maxRoadChestPerDay, currentRoadChestCollected,
+      spawnedFistChestInDay, RatingState, ActionPlay, currentQualitySetting, currentCharacterChossing,
+      currentCharacterSkin, indexPetChossing, passedGDPR, StateTutorial, currentQuestGroup, questState,
+      countPerfectLanding, totalScorePoint, countPerfectJump, countLandingWhileDrivingLeft,
+      countLandingWhileDrivingRight, countPerfectLandingWhileDrivingLeft, countPerfectLandingWhileDrivingRight,
+      totalCoinCollect, totalCoinCollectWhileJumping, countPerfectGrinds, countDiveAcrossChasm, countTrophyTake,
+      countTrophyTakeAtNight, countComboJumpAfterLanding, countMomentLandJump, countPerfectMomentLandJump,
+      countComboCharmLand, countHitSandFall, countHitSandFallOnAir, countZicZac, bonusScorePoint,
+      listQuestScoreIn15MinDetail, listAchivementDetail, achivementScorePoint, achivementCountPerfectJump,
+      achivementCountPerfectLanding, achivementScorePointOnAir, achivementCoinCollect, achivementTrophyTake,
+      achivementSecondPlay, dailyQuest, countTreasure, countGoldTreasure, timeResetCollectTrophy, countLanding,
+      countPerfectOneTouch, countLandingOneTouch, countDoubleJump, countTripleJump, countPerfectDoubleJump,
+      countPerfectTripleJump, countPerfectJumpWhenMoon, countPerfectLandingWhenSun, countPerfectLandingWhenNoSunMoon,
+      dayNewApp, questType, dailyBonus, isShowAskNotify, ranking, enabledNotify, passHintJump, countPlayGame,
+      timeBuyDoubleCoin, countUseDoubleCoin, coinDouble, isLikeFB, stateShowDouble, stateSaveTriple, isNewUserApr2017,
+      _listRelic, _isLoginFB, _Auth_ID, _FB_ID, _User_Name, _DataURL, _dataCloudStatus, _star, _freeGift, _weeklyEvent,
+      _starRule, _typeCurrentPlay, _typeCurrentUnlock, _isNewUnlockMode, _isUseReplayKit, _numDontReplay,
+      _showPermissionFaceCame, _convertTrohyToStar, _listPet, _listPowerUp, _numTimeShift, _stateOrvaneAds,
+      _stateLikeFB, _stateRewardLogin, _stateConvertTrophy, _segementEventPass, _specialEvent, _showBeginning,
+      _signInGoogle, _countPlay, _isTopFriend, _isShadow, _specialOffer, _timeShowAds, _timeDelayShowAds, _beginShowAds,
+      _dayLogin, _typeMapPlay, _countRun, _worldUnlock, _numRunCollectChest, _chestCollectInDay, _dayCollectChest,
+      _numActiveCoin, _numHeadStart, _autoHeadStart, _numDoubleScore, _autoDoubleScore, _numAdsShowInDay, _listWorld,
+      _startDailyFlow, _dailyFlow, _retentionFlow, _notifyPromo, _notifyZezeza, _newCharIndex, _hadUseHeadStart,
+      _listShardSpawn, _listShardChest, _specialEventRemoteConfig, _storeCount, _cloudRevision, _cloudStoreCount)
 };
 
 }  // namespace vellora::save

@@ -84,9 +84,12 @@ std::string QuestHudManager::GetTimeString(int seconds) {
 std::string QuestHudManager::RowText(const design::QuestRow& quest, float percent) {
   const design::QuestTypeRow* type = GetQuestTypeDetail(quest.quest_id);
   if (!type) return "";
-  const bool timed = Design().QuestKindOf(quest.quest_id) == survice_01;
-  const std::string goal = timed ? GetTimeString(quest.value) : std::to_string(quest.value);
-  return FormatText(type->quest_description, goal, quest.value_2) + ProgressSuffix(percent);
+  const std::string suffix = ProgressSuffix(percent);
+  if (Design().QuestKindOf(quest.quest_id) == survice_01) {
+    return FormatText(type->quest_description, GetTimeString(quest.value), quest.value_2) + suffix;
+  }
+  // A number, so that the text's own form groups its digits.
+  return FormatText(type->quest_description, quest.value, quest.value_2) + suffix;
 }
 
 std::string QuestHudManager::ProgressSuffix(float percent) {

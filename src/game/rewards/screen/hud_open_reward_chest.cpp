@@ -33,7 +33,7 @@ constexpr float kBurstFade = 0.5f;
 
 // Clears the stage for the next chest.
 void HudOpenReward::DafultValue() {
-  canClickChest = RemoteSettings::GetBool(RemoteConfigConstant::enable_chest_click, false);
+  canClickChest = RemoteSettings::GetBool(RemoteConfigConstant::enable_chest_click);
   OfferButton(*_btClickChestOpen, canClickChest);
   PlaceChest();
 

@@ -63,6 +63,7 @@ void HudOpenReward::Leave(bool withReward) {
   _offerCountdown.Kill();
   _btTapToContinue->SetClickable(false);
   withReward ? AddReward() : Give(Reward::_None, 0);
+  SaveGame::_this->StoreSoon();
   Start(PlayLeaving());
 }
 

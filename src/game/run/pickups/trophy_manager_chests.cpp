@@ -12,16 +12,13 @@ namespace {
 
 // Two remote settings that bound a draw.
 struct RemoteRange {
-  int DrawCount() const {
-    return Random::Range(RemoteSettings::GetInt(minKey, fallback), RemoteSettings::GetInt(maxKey, fallback));
-  }
+  int DrawCount() const { return Random::Range(RemoteSettings::GetInt(minKey), RemoteSettings::GetInt(maxKey)); }
   float DrawSeconds() const {
-    return Random::Range(RemoteSettings::GetFloat(minKey, fallback), RemoteSettings::GetFloat(maxKey, fallback));
+    return Random::Range(RemoteSettings::GetFloat(minKey), RemoteSettings::GetFloat(maxKey));
   }
 
   std::string_view minKey;
   std::string_view maxKey;
-  int fallback;
 };
 
 struct ChestRules {
@@ -30,12 +27,12 @@ struct ChestRules {
   RemoteRange dailyCap;
 };
 
-constexpr ChestRules kPlainRules{{"min_init_time_chest", "max_init_time_chest", 10},
-                                 {"min_respawn_time_chest", "max_respawn_time_chest", 50},
-                                 {"min_road_chest_per_day", "max_road_chest_per_day", 10}};
-constexpr ChestRules kSegmentRules{{"min_init_time_chest_PU", "max_init_time_chest_PU", 10},
-                                   {"min_respawn_time_chest_PU", "max_respawn_time_chest_PU", 50},
-                                   {"min_road_chest_per_day_pu", "max_road_chest_per_day_pu", 5}};
+constexpr ChestRules kPlainRules{{"min_init_time_chest", "max_init_time_chest"},
+                                 {"min_respawn_time_chest", "max_respawn_time_chest"},
+                                 {"min_road_chest_per_day", "max_road_chest_per_day"}};
+constexpr ChestRules kSegmentRules{{"min_init_time_chest_PU", "max_init_time_chest_PU"},
+                                   {"min_respawn_time_chest_PU", "max_respawn_time_chest_PU"},
+                                   {"min_road_chest_per_day_pu", "max_road_chest_per_day_pu"}};
 
 // The game does not sort its players into groups yet.
 constexpr bool kIsInPlayerSegment = false;

@@ -187,6 +187,7 @@ void MainCharacter::CountStars(int stars) {
 
 void MainCharacter::CheckQuestCoin(double coins) {
   QuestCounters::CollectCoin& counter = _varQuestCheck._varQuestCollectCoin;
+  // The game's totals move with the run's: nothing else advances them, and the quests of coins in total read them.
   counter.Add(coins);
   CheckRelicQuest(1, Collect_Coin);
   if (IsInAir()) {

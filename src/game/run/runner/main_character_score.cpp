@@ -159,6 +159,7 @@ void MainCharacter::CompleteTrickShot(enumTypeTrickShot kind) {
   const int number = static_cast<int>(kind);
   const TypeDifficult mode = SaveGame::Data()._typeCurrentPlay;
   const double byMode = mode == TypeDifficult::Normal ? 0.5 : mode == TypeDifficult::Insane ? 1.5 : 1;
+  // The kind's own relics count as well as the tick's: they are worn for their trick shots, and pay nowhere else.
   const double amount =
       Multiplier(SituationBonus() + TrickShotBonus(kind)) * ParserExtension::GDTrickShot().GetValue(number) * byMode;
 

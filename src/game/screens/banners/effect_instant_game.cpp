@@ -240,15 +240,21 @@ void EffectInstantGame::UpdateCheckFriendChallenge() {
     return _friendRank != _currentRank && _friendRank >= 0 && _friendRank < std::ssize(Friends());
   };
   if (_isPlayNext || !chaseIsOn()) return;
+  const double onCard = Friends()[_friendRank]._Score;
   bool switches = false;
   while (chaseIsOn() && PassTarget()) switches = switches || (chaseIsOn() && _friendRank > 0);
-  if (switches) SetNextFriend(_friendRank);
+  // A card on its way out keeps its own rival's gap, gone to nothing; the next rival's shows with its face.
+  if (switches) {
+    _effFriendChallenge->ShowGap(onCard);
+    SetNextFriend(_friendRank);
+  } else {
+    _effFriendChallenge->ShowGap(Friends()[_friendRank]._Score);
+  }
 }
 
-// Moves the chase on by one entry when the run has beaten its target; otherwise shows how much is missing.
+// Moves the chase on by one entry when the run has beaten its target.
 bool EffectInstantGame::PassTarget() {
   UserInfo& target = Friends()[_friendRank];
-  _effFriendChallenge->ShowGap(target._Score);
   if (MainCharacter::_this->_currentScore <= target._Score) return false;
   if (!target._localFriend && !std::exchange(target._passChallenge, true)) {
     HudController::Instance->_passFriendChalenge = true;

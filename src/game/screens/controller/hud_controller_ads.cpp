@@ -15,7 +15,6 @@
 namespace vellora {
 namespace {
 
-constexpr int kDefaultAdsPerDay = 30;
 constexpr float kInterstitialDelay = 0.5f;
 constexpr float kVideoShade = 0.9f;
 
@@ -25,7 +24,7 @@ bool InterstitialIsDue() { return SaveGame::Data()._timeShowAds >= GameDesignPar
 
 bool HudController::ShowAdsPopup() {
   const auto& save = SaveGame::Data();
-  const int allowed = RemoteSettings::GetInt(RemoteConfigConstant::MAX_ADS_IN_DAY, kDefaultAdsPerDay);
+  const int allowed = RemoteSettings::GetInt(RemoteConfigConstant::MAX_ADS_IN_DAY);
   if (!_listAppear.empty() || save.isPremium || !save.isNewUserApr2017 || save._numAdsShowInDay >= allowed) {
     // Left behind, the action would be fired by some later request.
     ActionWhenShowAdsComplete = nullptr;

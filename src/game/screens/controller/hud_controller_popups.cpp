@@ -21,8 +21,6 @@ using Box = DialogInterface::BoxConfig;
 using TypeDialog = Dialog::TypeDialog;
 
 constexpr float kPopupGap = 1.0f;
-constexpr int kRunsBeforeRetentionOffer = 4;
-constexpr int kRunsBeforeDailyOffer = 8;
 
 // The character of the stored remote event, when there is one and the player lacks it.
 std::optional<int> WantedEventCharacter() {
@@ -94,6 +92,7 @@ void HudController::ShowPopup(TypeAppear type) {
 
 void HudController::InHudAfterGame() {
   _isPlayGame = false;
+  SaveGame::_this->StoreSoon();
   SetIn_Exit_Game();
   MainTopHud& top = *MainTopHud::Instance;
   top.UpdateCoin();
@@ -137,14 +136,14 @@ void HudController::SetAppearDialog() {
 
 void HudController::ChoosePromotion() {
   auto& save = SaveGame::Data();
-  const auto isDue = [&save](Promotion held, const char* key, int runs) {
-    return held == Promotion::None && save._countPlay >= RemoteSettings::GetInt(key, runs);
+  const auto isDue = [&save](Promotion held, const char* key) {
+    return held == Promotion::None && save._countPlay >= RemoteSettings::GetInt(key);
   };
   Promotion chosen = Promotion::None;
-  if (isDue(save._retentionFlow._typePromo, RemoteConfigConstant::COUNT_PLAY_SHOW_PROMO_1, kRunsBeforeRetentionOffer)) {
+  if (isDue(save._retentionFlow._typePromo, RemoteConfigConstant::COUNT_PLAY_SHOW_PROMO_1)) {
     save._retentionFlow.SetRetensionFlow();
     chosen = save._retentionFlow._typePromo;
-  } else if (isDue(save._dailyFlow._typePromo, RemoteConfigConstant::COUNT_PLAY_SHOW_PROMO_2, kRunsBeforeDailyOffer)) {
+  } else if (isDue(save._dailyFlow._typePromo, RemoteConfigConstant::COUNT_PLAY_SHOW_PROMO_2)) {
     save._dailyFlow.SetDailyFlow();
     chosen = save._dailyFlow._typePromo;
   }

@@ -57,6 +57,7 @@ int UpgradePrice(PowerUp type, int level) {
 
 void CountPurchase() {
   ++SaveGame::Data().ActionPlay;
+  SaveGame::_this->StoreSoon();
   MainTopHud::Instance->UpdateCoin();
 }
 
@@ -177,6 +178,7 @@ void Dialog::UpgradePowerUp() {
   const auto index = static_cast<size_t>(entry->_type);
   SaveGame::Data().currentCoin -= UpgradePrice(entry->_type, entry->_lvlUpgrade);
   SaveGame::Data()._listPowerUp.at(index)._level = entry->_lvlUpgrade;
+  SaveGame::_this->StoreSoon();
   Firebase_Analytics::Analytics_spend_coin_upgrade_power_up(kPowerKindOfUpgrade.at(index));
   MainTopHud::Instance->UpdateCoin();
   entry->LoadPower();

@@ -1,6 +1,7 @@
 #include "game/screens/game_over/hud_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/binder.h"
@@ -115,7 +116,7 @@ void HudManager::Bind(Binder& bind) {
 
 void HudManager::OnCreated() {
   _this = this;
-  show_popup_rating = RemoteSettings::GetBool(RemoteConfigConstant::show_popup_rating, true);
+  show_popup_rating = RemoteSettings::GetBool(RemoteConfigConstant::show_popup_rating);
 }
 
 void HudManager::Init() {
@@ -185,8 +186,10 @@ void HudManager::OnGameOverTapToContinue() {
 
 int HudManager::getStarRevive() const {
   const GameDesignParam& tuning = *GameDesignParam::Instance;
-  return std::min(tuning.star_revive_start + MainCharacter::_this->_reviveTimes * tuning.star_revive_increase,
-                  kHighestRevivePrice);
+  // In 64 bits, which no product of two ints outgrows; a price is never below nothing.
+  const std::int64_t price = std::int64_t{tuning.star_revive_start} +
+                             std::int64_t{MainCharacter::_this->_reviveTimes} * tuning.star_revive_increase;
+  return static_cast<int>(std::clamp<std::int64_t>(price, 0, kHighestRevivePrice));
 }
 
 void HudManager::CheckShowRevive() {

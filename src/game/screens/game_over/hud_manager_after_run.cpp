@@ -39,7 +39,6 @@ namespace {
 using Analytics = Firebase_Analytics;
 using Reward = HudController::TypeOpenChest;
 
-constexpr int kDefaultRunsBeforeRating = 2;
 constexpr int kRestartsInARow = 6;  // after these, a game over goes straight back to the menu
 constexpr float kTransition = 0.5f;
 
@@ -94,7 +93,7 @@ bool HudManager::CheckHaveUnlockRelic() const {
 
 bool HudManager::TriggerShowRating() const {
   const auto& save = SaveGame::Data();
-  const int runs = RemoteSettings::GetInt(RemoteConfigConstant::count_run_show_rating, kDefaultRunsBeforeRating);
+  const int runs = RemoteSettings::GetInt(RemoteConfigConstant::count_run_show_rating);
   return save.RatingState >= 0 && save._countRun > runs && save._dayLogin._day > save.countDayRating;
 }
 
@@ -263,16 +262,14 @@ void HudManager::Respawn() {
 }
 
 void HudManager::ReloadFormIClound() {
-  constexpr int kUndecided = 0, kNoticeDue = 1, kDone = 2;
   SaveGame& store = *SaveGame::_this;
   auto& save = store.dataSaveDetail;
   // What the player has been asked belongs to this device.
   const auto asked = std::pair{save._showPermissionFaceCame, save.isShowAskNotify};
-  save = store._serverData;
-  std::tie(save._showPermissionFaceCame, save.isShowAskNotify) = asked;
-  if (save._stateConvertTrophy == kUndecided)
-    save._stateConvertTrophy = store.GetCoinConvertTroply() > 0 ? kNoticeDue : kDone;
-  store.DataSave();
+  store.AdoptCloudCopy(store._serverData, [&] {
+    std::tie(save._showPermissionFaceCame, save.isShowAskNotify) = asked;
+    store.DecideTrophyConversion();
+  });
   Scenes::Load("SceneGameplayNew");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/io/nrbf.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/save/save_game.h"
+#include "game/run/road/segment_manager.h"
 #include "game/run/runner/main_character.h"
 #include "game/run/tutorial/tutorial_control.h"
 #include "game/screens/common/fades.h"
@@ -26,7 +27,8 @@ void HudRelicUnlockProcess::OnCreated() { Instance = this; }
 
 bool HudRelicUnlockProcess::SetAppearRelicUnlock() {
   const int relic = MainCharacter::_this->_indexRelicQuest;
-  if (relic == -1 || TutorialControl::_this->IsTutorial) return false;
+  // A treasure hunt shows its progress bar instead, at the start, after a pause and after a revive alike.
+  if (relic == -1 || TutorialControl::_this->IsTutorial || SegmentManager::_this->_isSpecialEvent) return false;
   if (SaveGame::Data()._listRelic.at(relic)._state != SaveGame::Relic::StateRelic::Relic_Lock) return false;
   _iconRelicUnlock->SetSprite(RelicHudObject::_this->_listRelic().at(relic)._iconGray);
   _relicUnlockFill->SetFill(SaveGame::_this->GetPercentRelicQuest(relic));

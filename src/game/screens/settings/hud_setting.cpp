@@ -40,13 +40,19 @@ constexpr float kKnobSlide = 0.15f;
 
 constexpr float kScrollSpeed = 40;
 constexpr float kScrollGap = 50;
-constexpr size_t kThanksPerLine = 4;
 
+// One name a line.
 template <class Row>
-std::string Names(const design::Sheet<Row>& sheet, std::string Row::*column, size_t perLine = 1) {
+std::string Names(const design::Sheet<Row>& sheet, std::string Row::*column) {
   std::string text;
-  size_t count = 0;
-  for (const Row& row : sheet) text += (count++ % perLine == 0 ? "\n" : " - ") + row.*column;
+  for (const Row& row : sheet) text += "\n" + row.*column;
+  return text;
+}
+
+// Each row of the thanks is laid out by the sheet itself, line breaks and tags included.
+std::string Thanks(const design::Sheet<design::ThanksRow>& sheet) {
+  std::string text;
+  for (const design::ThanksRow& row : sheet) text += row.special_thanks_to;
   return text;
 }
 
@@ -245,7 +251,7 @@ std::string HudSetting::ReadAbout(const std::string& openingLine) {
       Names(about._SheetStory_Writer, &StoryWriterRow::story_writer),
       Names(about._SheetTester, &TesterRow::tester),
       Names(about._SheetOperator, &OperatorRow::operators),
-      Names(about._SheetSpecial_Thank, &ThanksRow::special_thanks_to, kThanksPerLine),
+      Thanks(about._SheetSpecial_Thank),
   };
   std::string text = "<size=20>" + openingLine + "</size>";
   for (int i = 0; i < std::ssize(sections); ++i) {

@@ -78,6 +78,7 @@ void HudBuyBoost::OnClickButtonBuy() {
   if (save._star < Price()) return hud.PopupDialogStar(Price());
   save._star -= Price();
   (SellsHeadStart() ? save._numHeadStart : save._numDoubleScore) += _boostBuy;
+  SaveGame::_this->StoreSoon();
   MainTopHud::Instance->UpdateCoin();
   hud.AskForBoosts(hud._playEvent, hud._isRestartGame);
 }

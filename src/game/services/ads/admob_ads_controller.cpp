@@ -11,8 +11,6 @@ namespace {
 
 using platform::AdKind;
 
-constexpr float kDefaultOpenSeconds = 3.0f;
-
 platform::AdNetwork& Network() { return platform::Services::Get().Ads(); }
 
 }  // namespace
@@ -100,7 +98,7 @@ void AdmobAdsController::ShowRewardVideo(AdValidated onValidated) {
 }
 
 Routine AdmobAdsController::CloseUnlessOpened(AdAction close) {
-  co_await RealSeconds(RemoteSettings::GetFloat(RemoteConfigConstant::ads_timeout, kDefaultOpenSeconds));
+  co_await RealSeconds(RemoteSettings::GetFloat(RemoteConfigConstant::ads_timeout));
   close();
 }
 

@@ -82,7 +82,7 @@ void CrossPromotionPopup::CheckAndLoad() {
       RemoteSettings::GetString(RemoteConfigConstant::key_store_url_android, defaultStoreUrlList);
   imageUrl = RemoteSettings::GetString(RemoteConfigConstant::key_image_url_android, kShippedSources);
   iconImageUrl = RemoteSettings::GetString(RemoteConfigConstant::key_icon_url_android, kShippedSources);
-  AvailableToShow = RemoteSettings::GetBool(RemoteConfigConstant::key_show_bool_android, true);
+  AvailableToShow = RemoteSettings::GetBool(RemoteConfigConstant::key_show_bool_android);
 
   if (!AvailableToShow) {
     iconButton->SetActive(false);

@@ -2,9 +2,12 @@
 
 #include <exception>
 
+#include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/foundation/save/legacy_record.h"
 #include "game/foundation/save/save_json.h"
+#include "game/screens/controller/hud_controller.h"
+#include "game/screens/game_over/hud_manager.h"
 #include "game/screens/loading/loading_mini.h"
 #include "game/services/analytics/firebase_analytics.h"
 #include "game/services/cloud/firebase_auth.h"
@@ -21,7 +24,20 @@ using SynResult = SaveGame::SynResult;
 // The values of `_stateSysn`.
 enum Step { kDone = -1, kAwaitRecord, kDownloading, kUpload, kCompare, kUploading = 10, kUnreadable = 100 };
 
+// Stores that change the save within this long go up together.
+constexpr float kSendDelaySeconds = 3;
+constexpr float kRetrySeconds = 30;
+// A device that keeps being overtaken stops trying until its next sign-in.
+constexpr int kMostRefusals = 3;
+constexpr const char* kUnreadableCopy = "Your progress in the cloud can't be read. This device keeps its own.";
+
 platform::CloudStorage& Storage() { return platform::Services::Get().Storage(); }
+
+bool IsRunGoingOn() { return HudController::Instance && HudController::Instance->_isPlayGame; }
+
+void Notify(const char* text) {
+  if (LoadingMini::Instance) LoadingMini::Instance->Notify(text);
+}
 
 void Report(const char* step) { Firebase_Analytics::Analytics_Firebase_Storage(step); }
 
@@ -56,7 +72,9 @@ void Firebase_Storage::CreateReference() {
 void Firebase_Storage::SyncDataSave() {
   _sync.Stop();
   _stateSysn = kAwaitRecord;
-  _syncComplete = _abandoned = false;
+  _syncComplete = _abandoned = _selfStarted = _stopSending = _adoptDue = false;
+  _syncing = true;
+  _refusals = 0;
   _syncs.Begin();
   _sync = Start(Sync());
 }
@@ -64,7 +82,8 @@ void Firebase_Storage::SyncDataSave() {
 Routine Firebase_Storage::Sync() {
   while (_stateSysn != kDone && _stateSysn != kUnreadable) {
     co_await NextFrame();
-    if (_stateSysn == kAwaitRecord && Firebase_Data::Instance->HasOwnRecordAnswered()) {
+    // An upload still on its way would make what is downloaded now out of date.
+    if (_stateSysn == kAwaitRecord && Firebase_Data::Instance->HasOwnRecordAnswered() && !_sending) {
       PlayDownloadSave(savePathBackupServer);
     } else if (_stateSysn == kCompare) {
       Conclude(SaveGame::CheckSyn(SaveGame::_this->_serverData, SaveGame::Data()));
@@ -72,13 +91,19 @@ Routine Firebase_Storage::Sync() {
       UploadSave();
     }
   }
+  _syncing = false;
 }
 
 void Firebase_Storage::Conclude(SynResult result) {
-  _stateSysn = result == SynResult::LocalIsNew ? kUpload : kDone;
+  // A save that has not changed since it matched the copy that is still in the cloud has nothing to send.
+  const bool inStep = !_serverRevision.empty() && _serverRevision == SaveGame::Data()._cloudRevision &&
+                      !SaveGame::Data().HasChangedSinceCloud();
+  _stateSysn = result == SynResult::LocalIsNew && !inStep ? kUpload : kDone;
   if (_abandoned) return;
   resultSyn = result;
   _syncComplete = true;
+  _adoptDue = _selfStarted && result == SynResult::ServerIsNew;
+  _comparedStoreCount = SaveGame::Data()._storeCount;
 }
 
 void Firebase_Storage::PlayDownloadSave(const std::filesystem::path& path) {
@@ -92,14 +117,31 @@ void Firebase_Storage::PlayDownloadSave(const std::filesystem::path& path) {
 void Firebase_Storage::OnDownloaded(const std::filesystem::path& path, const platform::Answer& answer) {
   if (!SaveGame::_this) return;
   Report(answer.Ok() ? "Download_Success" : "Download_Error");
-  if (answer.Ok()) return ReadSaveDate(path);
+  _serverRevision.clear();
+  if (answer.Ok()) {
+    ReadSaveDate(path);
+    if (_stateSysn == kCompare) {
+      SaveGame::DataSaveDetailNew& copy = SaveGame::_this->_serverData;
+      _serverRevision = copy._cloudRevision = answer.text;
+      copy._cloudStoreCount = copy._storeCount;
+      return;
+    }
+    // The server has answered: the wait ends now, and the copy stays as it is.
+    _stopSending = true;
+    if (!_abandoned) {
+      resultSyn = SynResult::Error;
+      _syncComplete = true;
+    }
+    return Notify(kUnreadableCopy);
+  }
   // A copy that could not be reached may be the newer one: only a certain "none" lets ours go up.
   Conclude(answer.outcome == platform::Outcome::NotFound ? SynResult::LocalIsNew : SynResult::Error);
 }
 
 void Firebase_Storage::ReadSaveDate(const std::filesystem::path& path) {
   try {
-    SaveGame::_this->_serverData = DecodeEitherForm(Files::Read(path));
+    // Fitted as a file of this device would be: it becomes the save as it stands once it is taken.
+    SaveGame::_this->_serverData = SaveGame::_this->Fitted(DecodeEitherForm(Files::Read(path)));
     _stateSysn = kCompare;
   } catch (const std::exception&) {
     SaveGame::_this->_serverData = SaveGame::Data();
@@ -115,17 +157,98 @@ void Firebase_Storage::UploadSave() {
   Report("Upload_Start");
   _stateSysn = kUploading;
   if (!Firebase_Auth::IsSignedIn()) return;
+  Send(_serverRevision, &Firebase_Storage::OnUploaded);
+}
+
+// Only over the copy that was compared: one that another device has written since is downloaded and compared first.
+void Firebase_Storage::Send(const std::string& revision, void (Firebase_Storage::*done)(const platform::Answer&)) {
+  _sending = true;
+  _sentStoreCount = SaveGame::Data()._storeCount;
   const std::filesystem::path file = BackupSave();
-  if (file.empty()) return OnUploaded({platform::Outcome::Failed});
-  Storage().Upload(data_ref, file, WhileCurrent(this, &Firebase_Storage::_syncs, &Firebase_Storage::OnUploaded));
+  const auto answered = [self = Ref(this), done](const platform::Answer& answer) {
+    if (!self) return;
+    self->_sending = false;
+    (self.Get()->*done)(answer);
+  };
+  if (file.empty()) return answered({platform::Outcome::Failed});
+  Storage().UploadOver(data_ref, file, revision, answered);
+}
+
+void Firebase_Storage::Matched(const platform::Answer& answer) {
+  _refusals = 0;
+  SaveGame::DataSaveDetailNew& save = SaveGame::Data();
+  save._cloudRevision = answer.text;
+  save._cloudStoreCount = _sentStoreCount;
+  // The next store keeps this; a start that finds the older revision stored compares a copy equal to its own.
 }
 
 void Firebase_Storage::OnUploaded(const platform::Answer& answer) {
+  if (_stateSysn != kUploading) return;
+  // Another device has written since the download: its copy is compared with this one, and the newer kept.
+  if (answer.outcome == platform::Outcome::Conflict && _syncing && ++_refusals <= kMostRefusals && SaveGame::_this) {
+    _stateSysn = kAwaitRecord;
+    _selfStarted = true;
+    return;
+  }
   _stateSysn = kDone;
   if (LoadingMini::Instance) LoadingMini::Instance->SetOutLoading();
-  if (!answer.Ok()) return Report("Upload_Error");
+  if (!answer.Ok() || !SaveGame::_this) return Report("Upload_Error");
+  Matched(answer);
   // A first upload is what gives the object an address.
   Storage().DownloadAddress(data_ref, WhileCurrent(this, &Firebase_Storage::_syncs, &Firebase_Storage::RecordUpload));
+}
+
+bool Firebase_Storage::MaySendSoon() const {
+  return SaveGame::_this && !_syncing && !_sending && !_stopSending && !data_ref.empty() &&
+         Firebase_Auth::IsSignedIn() && platform::HasNetwork() && !IsRunGoingOn();
+}
+
+// A store that changed the save is sent up a few seconds later, with whatever the stores in between changed.
+void Firebase_Storage::OnFrame() {
+  if (_adoptDue && HudManager::_this && SaveGame::_this && !IsRunGoingOn()) {
+    _adoptDue = false;
+    // What was played while the adoption waited is compared anew.
+    SaveGame::_this->DataSave();
+    if (SaveGame::Data()._storeCount != _comparedStoreCount) return RestartAfterRefusal();
+    if (LoadingMini::Instance) LoadingMini::Instance->SetInLoading();
+    return HudManager::_this->ReloadFormIClound();
+  }
+  if (!MaySendSoon() || !SaveGame::Data().HasChangedSinceCloud()) {
+    if (!_sending) _sendIn = -1;
+    return;
+  }
+  if (_sendIn < 0) _sendIn = kSendDelaySeconds;
+  _sendIn -= Time::RealDelta();
+  if (_sendIn > 0) return;
+  _sendIn = -1;
+  Report("Upload_Start");
+  Send(SaveGame::Data()._cloudRevision, &Firebase_Storage::OnSentSoon);
+}
+
+void Firebase_Storage::OnSentSoon(const platform::Answer& answer) {
+  if (answer.Ok() && SaveGame::_this) {
+    Report("Upload_Success");
+    return Matched(answer);
+  }
+  Report("Upload_Error");
+  if (answer.outcome != platform::Outcome::Conflict) {
+    _sendIn = kRetrySeconds;
+    return;
+  }
+  if (++_refusals > kMostRefusals) {
+    _stopSending = true;
+    return;
+  }
+  RestartAfterRefusal();
+}
+
+// Another device has written since this one last matched the cloud: its copy is compared with this one, and the newer
+// kept.
+void Firebase_Storage::RestartAfterRefusal() {
+  const int refusals = _refusals;
+  SyncDataSave();
+  _refusals = refusals;
+  _selfStarted = true;
 }
 
 void Firebase_Storage::RecordUpload(const platform::Answer& address) {

@@ -1,6 +1,8 @@
-// Keeps the save and its cloud copy in step: the one with more progress wins.
+// Keeps the save and its cloud copy in step: after each sign-in it compares them, and while signed in it sends up each
+// store that changed the save, a few seconds later.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +31,7 @@ class Firebase_Storage : public Component {
   void SetState(int state) { _stateSysn = state; }
 
   void OnCreated() override;
+  void OnFrame() override;
 
   std::string download_url;
   SaveGame::SynResult resultSyn = SaveGame::SynResult::NotSupport;
@@ -40,6 +43,12 @@ class Firebase_Storage : public Component {
   void OnDownloaded(const std::filesystem::path& path, const platform::Answer& answer);
   void OnUploaded(const platform::Answer& answer);
   void RecordUpload(const platform::Answer& address);
+  // The upload of the save as it is now over the cloud copy at `revision`; `done` hears how it went.
+  void Send(const std::string& revision, void (Firebase_Storage::*done)(const platform::Answer&));
+  void Matched(const platform::Answer& answer);
+  void OnSentSoon(const platform::Answer& answer);
+  bool MaySendSoon() const;
+  void RestartAfterRefusal();
 
   std::string data_ref;
   int _stateSysn = 0;
@@ -50,6 +59,17 @@ class Firebase_Storage : public Component {
   std::filesystem::path savePathBackupBinary;
   std::filesystem::path savePathBackupJson;
   std::filesystem::path savePathBackupServer;
+
+  std::string _serverRevision;            // of the copy that the sync downloaded; empty when there was none
+  std::uint64_t _sentStoreCount = 0;      // the store count of the save on its way up
+  std::uint64_t _comparedStoreCount = 0;  // the store count of the save that the sync compared
+  bool _syncing = false;
+  bool _sending = false;
+  bool _selfStarted = false;  // the sync follows a refused upload, and adopts a newer copy itself
+  bool _adoptDue = false;
+  bool _stopSending = false;  // the cloud copy cannot be read: nothing goes over it in this session
+  int _refusals = 0;          // uploads refused in a row, because another device had written first
+  float _sendIn = -1;         // seconds until the next upload, once a store has changed the save
 };
 
 // The place of the iOS build's own cloud save, which has no behaviour.

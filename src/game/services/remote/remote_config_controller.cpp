@@ -1,5 +1,7 @@
 #include "game/services/remote/remote_config_controller.h"
 
+#include <algorithm>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -12,6 +14,9 @@ namespace vellora {
 namespace {
 
 using Key = RemoteConfigConstant;
+
+// Days of at most two digits, a month of them.
+constexpr std::size_t kMostDayListLength = 31 * 3;
 
 // In the order of the catalogue.
 constexpr const char* kPackKeys[] = {
@@ -47,9 +52,24 @@ void ForEachRemoteValue(auto&& visit) {
   visit(Key::vqx_retention_flow, catalogue._strJsonRetentionFlow);
 }
 
+// Login days such as "1-3-5-7", which the tuning parameters split at each "-".
+bool IsDayList(std::string_view text) {
+  if (text.empty() || text.front() == '-' || text.back() == '-' || text.find("--") != std::string_view::npos ||
+      text.size() > kMostDayListLength) {
+    return false;
+  }
+  return std::ranges::all_of(text, [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+}
+
 int Remote(const char* key, int fallback) { return RemoteSettings::GetInt(key, fallback); }
 float Remote(const char* key, float fallback) { return RemoteSettings::GetFloat(key, fallback); }
-std::string Remote(const char* key, const std::string& fallback) { return RemoteSettings::GetString(key, fallback); }
+// Login days that the game could not split read as their default. A pack or a rotation that the catalogue cannot use
+// leaves the whole catalogue as it was stored (PromotionConfig::DataSave).
+std::string Remote(const char* key, const std::string& fallback) {
+  std::string text = RemoteSettings::GetString(key, fallback);
+  if (key == std::string_view(Key::special_offer_day_login) && !IsDayList(text)) return fallback;
+  return text;
+}
 
 }  // namespace
 
@@ -63,8 +83,6 @@ void RemoteConfigController::Initialize() {
 void RemoteConfigController::SetValueDesign() {
   ForEachRemoteValue(
       [this]<class T>(const char* key, T& value) { value = Remote(key, std::get<T>(defaults.at(key))); });
-  int& resetHour = GameDesignParam::Instance->daily_reward_time_reset;
-  if (resetHour < 0 || resetHour > 23) resetHour = std::get<int>(defaults.at(Key::daily_reward_time_reset));
   PromotionConfig::Instance->DataSave(true);
 }
 

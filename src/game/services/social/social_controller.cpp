@@ -42,6 +42,7 @@ constexpr float kRecordSeconds = 5.0f;
 constexpr float kSyncSeconds = 10.0f;
 
 constexpr const char* kNoAnswer = "The server did not answer. Try again later.";
+constexpr const char* kNoAccounts = "The accounts cannot be reached. Try again later.";
 
 bool HasAnswered(StateLogin state) { return state != StateLogin::NONE && state != StateLogin::LOGIN; }
 
@@ -100,12 +101,17 @@ Routine SocialController::ProcessLoginFBInGame() {
   co_await Seconds(kOverlaySeconds);
   if (!Abandoned()) co_await SignInChain();
   const bool ranOut = !Abandoned() && CheckTimeOut();
+  const bool unreachable = !Abandoned() && FBController::Instance->_stateLogin == StateLogin::ERROR;
 
   stateLogin = kIdle;
   _isProcessing = false;
   LoadingMini& overlay = *LoadingMini::Instance;
   overlay.WithdrawCancel();
-  if (ranOut) overlay.Notify(kNoAnswer);
+  if (ranOut) {
+    overlay.Notify(kNoAnswer);
+  } else if (unreachable) {
+    overlay.Notify(kNoAccounts);
+  }
   // After a reload, it is the new scene that takes the overlay away.
   if (!CloudCopyIsNewer()) overlay.SetOutLoading();
 }

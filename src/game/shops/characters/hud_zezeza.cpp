@@ -192,6 +192,7 @@ void HudZezeza::UnlockCharacterNow() {
   ReloadCurrentCharacter();
   CloseCollection();
   ++save.dataSaveDetail.ActionPlay;
+  save.StoreSoon();
 }
 
 void HudZezeza::OnClickButtonZezeza() {

@@ -68,6 +68,7 @@ void DialogOfferCharacter::OnClickButtonBuy() {
   shop::Balance(facts.ShardCurrency()) -= _totalPrice;
   MainTopHud::Instance->UpdateCoin();
   ++SaveGame::Data().ActionPlay;
+  SaveGame::_this->StoreSoon();
 }
 
 }  // namespace vellora

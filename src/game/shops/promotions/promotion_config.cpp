@@ -13,6 +13,11 @@ using Reward = PromotionConfig::Reward;
 
 constexpr size_t kCatalogueBytes = 4 << 20;
 constexpr size_t kOfferedPacks = static_cast<size_t>(Promotion::Collector_Pack) + 1;
+// The kinds are those of RewardDesign::RewardPromo, from None to Star_doubler.
+constexpr int kRewardKinds = 10;
+constexpr int kCharacterReward = 1;
+constexpr int kMostRewardAmount = 1'000'000;
+constexpr int kMostPercentOff = 100;
 
 constexpr std::pair<std::string_view, Promotion> kPackNames[] = {
     {"Head Start Pack", Promotion::Head_Start},
@@ -76,6 +81,18 @@ Promotion PromotionConfig::GetTypePromo(std::string_view name) {
   return Promotion::None;
 }
 
+bool PromotionConfig::IsUsable(const PromotionDetail& pack) {
+  const int characters = Design()._FileVellora_Character._SheetCharacter.totalData;
+  const auto isUsable = [characters](Reward reward) {
+    if (reward.kind < 0 || reward.kind >= kRewardKinds || reward.amount < 0) return false;
+    return reward.kind == kCharacterReward ? reward.amount < characters : reward.amount <= kMostRewardAmount;
+  };
+  bool usable = pack._percentOFF >= 0 && pack._percentOFF <= kMostPercentOff;
+  for (int slot = 1; slot <= 3; ++slot) usable = usable && isUsable(pack.Main(slot));
+  for (int slot = 1; slot <= 5; ++slot) usable = usable && isUsable(pack.Bonus(slot));
+  return usable;
+}
+
 void PromotionConfig::OnCreated() {
   if (Instance) return Owner().Destroy();
   Instance = this;
@@ -111,6 +128,7 @@ void PromotionConfig::PareJsion() {
   packs.reserve(_promtion._listPromotion.size());
   for (const PromotionPack& pack : _promtion._listPromotion) {
     packs.push_back(JsonRecord::Decode<PromotionDetail>(pack._strJson));
+    Require(IsUsable(packs.back()), "a pack's discount or rewards are out of range");
   }
   Require(packs.size() >= kOfferedPacks, "there are too few packs");
   Require(!daily._listPromo.empty() && !retention._listPromo.empty(), "a rotation is empty");

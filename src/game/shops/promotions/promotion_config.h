@@ -62,6 +62,9 @@ class PromotionConfig : public Component {
   static inline Ref<PromotionConfig> Instance;
 
   static Promotion GetTypePromo(std::string_view name);
+  // Whether the pack's discount lies in 0 to 100 % and each reward is of a known kind, in an amount from 0 up, and
+  // for a character one that the design has. Any other pack is unsound, wherever it comes from.
+  static bool IsUsable(const PromotionDetail& pack);
   // The packs that last for good, which have neither an amount nor a usual price.
   static bool IsPermanent(Promotion pack) { return pack == Promotion::Coin_Tripler || pack == Promotion::Star_Doubler; }
 

@@ -40,15 +40,18 @@ void DesignDataParser::Initialize() {
 
 void DesignDataParser::Reload() {
   isInited = false;
+  _failed = true;  // until the pack has been read
   ParseDesignText(Assets::Read(DESIGN_DATA_PACK_PATH));
 }
 
 void DesignDataParser::ParseDesignText(const std::string& text) {
   if (_busyWorkers > 0) Workers::JoinAll();
   isInited = false;
+  _failed = false;
   try {
     RegisterAll(text);
   } catch (const JsonError& error) {
+    _failed = true;
     return Log::Error("The design pack is damaged: {}", error.what());
   }
   StoredSettings::SetString(kVersionSetting, Version);

@@ -29,6 +29,8 @@ class DesignDataParser : public IGameService {
   /// Throws when the pack cannot be read.
   void Initialize() override;
   bool IsInited() const override { return isInited.load(std::memory_order_acquire); }
+  /// The pack could not be read, or is no JSON object: it will not get ready.
+  bool HasFailed() const override { return _failed; }
   void Reload();
   /// Text that is no JSON object leaves the parser not ready.
   void ParseDesignText(const std::string& text);
@@ -71,6 +73,7 @@ class DesignDataParser : public IGameService {
 
   std::atomic<int> _busyWorkers = 0;
   std::atomic<bool> isInited = false;
+  bool _failed = false;
   std::function<void(int)> onParserError;
 };
 

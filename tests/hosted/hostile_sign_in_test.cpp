@@ -1,0 +1,95 @@
+// The sign-in and the cloud save against a server that answers badly: each ends at once, and says what went wrong.
+#include "engine/io/encoding.h"
+#include "engine/io/files.h"
+#include "game/services/services_test.h"
+#include "hosted/hostile_server.h"
+#include "platform/local/secrets.h"
+
+namespace vellora::test {
+namespace {
+
+using platform::Json;
+using Reply = HostileServer::Reply;
+
+// A cloud copy as the server keeps it: the bytes in base64, under the player's own name.
+Reply CloudCopy(const std::string& bytes) {
+  const Json copy{{"objectId", "save1"},
+                  {"updatedAt", "2027-01-06T09:00:00.000Z"},
+                  {"name", "users_Data/me1/save.dat"},
+                  {"data", ToBase64(bytes)},
+                  {"size", bytes.size()}};
+  return Reply{200, Json{{"results", Json::array({copy})}}.dump()};
+}
+
+struct HostileSignIn : ServicesTest {
+  void SetUp() override {
+    std::filesystem::create_directories(options.game.dataDir);
+    UseSettings({{"serverUrl", hostile.Address()}, {"appId", "app"}});
+    hostile.On("POST", "/login", Reply{200, R"({"objectId": "me1", "sessionToken": "r:hostile"})"});
+    hostile.On("GET", "/users/me", Reply{200, R"({"objectId": "me1", "username": "Ann"})"});
+    hostile.On("GET", "/classes/PlayerRecord", Reply{200, R"({"results": []})"});
+  }
+
+  int Uploads() const {
+    return hostile.Count("POST", "/classes/CloudSave") + hostile.Count("PUT", "/classes/CloudSave");
+  }
+
+  HostileServer hostile;
+};
+
+constexpr const char* kUnreadable = "Your progress in the cloud can't be read. This device keeps its own.";
+
+// An unreadable copy held every start for the whole minute of the cloud's wait, and was then left alone.
+TEST_F(HostileSignIn, AnUnreadableCloudCopyEndsTheStartUpSyncAtOnceAndStaysAsItIs) {
+  platform::WritePrivateFile(data / "social.token", "r:hostile");
+  UseSave("regular", R"({"ActionPlay": 10, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
+  const std::string copies[] = {HostileServer::RandomBytes(4096, 7), "[1, 2, 3]", R"({"currentCoin": "many"})", "null"};
+  for (const std::string& copy : copies) {
+    SCOPED_TRACE(copy.substr(0, 20));
+    hostile.On("GET", "/classes/CloudSave", CloudCopy(copy));
+    const int downloads = hostile.Count("GET", "/classes/CloudSave");
+    // The menu, well within the cloud's wait.
+    EXPECT_EQ(PlayInAnotherProcess("until @start 25\nwait 5"), 0);
+    EXPECT_GT(hostile.Count("GET", "/classes/CloudSave"), downloads);
+    EXPECT_EQ(Uploads(), 0);
+    EXPECT_EQ(StoredSave()["currentCoin"], 77);
+  }
+}
+
+// The in-game sign-in then said that the server had not answered.
+TEST_F(HostileSignIn, AnUnreadableCloudCopyIsToldAsSuchAfterAnInGameSignIn) {
+  hostile.On("GET", "/classes/CloudSave", CloudCopy(R"({"currentCoin": [5]})"));
+  BootRegular(R"({"passedGDPR": false, "currentCoin": 77})");
+  Play("wait 1\ntap @signIn\n" + SignInAs("Ann") + "until \"can't be read\" 8");
+  EXPECT_TRUE(player->Sees(kUnreadable));
+  for (int second = 0; second < 15; ++second) {
+    Play("wait 1");
+    EXPECT_FALSE(player->Sees("did not answer"));
+  }
+  EXPECT_EQ(Uploads(), 0);
+  EXPECT_EQ(SaveGame::Data().currentCoin, 77);
+}
+
+// A session too long to read back was kept, and the player was asked to sign in again at every start.
+TEST_F(HostileSignIn, ASessionThatCouldNotBeReadBackIsRefusedAtTheSignIn) {
+  const std::string sessions[] = {"r:" + std::string(5000, 'a'), "r:two\nlines", "r:with space"};
+  BootRegular(R"({"passedGDPR": false})");
+  for (const std::string& session : sessions) {
+    SCOPED_TRACE(session.substr(0, 20));
+    hostile.On("POST", "/login", Reply{200, Json{{"objectId", "me1"}, {"sessionToken", session}}.dump()});
+    Play("wait 1\ntap @signIn\n" + SignInAs("Ann") + "expect \"cannot keep\"\nkey Escape\nwait 2");
+    EXPECT_FALSE(Files::Exists(data / "social.token"));
+  }
+}
+
+// Tapping the sign-in with a server that never answers did nothing and said nothing.
+TEST_F(HostileSignIn, ASilentServerIsToldAsAccountsThatCannotBeReached) {
+  for (const char* method : {"GET", "POST", "PUT"}) hostile.On(method, "/", Reply{.silent = true});
+  hostile.On("GET", "/health", Reply{.silent = true});
+  BootRegular(R"({"passedGDPR": false})");
+  Play("wait 5\ntap @signIn\nuntil \"accounts cannot be reached\" 15");
+  EXPECT_FALSE(Files::Exists(data / "social.token"));
+}
+
+}  // namespace
+}  // namespace vellora::test
