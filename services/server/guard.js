@@ -41,6 +41,26 @@ function perAddress(count, seconds) {
   };
 }
 
+// One sign-in at a time for each name: the lock-out counts a wrong password only once it has been checked, so guesses
+// sent all at once would all be checked before the first of them locked the account.
+function oneSignInAtATime() {
+  const signingIn = new Set();
+  return (req, res, next) => {
+    const name = req.body && typeof req.body.username === 'string' ? req.body.username : req.query.username;
+    if (req.method !== 'POST' || typeof name !== 'string') return next();
+    if (signingIn.has(name)) return refuse(res.set('Retry-After', '1'), 429, kRequestLimitExceeded, kTooMany);
+    signingIn.add(name);
+    let done = false;
+    const release = () => {
+      if (!done) signingIn.delete(name);
+      done = true;
+    };
+    res.on('finish', release);
+    res.on('close', release);
+    next();
+  };
+}
+
 // The database answers within two seconds, or the server cannot serve. One look a second at most.
 function databaseWatch(database) {
   let last = { at: 0, up: Promise.resolve(false) };
@@ -213,6 +233,7 @@ function guard(app, { mountPath, appId, maxUploadSize, database, eventsPerMinute
   }
 
   router.use(answerTruly, bodies(maxUploadSize), bodyErrors, refuseMalformed);
+  router.use('/login', oneSignInAtATime());
   app.use(mountPath, router);
 }
 

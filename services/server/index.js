@@ -13,6 +13,8 @@
 //   VELLORA_LOCKOUT_TRIES, VELLORA_LOCKOUT_MINUTES  wrong passwords in a row that lock an account, and for how long
 //                                 (10 and 1 unless set)
 //   VELLORA_BOARDS        the boards that players may write (high_score,QX_01,QX_02,QX_03 unless set)
+//   VELLORA_TRUSTED_PROXIES  the addresses of the proxies or balancers in front, comma-separated: the address that
+//                         they pass in X-Forwarded-For is then the player's, for the limits of an address
 //   VELLORA_TLS_CERT, VELLORA_TLS_KEY   PEM files of the certificate (with its chain) and its key: then it speaks https
 //                         alone, so that no password or session crosses the network in the clear
 
@@ -72,6 +74,10 @@ const signInsPerMinute = count('VELLORA_SIGN_INS_PER_MINUTE', 30);
 const eventsPerMinute = count('VELLORA_EVENTS_PER_MINUTE', 300);
 const lockoutTries = count('VELLORA_LOCKOUT_TRIES', 10);
 const lockoutMinutes = count('VELLORA_LOCKOUT_MINUTES', 1);
+const trustedProxies = (process.env.VELLORA_TRUSTED_PROXIES || '')
+  .split(',')
+  .map((address) => address.trim())
+  .filter(Boolean);
 
 if (masterKey.length < 16) {
   console.error('VELLORA_MASTER_KEY is too short to be a key.');
@@ -98,6 +104,28 @@ async function ensureUniqueness() {
   const database = Config.get(appId).database.adapter;
   for (const [className, fields] of unique) {
     await database.ensureUniqueness(className, null, fields);
+  }
+}
+
+// Accounts made before names were compared as the server compares them now get their key; of two whose names are now
+// one, the older keeps it, and both go on signing in.
+async function keyOldNames() {
+  const Parse = global.Parse;
+  for (;;) {
+    const old = await new Parse.Query(Parse.User)
+      .doesNotExist('nameKey')
+      .ascending('createdAt')
+      .limit(1000)
+      .find({ useMasterKey: true });
+    let keyed = 0;
+    for (const user of old) {
+      const key = rules.nameKey(user.get('username'));
+      const taken = await new Parse.Query(Parse.User).equalTo('nameKey', key).first({ useMasterKey: true });
+      if (taken) continue;
+      user.set('nameKey', key);
+      await user.save(null, { useMasterKey: true }).then(() => ++keyed, () => undefined);
+    }
+    if (old.length < 1000 || keyed === 0) return;
   }
 }
 
@@ -128,6 +156,7 @@ async function main() {
     enableSanitizedErrorResponse: true,
     encodeParseObjectInCloudFunction: true,
     rateLimit: rateLimits(signInsPerMinute),
+    trustProxy: trustedProxies,
     // A stranger who guesses locks the account for a minute at a time, not its player for longer.
     accountLockout: { duration: lockoutMinutes, threshold: lockoutTries, unlockOnPasswordReset: false },
     passwordPolicy: {
@@ -140,6 +169,7 @@ async function main() {
 
   const app = express();
   app.disable('x-powered-by');
+  app.set('trust proxy', trustedProxies);
   guard(app, {
     mountPath,
     appId,
@@ -148,7 +178,10 @@ async function main() {
     eventsPerMinute,
   });
   app.use(mountPath, server.app);
-  const listening = () => console.log(`Serving ${appId} at ${serverURL}`);
+  const listening = () => {
+    console.log(`Serving ${appId} at ${serverURL}`);
+    keyOldNames().catch((error) => console.error(`The names of older accounts are not keyed: ${error.message}`));
+  };
   const listener = tls ? https.createServer(tls, app).listen(port, host, listening) : app.listen(port, host, listening);
   listener.on('error', (error) => {
     console.error(`Cannot listen at ${host}:${port}: ${error.message}`);

@@ -42,7 +42,8 @@ function nameRefusal(name) {
   if (Buffer.byteLength(name) > kMostNameBytes || name.trim() !== name || name.includes('  ')) {
     return 'That name cannot be used.';
   }
-  if (!kNameCharacters.test(name) || /^\p{M}/u.test(name)) return 'That name cannot be used.';
+  // Marks go on letters, a few at a time: a pile of them hides what is under it.
+  if (!kNameCharacters.test(name) || /^\p{M}|[^\p{L}]\p{M}|\p{M}{3}/u.test(name)) return 'That name cannot be used.';
   const scripts = new Set();
   for (const letter of name.match(/\p{L}/gu) || []) {
     const script = scriptOf(letter);

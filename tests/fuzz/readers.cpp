@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "engine/engine.h"
 #include "engine/io/assets.h"
 #include "engine/io/files.h"
@@ -17,6 +18,13 @@
 #include "game/services/friends/local_friend_list.h"
 #include "game/services/remote/remote_config_controller.h"
 #include "game/shops/promotions/promotion_config.h"
+#include "hosted/hostile_server.h"
+#include "platform/hosted/hosted_cloud.h"
+#include "platform/hosted/hosted_game_service.h"
+#include "platform/hosted/hosted_remote_store.h"
+#include "platform/hosted/hosted_social_network.h"
+#include "platform/hosted/server.h"
+#include "platform/local/secrets.h"
 #include "platform/services.h"
 #include "support/folders.h"
 
@@ -168,6 +176,73 @@ Samples LanguageFiles() {
           "\2\0\0\0\3Yes\2No"s};
 }
 
+// Every call of the hosted adapters, answered by a server with the bytes: the first picks the status. The session is
+// had from a sound answer first, so that the calls that need one are made.
+bool ReadServerAnswers(std::string_view bytes) {
+  static test::HostileServer hostile;
+  constexpr int kStatuses[] = {200, 201, 400, 404, 429, 500};
+  const int status = bytes.empty() ? 200 : kStatuses[static_cast<unsigned char>(bytes[0]) % std::size(kStatuses)];
+  const std::string body(bytes.empty() ? bytes : bytes.substr(1));
+  hostile.On("GET", "/", test::HostileServer::Reply{200, R"({"objectId":"ann0000001","username":"Ann"})"});
+
+  const Files::Path folder = Files::PersistentFolder();
+  platform::WritePrivateFile(folder / "social.token", "r:ann");
+  platform::Server server(hostile.Address(), "app");
+  platform::HostedCloud cloud(server);
+  platform::HostedSocialNetwork social(server, folder / "social.token", "");
+  platform::HostedGameService games(server, social, folder / "game-service.json");
+  platform::HostedRemoteStore remote(server, folder / "remote-cache.json");
+  int waiting = 0;
+  const auto answered = [&waiting](const platform::Answer&) { --waiting; };
+  const auto settle = [&] {
+    for (int frame = 0; frame < 1000 && waiting > 0; ++frame) {
+      Workers::JoinAll();
+      MainThread::RunPosted();
+    }
+  };
+  ++waiting;
+  cloud.SignIn("r:ann", answered);
+  settle();
+
+  for (const char* method : {"GET", "POST", "PUT"}) hostile.On(method, "/", test::HostileServer::Reply{status, body});
+  const std::string object = "users_Data/ann0000001/save.dat";
+  Files::Write(folder / "up.dat", "save");
+  waiting = 14;
+  social.Get("me", answered);
+  social.Get("me/friends?limit=5&after=x", answered);
+  social.Get("app/scores", answered);
+  social.Post("me/scores", {{"score", "12"}}, answered);
+  cloud.ReadUser("ann0000001", answered);
+  cloud.WriteUser("ann0000001", R"({"_Score":3})", answered);
+  cloud.FindUser("_FB_ID", "bob", answered);
+  cloud.FindUsers("_FB_ID", {"bob", "cleo"}, answered);
+  cloud.LastUsersBy("_Score", 3, answered);
+  cloud.DownloadAddress(object, answered);
+  cloud.Download(object, folder / "down.dat", answered);
+  cloud.Upload(object, folder / "up.dat", answered);
+  games.SignIn(answered);
+  games.ReportScore("board", 5, answered);
+  remote.Fetch();
+  settle();
+  remote.Find("key");
+  return waiting == 0;
+}
+
+Samples ServerAnswers() {
+  return {
+      "\0"
+      R"({"results":[{"objectId":"o1","owner":{"__type":"Pointer","className":"_User","objectId":"bob"},
+            "data":{"_Auth_ID":"bob","_FB_ID":"bob","_Score":5}}]})"s,
+      "\0"
+      R"({"results":[{"objectId":"o2","name":"users_Data/ann0000001/save.dat","data":"c2F2ZQ==","size":4}]})"s,
+      "\0"
+      R"({"result":{"data":[{"id":"f1","name":"Fern","picture":"https://pictures.example/f1"}],"after":"c"}})"s,
+      "\0"
+      R"({"params":{"key":4,"other":"text"},"objectId":"ann0000001","sessionToken":"r:ann"})"s,
+      "\5"
+      R"({"code":209,"error":"Invalid session token"})"s};
+}
+
 constexpr Reader kReaders[] = {
     {"json_save", ReadJsonSave, JsonSaves},
     {"binary_save", ReadBinarySave, BinarySaves},
@@ -176,6 +251,7 @@ constexpr Reader kReaders[] = {
     {"remote_settings", ReadRemoteSettings, RemoteSettings},
     {"design", ReadDesign, DesignAssets},
     {"languages", ReadLanguages, LanguageFiles},
+    {"server_answers", ReadServerAnswers, ServerAnswers},
 };
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <thread>
 
 #include "engine/io/files.h"
+#include "engine/io/json_record.h"
 #include "hosted/hostile_server.h"
+#include "platform/hosted/hosted_cloud.h"
 #include "platform/hosted/hosted_social_network.h"
 #include "platform/hosted/server.h"
 #include "platform/json_file.h"
@@ -88,6 +91,26 @@ TEST_F(HostileAnswers, EveryAnswerOfTheServerEndsInAnOutcomeAndALongListIsCut) {
   EXPECT_TRUE(elsewhere.Seen().empty()) << "the session went nowhere else";
 }
 
+TEST_F(HostileAnswers, AnAnswerIsShapedWhereItIsReadAndTheMainThreadGetsOnlyTheShape) {
+  hostile.On("GET", "/classes/Thing", Reply{200, R"({"results":[{"name":"one"},{"name":"two"}]})"});
+  Server server(hostile.Address(), "app");
+  std::thread::id shapedOn;
+  const auto names = [&](const ServerReply& answer) {
+    shapedOn = std::this_thread::get_id();
+    std::string text;
+    for (const Json& result : Server::Results(answer)) text += TextMember(result, "name");
+    return Answer{Outcome::Success, text};
+  };
+  const ServerReply shaped = Call(server, {.path = "/classes/Thing", .maxResults = 1, .shape = names});
+  EXPECT_EQ(shaped.shaped.text, "one");
+  EXPECT_TRUE(shaped.body.empty());
+  EXPECT_NE(shapedOn, std::this_thread::get_id());
+  const auto throws = [](const ServerReply&) -> Answer { throw JsonError("not a record"); };
+  const ServerReply refused = Call(server, {.path = "/classes/Thing", .shape = throws});
+  EXPECT_EQ(refused.shaped.outcome, Outcome::Failed);
+  EXPECT_EQ(refused.shaped.text, "not a record");
+}
+
 TEST_F(HostileAnswers, AFriendsPageHoldsNoMoreThanWasAskedAndTheFriendsComeBestFirst) {
   WritePrivateFile(data / "social.token", "r:ann");
   Server server(hostile.Address(), "app");
@@ -113,6 +136,28 @@ TEST_F(HostileAnswers, AFriendsPageHoldsNoMoreThanWasAskedAndTheFriendsComeBestF
 
   // A page of a hundred thousand is no page: it is refused whole, unread.
   EXPECT_EQ(page(Friends(100'000)).first.outcome, Outcome::Failed);
+}
+
+// Before, a copy without its bytes came down as an empty save, which then stood for the player's progress.
+TEST_F(HostileAnswers, ACloudCopyWithoutItsBytesIsDamagedAndWritesNothing) {
+  hostile.On("GET", "/users/me", Reply{200, R"({"objectId":"ann0000001"})"});
+  Server server(hostile.Address(), "app");
+  HostedCloud cloud(server);
+  ASSERT_TRUE(Ask(cloud, &HostedCloud::SignIn, std::string("r:ann")).Ok());
+  const std::string object = "users_Data/ann0000001/save.dat";
+  for (const char* copy : {R"({"results":[{}]})", R"({"results":[{"data":5}]})", R"({"results":[7]})"}) {
+    hostile.On("GET", "/classes/CloudSave", Reply{200, copy});
+    const Answer answer = Ask(cloud, &HostedCloud::Download, object, data / "down.dat");
+    EXPECT_EQ(answer.outcome, Outcome::Failed) << copy;
+    EXPECT_FALSE(Files::Exists(data / "down.dat")) << copy;
+  }
+  hostile.On(
+      "GET", "/classes/CloudSave",
+      Reply{
+          200,
+          R"({"results":[{"objectId":"save000001","updatedAt":"2026-12-30T10:00:00.000Z","data":"c2F2ZQ==","size":4}]})"});
+  ASSERT_TRUE(Ask(cloud, &HostedCloud::Download, object, data / "down.dat").Ok());
+  EXPECT_EQ(Files::Read(data / "down.dat"), "save");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ using platform::Json;
 using Reply = HostileServer::Reply;
 
 // The game on an empty stage, with the hostile server as its own.
-struct HostileGame : GameTest {
+struct HostileValues : GameTest {
   void SetUp() override {
     std::filesystem::create_directories(options.game.dataDir);
     Files::Write(options.game.dataDir / "settings.json",
@@ -37,7 +37,7 @@ struct HostileGame : GameTest {
   HostileServer hostile;
 };
 
-TEST_F(HostileGame, RemoteSettingsOutsideTheirRangesReadAsTheDefaults) {
+TEST_F(HostileValues, RemoteSettingsOutsideTheirRangesReadAsTheDefaults) {
   hostile.On("GET", "/config",
              Reply{200, Json{{"params",
                               {{"star_revive_start", -5},
@@ -59,7 +59,7 @@ TEST_F(HostileGame, RemoteSettingsOutsideTheirRangesReadAsTheDefaults) {
 }
 
 // A score of 1e308 was shown as "-9,223,372,036,854,775,808" and ranked last.
-TEST_F(HostileGame, TheBoardRanksScoresFromTheServerByTheirValuesWithinItsRange) {
+TEST_F(HostileValues, TheBoardRanksScoresFromTheServerByTheirValuesWithinItsRange) {
   const auto entry = [](const char* name, const Json& value) {
     return Json{{"name", name}, {"value", value}, {"owner", {{"objectId", std::string("of-") + name}}}};
   };
@@ -89,7 +89,7 @@ TEST_F(HostileGame, TheBoardRanksScoresFromTheServerByTheirValuesWithinItsRange)
 }
 
 // A newer copy with absurd values was taken as it stood, and its 309 digits of stars were shown.
-TEST_F(HostileGame, ANewerCloudCopyWithAbsurdValuesIsFittedAsASaveFileIsBeforeItIsTaken) {
+TEST_F(HostileValues, ANewerCloudCopyWithAbsurdValuesIsFittedAsASaveFileIsBeforeItIsTaken) {
   auto copy = nlohmann::ordered_json::parse(Files::Read(SourceFolder() / "tests/playthroughs/saves/regular.json"));
   copy.merge_patch({{"ActionPlay", 999999},
                     {"_star", 1e308},
@@ -100,11 +100,14 @@ TEST_F(HostileGame, ANewerCloudCopyWithAbsurdValuesIsFittedAsASaveFileIsBeforeIt
                     {"_stateRewardLogin", 2}});
   const std::string bytes = copy.dump();
   hostile.On("GET", "/classes/PlayerRecord", Reply{200, R"({"results": []})"});
-  hostile.On(
-      "GET", "/classes/CloudSave",
-      Reply{200, Json{{"results",
-                       {{{"name", "users_Data/me1/save.dat"}, {"data", ToBase64(bytes)}, {"size", bytes.size()}}}}}
-                     .dump()});
+  hostile.On("GET", "/classes/CloudSave",
+             Reply{200, Json{{"results",
+                              {{{"objectId", "save000001"},
+                                {"updatedAt", "2026-12-30T10:00:00.000Z"},
+                                {"name", "users_Data/me1/save.dat"},
+                                {"data", ToBase64(bytes)},
+                                {"size", bytes.size()}}}}}
+                            .dump()});
   UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
   Boot();
   ASSERT_GT(hostile.Count("GET", "/classes/CloudSave"), 0);
@@ -133,8 +136,7 @@ struct HostileEvents : EngineTest {
   platform::HostedAnalytics events{server, data / "analytics.jsonl", data / "queue.jsonl"};
 };
 
-// Answered by a redirect or a page of HTML, an event was sent again 15 to 17 times a second for the whole session; one
-// refused with a code was dropped.
+// Answered by a redirect or a page of HTML, an event was sent again 15 to 17 times a second for the whole session.
 TEST_F(HostileEvents, AnEventThatIsNotTakenIsKeptAndSentAgainAfterAGrowingPause) {
   const struct {
     const char* name;
@@ -143,7 +145,7 @@ TEST_F(HostileEvents, AnEventThatIsNotTakenIsKeptAndSentAgainAfterAGrowingPause)
       {"a redirect", {302, "", "text/html", {{"Location", "http://127.0.0.1:1/elsewhere"}}}},
       {"an HTML 500", {500, HostileServer::HtmlErrorPage(500), "text/html"}},
       {"an HTML 429", {429, HostileServer::HtmlErrorPage(429), "text/html", {{"Retry-After", "1"}}}},
-      {"a refusal with a code", {400, R"({"code": 107, "error": "This is not a valid event."})"}},
+      {"asked too often, with a code", {429, R"({"code": 155, "error": "Too many requests."})"}},
   };
   int sent = 0;
   for (const auto& [name, reply] : answers) {
@@ -163,6 +165,13 @@ TEST_F(HostileEvents, AnEventThatIsNotTakenIsKeptAndSentAgainAfterAGrowingPause)
     EXPECT_EQ(events.Waiting(), 0u) << "sent once the server takes it";
     sent = hostile.Count("POST", "/events/");
   }
+
+  // Refused for good, an event goes at once and holds up no other.
+  hostile.On("POST", "/events/", Reply{400, R"({"code": 107, "error": "This is not a valid event."})"});
+  events.Log("Run_End", {{"coins", std::int64_t{150}}});
+  Play(10);
+  EXPECT_EQ(hostile.Count("POST", "/events/") - sent, 1);
+  EXPECT_EQ(events.Waiting(), 0u);
   EXPECT_TRUE(server.Reachable());
 }
 

@@ -28,6 +28,10 @@ test('kill -9 under load: back within 10 s, no acknowledged write lost, the earl
       );
       players.push({ id: signedUp.objectId, session: signedUp.sessionToken, record: record.objectId, acked: 0 });
     }
+    // An account as one made before names had keys: the server that starts again gives it its key.
+    const oldName = `Crash${crypto.randomBytes(3).toString('hex')}`;
+    const old = await cloud.call('POST', 'users', { username: oldName, password: 'crash-test' });
+    await cloud.call('PUT', `users/${old.objectId}`, { nameKey: { __op: 'Delete' } }, { master: true });
     const marker = crypto.randomBytes(6).toString('hex');
     const ackedEvents = new Set();
     let sent = 0;
@@ -88,6 +92,14 @@ test('kill -9 under load: back within 10 s, no acknowledged write lost, the earl
       [...ackedEvents].filter((tag) => !kept.has(tag)),
       [],
     );
+
+    const keyed = await until(async () => {
+      const account = await cloud.call('GET', `users/${old.objectId}`, undefined, { master: true });
+      return account.nameKey === oldName.toLowerCase();
+    }, 5);
+    assert.ok(keyed, 'an older account has no key');
+    const variant = await cloud.request('POST', 'users', { username: oldName.toUpperCase(), password: 'crash-test' });
+    assert.equal(variant.body.code, 202);
 
     // The log goes on from where the killed server left it.
     const log = fs.readFileSync(own.file('servers', `${port}.log`), 'utf8');

@@ -12,8 +12,9 @@ const { fromFolder } = require('../../tools/services/rest.js');
 const tools = path.join(__dirname, '..', '..', 'tools', 'services');
 const postgresBin = process.env.VELLORA_POSTGRES_BIN || '/usr/lib/postgresql/15/bin';
 
-function run(tool, ...args) {
-  return execFileSync(path.join(tools, tool), args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+function run(tool, args, env = {}) {
+  const options = { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], env: { ...process.env, ...env } };
+  return execFileSync(path.join(tools, tool), args, options);
 }
 
 function freePort() {
@@ -38,24 +39,26 @@ async function until(check, seconds) {
 }
 
 class OwnServer {
-  // Starts one server in a new folder under the build folder (or the system's temporary folder).
-  static async start(stem) {
+  // Starts one server in a new folder under the build folder (or the system's temporary folder), with the settings of
+  // `env` beside those that start-server gives it.
+  static async start(stem, env = {}) {
     const base = process.env.VELLORA_TEST_SERVER_DIR ? path.dirname(process.env.VELLORA_TEST_SERVER_DIR) : os.tmpdir();
     const folder = fs.mkdtempSync(path.join(base, `${stem}-${process.pid}-`));
-    const server = new OwnServer(folder);
+    const server = new OwnServer(folder, env);
     await server.add();
     return server;
   }
 
-  constructor(folder) {
+  constructor(folder, env) {
     this.folder = folder;
+    this.env = env;
     this.ports = [];
   }
 
   // One more server over the same database; resolves to its port.
   async add() {
     const port = await freePort();
-    run('start-server', this.folder, '--port', port);
+    run('start-server', [this.folder, '--port', port], this.env);
     this.ports.push(port);
     return port;
   }
@@ -90,7 +93,7 @@ class OwnServer {
   }
 
   stop() {
-    run('stop-server', this.folder, '--delete');
+    run('stop-server', [this.folder, '--delete']);
   }
 }
 

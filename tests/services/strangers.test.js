@@ -41,6 +41,13 @@ test('guessing a password: an account locks after ten wrong ones, and an address
   assert.equal(locked.status, 429);
   assert.equal(locked.body.error, 'Too many tries. Wait a minute and try again.');
 
+  // Guesses sent all at once are checked one at a time, so that the lock-out stops them as it stops those in a row.
+  const bob = await player('bob');
+  const together = await Promise.all(
+    Array.from({ length: 30 }, (_, i) => server.request('POST', 'login', { username: bob.name, password: `wrong-${i}` })),
+  );
+  assert.ok(statuses(together).filter((status) => status === 404).length <= 10, JSON.stringify(statuses(together)));
+
   // One address trying many names at once: only the first 30 of a minute reach the accounts.
   const stranger = fromAddress();
   const tries = await Promise.all(
@@ -72,6 +79,7 @@ test("names: the form's rules, one script, and no two accounts whose names diffe
     `\u0430nn${tail}`, // a Cyrillic a among Latin letters
     `ann${tail}\u{1F600}`,
     `ann\u3000${tail}`,
+    `a\u0301\u0302\u0303nn${tail}`, // marks piled on a letter
   ];
   for (const username of refused) {
     const answer = await server.request('POST', 'users', { username, password: 'pw1234' });

@@ -1,6 +1,7 @@
 // The interface as a whole: what the engine calls each frame, and what can be seen and tapped at this moment.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ void Arrange();
 void ArrangeNow(Object& root);
 // Draws every canvas into the current frame.
 void Draw();
+// Readies the pictures and glyphs of a tree, hidden parts included, at each of `zooms` of its size, so that the frame
+// that first shows them does not have to: drawing an SVG or opening a page of the atlas takes milliseconds.
+void Rehearse(Object& root, std::initializer_list<float> zooms = {1});
 
 // The topmost object that would take a tap at `pixels`; empty when the tap would reach the game.
 Ref<Object> HitTest(Vec2 pixels);

@@ -1,3 +1,6 @@
+#include <ranges>
+#include <vector>
+
 #include "engine/core/application.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
@@ -7,6 +10,11 @@
 
 namespace vellora::ui {
 namespace {
+
+Painter& ThePainter() {
+  static Painter painter;
+  return painter;
+}
 
 void Flush(Painter& painter) { DrawBatches(painter.TakeBatches(), Screen::Size()); }
 
@@ -40,10 +48,43 @@ void DrawTree(Painter& painter, Node node, Look look, float density) {
   ForEachWidget(object, [&](Widget& widget) { widget.PaintOver(painter); });
 }
 
+// As DrawTree, but through what is hidden too, and only for what the widgets ask of the atlas.
+void RehearseTree(Painter& painter, Node node, float density) {
+  const Easel easel{node.placement, node.box, node.clip, {1, 1, 1, 1}, false, density};
+  painter.easel = easel;
+  ForEachWidget(*node.object, [&](Widget& widget) { widget.Paint(painter); });
+  for (Object* child : node.object->Children()) RehearseTree(painter, node.Enter(*child), density);
+  painter.easel = easel;
+  ForEachWidget(*node.object, [&](Widget& widget) { widget.PaintOver(painter); });
+}
+
 }  // namespace
 
+void Rehearse(Object& root, std::initializer_list<float> zooms) {
+  std::vector<Object*> outwards;
+  const Canvas* canvas = nullptr;
+  for (Object* object = &root; object && !canvas; object = object->Parent()) {
+    outwards.push_back(object);
+    canvas = object->Get<Canvas>();
+  }
+  if (!canvas) return;
+  Node node = Node::Around(*canvas);
+  for (Object* object : std::views::reverse(outwards)) node = node.Enter(*object);
+  Painter& painter = ThePainter();
+  for (const float zoom : zooms) {
+    Node zoomed = node;
+    zoomed.placement.right *= zoom;
+    zoomed.placement.up *= zoom;
+    zoomed.clip = zoomed.childClip = {Vec2(0), Screen::Size()};
+    RehearseTree(painter, zoomed, canvas->Scale());
+  }
+  const Easel untouched;
+  painter.easel = untouched;
+  painter.TakeBatches();  // nothing of it is drawn
+}
+
 void Draw() {
-  static Painter painter;
+  Painter& painter = ThePainter();
   painter.BeginFrame();
   for (const Ref<Canvas>& canvas : Canvas::All()) {
     if (canvas->Frost() > 0) {

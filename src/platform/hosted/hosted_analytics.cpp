@@ -82,8 +82,9 @@ void HostedAnalytics::Update() {
                     .path = "/events/" + ReplaceAll(Http::Escape(TextMember(event, "name")), "+", "%20"),
                     .body = {{"dimensions", Member(event, "dimensions")}}};
     _server.Send(std::move(call), [this, i](const ServerReply& reply) {
-      // Whatever the server answered, an event that it did not take is sent again later.
-      _delivered[i] = reply.Ok();
+      // The server refuses, with a code of its own, what it will never take: such an event goes too. Whatever else
+      // it answered, an event that it did not take is sent again later.
+      _delivered[i] = reply.Ok() || reply.Refused();
       if (--_unanswered == 0) OnBatchAnswered();
     });
   }

@@ -95,24 +95,18 @@ void HostedCloud::SendAs(const std::string& owner, ServerCall call, Done done) {
   _server.Send(std::move(call), std::move(done));
 }
 
+// The answer is shaped where it is read, off the main thread.
 void HostedCloud::SendAs(const std::string& owner, ServerCall call, Reply reply,
                          std::function<Answer(const ServerReply&)> read) {
-  SendAs(owner, std::move(call), [reply = std::move(reply), read = std::move(read)](const ServerReply& answer) {
-    Answer result{answer.outcome, answer.error};
-    if (answer.Ok()) {
-      try {
-        result = read(answer);
-      } catch (const std::exception& error) {
-        result = {Outcome::Failed, error.what()};
-      }
-    }
-    if (reply) reply(result);
+  call.shape = std::move(read);
+  SendAs(owner, std::move(call), [reply = std::move(reply)](const ServerReply& answer) {
+    if (reply) reply(answer.Ok() ? answer.shaped : Answer{answer.outcome, answer.error});
   });
 }
 
 void HostedCloud::ReadUser(const std::string& userId, Reply reply) {
-  SendAs(userId, {.path = Server::Find(kRecords, Server::OwnedBy(userId), 1, "&order=-updatedAt")}, std::move(reply),
-         [](const ServerReply& answer) { return First(answer, RecordOf); });
+  SendAs(userId, {.path = Server::Find(kRecords, Server::OwnedBy(userId), 1, "&order=-updatedAt"), .maxResults = 1},
+         std::move(reply), [](const ServerReply& answer) { return First(answer, RecordOf); });
 }
 
 void HostedCloud::WriteUser(const std::string& userId, const std::string& record, Reply reply) {
@@ -125,8 +119,8 @@ void HostedCloud::FindUser(const std::string& member, const std::string& value, 
   const std::optional<std::string> column = ColumnOf(member);
   if (!column)
     return _server.Later(std::move(reply), {Outcome::Failed, "Records are not looked up by " + member + "."});
-  SendAs(_userId, {.path = Server::Find(kRecords, {{*column, value}}, 1, "&order=createdAt")}, std::move(reply),
-         [](const ServerReply& answer) { return First(answer, FoundRecord); });
+  SendAs(_userId, {.path = Server::Find(kRecords, {{*column, value}}, 1, "&order=createdAt"), .maxResults = 1},
+         std::move(reply), [](const ServerReply& answer) { return First(answer, FoundRecord); });
 }
 
 void HostedCloud::FindUsers(const std::string& member, const std::vector<std::string>& values, Reply reply) {
@@ -138,15 +132,17 @@ void HostedCloud::FindUsers(const std::string& member, const std::vector<std::st
   if (values.empty()) return _server.Later(std::move(reply), {Outcome::Success, R"({"users":[]})"});
   const Json where{{*column, {{"$in", values}}}};
   const int limit = static_cast<int>(values.size());
-  SendAs(_userId, {.path = Server::Find(kRecords, where, limit, "&order=createdAt")}, std::move(reply),
-         [column = *column](const ServerReply& answer) {
-           Json users = Json::array();
-           std::set<std::string> seen;
-           for (const Json& object : Server::Results(answer)) {
-             if (seen.insert(ToText(Member(object, column))).second) users.push_back(FoundRecord(object));
-           }
-           return Answer{Outcome::Success, ToText({{"users", std::move(users)}})};
-         });
+  SendAs(
+      _userId,
+      {.path = Server::Find(kRecords, where, limit, "&order=createdAt"), .maxResults = static_cast<std::size_t>(limit)},
+      std::move(reply), [column = *column](const ServerReply& answer) {
+        Json users = Json::array();
+        std::set<std::string> seen;
+        for (const Json& object : Server::Results(answer)) {
+          if (seen.insert(ToText(Member(object, column))).second) users.push_back(FoundRecord(object));
+        }
+        return Answer{Outcome::Success, ToText({{"users", std::move(users)}})};
+      });
 }
 
 void HostedCloud::LastUsersBy(const std::string& member, int count, Reply reply) {
@@ -154,19 +150,21 @@ void HostedCloud::LastUsersBy(const std::string& member, int count, Reply reply)
   if (!column) return _server.Later(std::move(reply), {Outcome::Failed, "Records are not ordered by " + member + "."});
   // A record without the member has no copy of it, and would otherwise come first in a falling order.
   const Json where{{*column, {{"$exists", true}}}};
-  const std::string path = Server::Find(kRecords, where, std::clamp(count, 1, 1000), "&order=-" + *column);
-  SendAs(_userId, {.path = path}, std::move(reply), [](const ServerReply& answer) {
-    Json users = Json::array();
-    for (const Json& object : Server::Results(answer)) users.insert(users.begin(), FoundRecord(object));
-    if (users.empty()) return Answer{Outcome::NotFound};
-    return Answer{Outcome::Success, ToText({{"users", std::move(users)}})};
-  });
+  const int limit = std::clamp(count, 1, 1000);
+  const std::string path = Server::Find(kRecords, where, limit, "&order=-" + *column);
+  SendAs(_userId, {.path = path, .maxResults = static_cast<std::size_t>(limit)}, std::move(reply),
+         [](const ServerReply& answer) {
+           Json users = Json::array();
+           for (const Json& object : Server::Results(answer)) users.insert(users.begin(), FoundRecord(object));
+           if (users.empty()) return Answer{Outcome::NotFound};
+           return Answer{Outcome::Success, ToText({{"users", std::move(users)}})};
+         });
 }
 
 // The address is the object's name, which grants nothing: only the owner's session reads the save.
 void HostedCloud::DownloadAddress(const std::string& object, Reply reply) {
-  SendAs(OwnerOf(object), {.path = Server::Find(kSaves, {{"name", object}}, 1, "&keys=name")}, std::move(reply),
-         [object](const ServerReply& answer) {
+  SendAs(OwnerOf(object), {.path = Server::Find(kSaves, {{"name", object}}, 1, "&keys=name"), .maxResults = 1},
+         std::move(reply), [object](const ServerReply& answer) {
            if (Server::Results(answer).empty()) return Answer{Outcome::NotFound};
            return Answer{Outcome::Success, "cloudsave:" + object};
          });
@@ -175,13 +173,17 @@ void HostedCloud::DownloadAddress(const std::string& object, Reply reply) {
 void HostedCloud::Download(const std::string& object, const std::filesystem::path& file, Reply reply) {
   ServerCall call{.path = Server::Find(kSaves, {{"name", object}}, 1, "&order=-updatedAt"),
                   .timeoutSeconds = kSaveTimeoutSeconds,
-                  .maxReplyBytes = kMaxSaveBytes};
+                  .maxReplyBytes = kMaxSaveBytes,
+                  .maxResults = 1};
   SendAs(OwnerOf(object), std::move(call), std::move(reply), [file](const ServerReply& answer) {
     // Only a list that the server gave, and that holds nothing, says that there is no copy.
     if (!Member(answer.body, "results").is_array()) return Answer{Outcome::Failed, "The server's answer is no list."};
     const Json& results = Server::Results(answer);
     if (results.empty()) return Answer{Outcome::NotFound};
-    const std::string bytes = FromBase64(TextMember(results.front(), "data"));
+    // A copy without its bytes is no copy: taken as an empty one, it would stand in for the player's progress.
+    const Json& data = Member(results.front(), "data");
+    if (!data.is_string()) return Answer{Outcome::Failed, "The cloud copy is damaged."};
+    const std::string bytes = FromBase64(data.get<std::string>());
     if (const Json& size = Member(results.front(), "size"); size.is_number() && size.get<double>() != bytes.size()) {
       return Answer{Outcome::Failed, "The cloud copy is damaged."};
     }

@@ -110,8 +110,16 @@ void Server::Send(ServerCall call, Done done) {
   const int number = ++_lastCall;
   _waiting[number] = std::move(done);
   const auto reply = std::make_shared<ServerReply>();
-  request.onReceived = [reply, maxResults = call.maxResults](const HttpResponse& response) {
+  request.onReceived = [reply, maxResults = call.maxResults,
+                        shape = std::move(call.shape)](const HttpResponse& response) {
     *reply = Read(response, maxResults);
+    if (!shape || !reply->Ok()) return;
+    try {
+      reply->shaped = shape(*reply);
+    } catch (const std::exception& error) {
+      reply->shaped = {Outcome::Failed, error.what()};
+    }
+    reply->body = Json::object();
   };
   Http::Send(std::move(request), [self = _self, number, reply](const HttpResponse& response) {
     Server* server = *self;

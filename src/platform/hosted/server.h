@@ -17,6 +17,8 @@ namespace vellora::platform {
 
 struct ServerReply {
   bool Ok() const { return outcome == Outcome::Success; }
+  // The server answered that it will never take this: not that it cannot now (5xx), nor that it is asked too often.
+  bool Refused() const { return code != 0 && status >= 400 && status < 500 && status != 408 && status != 429; }
   Answer ToAnswer(std::string text = {}) const;
 
   Outcome outcome = Outcome::Failed;
@@ -24,6 +26,7 @@ struct ServerReply {
   int code = 0;                // The server's own error code, when it gave one.
   int status = 0;              // The HTTP status, or 0 when nothing answered.
   std::string error = {};      // Why it failed, fit to be shown.
+  Answer shaped = {};          // What the call's `shape` made of a successful answer.
 };
 
 struct ServerCall {
@@ -38,6 +41,10 @@ struct ServerCall {
   // The most entries kept of the answer's list: the "results" of a query, the "data" of a function's "result". A longer
   // one is cut where it is read, off the main thread.
   std::size_t maxResults = 1000;
+  // Makes of a successful answer what the caller takes, where it is read, off the main thread: it may touch nothing but
+  // the reply. What it throws fails the call. The parsed answer is then dropped there too, and the reply holds only
+  // `shaped`.
+  std::function<Answer(const ServerReply&)> shape = {};
 };
 
 class Server {

@@ -1,6 +1,7 @@
 #include "engine/core/application.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/text/font.h"
 #include "support/engine_test.h"
@@ -66,6 +67,34 @@ TEST_F(InterfaceDrawingTest, WidgetsShareDrawCallsButKeepTheirOrder) {
   ExpectColour(0, 0, {1, 0, 0});
   ExpectColour(30, 0, {1, 1, 1});
   EXPECT_LE(Renderer::LastFrame().drawCalls, 6);
+}
+
+// Readying a hidden tree draws nothing of it, and what it readied is drawn right once the tree shows.
+TEST_F(InterfaceDrawingTest, ARehearsedTreeStaysUnseenUntilItShows) {
+  // Nothing covers the screen first, so what was painted before the frame would show.
+  Object& canvas = SpawnXml(R"(<Canvas>
+      <Panel name="later" active="false" x="-200"><Image sprite="glyphs/plus" size="200 200"/>
+        <Text text="+25" size="40" y="-150" colour="#ffffff"/></Panel>
+      <Image sprite="glyphs/plus" size="200 200" x="200"/></Canvas>)");
+  Object& later = canvas.At("later");
+  Rehearse(later, {0.5f, 1.0f});
+  RunFrames();
+  display.Draw();
+  const Bitmap hidden = display.ReadBack();
+  const Vec2 middle(hidden.width / 2, hidden.height / 2);
+  const Vec3 empty = hidden.At(middle.x, middle.y);
+  EXPECT_LT(glm::distance(Vec3(hidden.At(middle.x - 200, middle.y)), empty), 0.03f) << "the rehearsal was drawn";
+  const Vec3 shown = hidden.At(middle.x + 200, middle.y);
+
+  later.SetActive(true);
+  RunFrames();
+  display.Draw();
+  const Bitmap both = display.ReadBack();
+  EXPECT_GT(glm::distance(shown, empty), 0.5f);
+  EXPECT_LT(glm::distance(Vec3(both.At(middle.x - 200, middle.y)), shown), 0.03f);
+  bool lettered = false;
+  for (int dx = -40; dx <= 40 && !lettered; ++dx) lettered = both.At(middle.x - 200 + dx, middle.y + 150).r > 0.5f;
+  EXPECT_TRUE(lettered) << "the rehearsed text does not show";
 }
 
 // Glyphs and pictures leave the atlas once the driver has them, so a display opened later must paint them afresh.

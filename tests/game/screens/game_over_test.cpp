@@ -189,6 +189,7 @@ TEST_F(GameOverTest, TreasureHuntsInARowAllEndOnTheirPage) {
   for (int hunt = 0; hunt < 2; ++hunt) {
     Hud().StartEvent(0);
     player->WaitUntilVisible("@eventBanner", 5);
+    Runner()._currentScore = 4321 + hunt;
     DieAt(500);
     player->WaitUntilVisible("@skip", 8);
     Press("@skip");
@@ -196,6 +197,12 @@ TEST_F(GameOverTest, TreasureHuntsInARowAllEndOnTheirPage) {
     EXPECT_FALSE(SegmentManager::_this->_isSpecialEvent);
     player->Wait(2);
   }
+  // The menu's score is the last hunt's, which the run's top bar did not show.
+  Play("key Escape\nuntil \"Tap to run\" 3");
+  std::string shown;
+  for (const ui::Visible& seen : ui::VisibleObjects())
+    if (seen.name == "score") shown = seen.text;
+  EXPECT_EQ(shown, "4,322");
 }
 
 }  // namespace

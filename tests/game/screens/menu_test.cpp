@@ -312,6 +312,23 @@ TEST_F(MenuTest, InAWindowMoreThanTwiceAsWideAsHighThePagesKeepClearOfTheBars) {
   EXPECT_GT(BoxOf("pager").min.y - BoxOf("shopTab").max.y, margin);
 }
 
+TEST_F(MenuTest, InAWideWindowTheRightColumnKeepsClearOfTheTreasureHunt) {
+  options.game.width = 2560;
+  options.game.height = 1080;
+  UseSave("offers");
+  Boot();
+  Play(
+      "until \"Daily Rewards\"\nwait 2\ntap \"Claim\"\nuntil \"Tap to continue\" 5\nwait 0.5\n"
+      "tap \"Tap to continue\"\nwait 6");
+  // Two offers and the week's sale.
+  const Object& column = Hud().Owner().At("rightColumn");
+  ASSERT_EQ(column.Children().size(), 3u);
+  float lowest = BoxOf("HudWeeklyEven").max.y + 1000;
+  for (const Object* widget : column.Children())
+    lowest = std::min(lowest, widget->Require<ui::Rect>().ScreenBox().min.y);
+  EXPECT_GT(lowest - BoxOf("HudWeeklyEven").max.y, 24 * Screen::PixelScale());
+}
+
 TEST(FitToRoom, APageShrinksByWhatItsRoomLostAndNeverGrows) {
   const std::pair<float, float> cases[] = {{750, 1}, {900, 1}, {708, 0.92579f}, {200, 0.5f}};
   for (const auto& [canvasHeight, scale] : cases) EXPECT_NEAR(FitToRoom::ScaleFor(566, canvasHeight), scale, 1e-4f);

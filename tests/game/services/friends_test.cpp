@@ -96,6 +96,11 @@ TEST_F(Friends, AFriendWhoPullsAheadCanBeChasedAgain) {
 
 TEST_F(Friends, OfThousandsTheBestFewHundredAreKeptAndShownWithThePlayer) {
   SignInEarlier("Ann");
+  // Friends of the network's, as many as the entries below: more than it lists, so none is forgotten.
+  platform::Database(options.game.servicesDir / "services.db")
+      .Run(
+          "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 5001) "
+          "INSERT INTO accounts (id, name, salt, password_hash) SELECT i, 'Player ' || i, '', '' FROM n");
   Boot();
   Entries().clear();
   for (int i = 0; i < 5000; ++i) {

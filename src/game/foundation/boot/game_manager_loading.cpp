@@ -174,6 +174,7 @@ GameManagerConrol::Next GameManagerConrol::RunState() {
       return EndOnlineChain();
     case kNearlyDone:
       ReachPercent(99);
+      HudController::Instance->RehearseRun();
       break;
     case kDone:
       FinishLoading();

@@ -3,6 +3,7 @@
 #include "engine/core/binder.h"
 #include "engine/core/tween.h"
 #include "engine/ui/group.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/text.h"
 
 namespace vellora {
@@ -22,6 +23,9 @@ void EffectTrickShot::Bind(Binder& bind) {
 }
 
 void EffectTrickShot::OnCreated() { _this = this; }
+
+// The pop's zoom is drawn in half doublings: from a half, through the square root of a half, to the whole.
+void EffectTrickShot::Rehearse() { ui::Rehearse(_banner->Owner(), {0.5f, 0.7071f, 1.0f}); }
 
 void EffectTrickShot::PlayAnim(const std::string& text) {
   Text->SetText(text);

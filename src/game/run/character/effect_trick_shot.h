@@ -17,6 +17,8 @@ class EffectTrickShot : public Component {
   static inline Ref<EffectTrickShot> _this;
 
   void PlayAnim(const std::string& text);
+  // Readies the banner's pictures at the sizes that its pop passes through, under the loading screen.
+  void Rehearse();
 
   void Bind(Binder& bind) override;
   void OnCreated() override;

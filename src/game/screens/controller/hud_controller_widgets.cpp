@@ -1,5 +1,6 @@
 #include "game/screens/controller/hud_controller.h"
 
+#include "engine/ui/interface.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/boot/game_manager_conrol.h"
 #include "game/foundation/save/save_game.h"
@@ -12,6 +13,7 @@
 #include "game/rewards/widgets/hud_orvane_ads.h"
 #include "game/rewards/widgets/hud_start_pack.h"
 #include "game/rewards/widgets/hud_weekly_save_off.h"
+#include "game/run/character/effect_trick_shot.h"
 #include "game/screens/common/spawning.h"
 #include "game/screens/setup/hud_chooes_difficult.h"
 
@@ -46,6 +48,13 @@ void HudController::InitMidHud() {
   }
   HudChooesDifficult::Instance->Init();
   testAds->SetActive(false);
+}
+
+void HudController::RehearseRun() {
+  for (const Ref<ui::Button>& button : {_btPause, _btTimeShift.button, _btActiveCoin.button}) {
+    if (button) ui::Rehearse(button->Owner());
+  }
+  if (EffectTrickShot::_this) EffectTrickShot::_this->Rehearse();
 }
 
 void HudController::ArmTimers(bool calendarCounts) {

@@ -182,6 +182,11 @@ void MainTopHud::RestoreColours() {
 }
 
 void MainTopHud::ShowScores(bool show) {
+  // Shown again after a treasure hunt, whose score the texts did not follow, they give that run's score and the record.
+  if (show) {
+    _strScore->SetText(FormatN0(oldScore = MainCharacter::_this->_currentScore));
+    _strHighScore->SetText(FormatN0(SaveGame::Data().highScore));
+  }
   _strScore->SetActive(show);
   _strHighScore->SetActive(show);
 }

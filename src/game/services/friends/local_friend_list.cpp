@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <numeric>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
 #include "game/services/social/by_score.h"
+#include "game/services/social/fb_controller.h"
 
 namespace vellora {
 
@@ -67,6 +69,10 @@ void LocalFriendList::Load() {
     Log::Warning("{} is unreadable and is made anew: {}", SavePath.string(), error.what());
   }
   KeepTheBest(_saveDetail._listFriend);
+  // Friends unmade while no list was loaded.
+  if (FBController::Instance && FBController::Instance->IsFriendListWhole()) {
+    KeepFriendsOf(FBController::Instance->FriendInfo());
+  }
   if (_saveDetail._version >= kCurrentVersion && !_saveDetail._listFriend.empty()) return;
   _saveDetail._version = kCurrentVersion;
   _saveDetail._indexFriend = -1;
@@ -147,6 +153,16 @@ void LocalFriendList::UpdateMyID(const UserInfo& user) {
   if (mine == entries.end()) return AddFriend(user);
   *mine = user;
   Save();
+}
+
+void LocalFriendList::KeepFriendsOf(const std::vector<UserInfo>& friends) {
+  std::set<std::string> named;
+  for (const UserInfo& user : friends) named.insert(user._FB_ID);
+  const std::string& playerId = SaveGame::Data()._Auth_ID;
+  const std::size_t erased = std::erase_if(_saveDetail._listFriend, [&](const UserInfo& entry) {
+    return !entry._localFriend && !Stands(entry, playerId) && !named.contains(entry._FB_ID);
+  });
+  if (erased > 0) Save();
 }
 
 bool LocalFriendList::IsMy(int position) const {

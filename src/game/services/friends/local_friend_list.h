@@ -34,6 +34,8 @@ class LocalFriendList : public Component {
   void AddFriend(const UserInfo& user);
   void UpdateMyScore(const UserInfo& user);
   void UpdateMyID(const UserInfo& user);
+  // Forgets the real friends whose social id is not among `friends`, the whole list of the social network's.
+  void KeepFriendsOf(const std::vector<UserInfo>& friends);
   bool IsMy(int position) const;
 
   // Positions count from 0, and are -1 for an id that is absent.

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/io/http.h"
 #include "game/services/analytics/firebase_analytics.h"
+#include "game/services/friends/local_friend_list.h"
 #include "game/services/kept_instance.h"
 #include "platform/json_file.h"
 #include "platform/safe_name.h"
@@ -105,6 +106,9 @@ void FBController::GetFriendList() {
   Firebase_Analytics::Analytics_Facebook("GetFriend_Start");
   _friendLists.Begin();
   _friendsListed = 0;
+  _cursors.clear();
+  _listed.clear();
+  _friendListWhole = false;
   AskFriends("");
 }
 
@@ -122,20 +126,30 @@ void FBController::OnFriends(const platform::Answer& answer) {
     return;
   }
   _friendsListed += entries.size();
+  bool full = false;
   for (const Json& entry : entries) {
-    if (_friendList.size() >= kMaxFriends) break;
+    if ((full = _friendList.size() >= kMaxFriends)) break;
     UserInfo user;
     user._FB_ID = TextMember(entry, "id");
     if (!platform::IsSafeName(user._FB_ID)) continue;
     user._Name = TextMember(entry, "name", user._Name);
     user._AvatarURL = Network().PictureAddress(user._FB_ID);
+    _listed.insert(user._FB_ID);
     AddFriend(user);
   }
-  // The pages given are counted too, so that a cursor that goes round cannot ask for ever.
+  // The pages given are counted too, and a cursor given before ends the list, so that a cursor that goes round cannot
+  // ask for ever.
   const std::string after = TextMember(Member(page, "paging"), "after");
-  const bool more = !after.empty() && !entries.empty() && _friendsListed < kMaxFriends;
+  const bool repeated = !after.empty() && !_cursors.insert(after).second;
+  const bool more = !after.empty() && !repeated && !entries.empty() && _friendsListed < kMaxFriends;
   if (more && _friendList.size() < kMaxFriends) return AskFriends(after);
   _completeLoadFriend = true;
+  // Only a list that the network ended itself names every friend: those it no longer names are friends no more.
+  _friendListWhole = after.empty() && !full;
+  if (_friendListWhole) {
+    std::erase_if(_friendList, [this](const UserInfo& user) { return !_listed.contains(user._FB_ID); });
+    if (LocalFriendList::Instance) LocalFriendList::Instance->KeepFriendsOf(_friendList);
+  }
   Firebase_Analytics::Analytics_Facebook("GetFriend_Success");
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class FBController : public Component {
   bool IsCompleteLoadMe() const { return _completeLoadMe; }
   bool IsCompleteLoadFriend() const { return _completeLoadFriend; }
   bool IsCompleteLoadMyScore() const { return _completeLoadScore; }
+  // The last friend list came whole: the network ended it, rather than the cap, a failure or a repeated cursor.
+  bool IsFriendListWhole() const { return _friendListWhole; }
 
   void OnCreated() override;
   void OnStarted() override;
@@ -54,6 +57,10 @@ class FBController : public Component {
   // Each friend list is asked page by page; the pages of an earlier one are dropped.
   Attempts _friendLists;
   std::size_t _friendsListed = 0;
+  // The cursors given, and the friends named, in the list being asked.
+  std::set<std::string> _cursors;
+  std::set<std::string> _listed;
+  bool _friendListWhole = false;
 };
 
 }  // namespace vellora
