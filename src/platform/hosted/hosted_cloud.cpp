@@ -219,10 +219,9 @@ void HostedCloud::UploadOver(const std::string& object, const std::filesystem::p
                              Reply reply) {
   std::optional<Json> body = SaveBody(object, file, reply);
   if (!body) return;
-  ServerCall call{.method = "POST",
-                  .path = std::string("/classes/") + kSaves,
-                  .body = std::move(*body),
-                  .timeoutSeconds = kSaveTimeoutSeconds};
+  // A save as play writes it is small, and goes up within the time of any other call: one sent into a link that has
+  // gone silent holds nothing up for longer.
+  ServerCall call{.method = "POST", .path = std::string("/classes/") + kSaves, .body = std::move(*body)};
   const char* timeMember = "createdAt";
   if (!revision.empty()) {
     const std::size_t at = revision.find('@');
