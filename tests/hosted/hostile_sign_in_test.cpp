@@ -44,12 +44,13 @@ TEST_F(HostileSignIn, AnUnreadableCloudCopyEndsTheStartUpSyncAtOnceAndStaysAsItI
   platform::WritePrivateFile(data / "social.token", "r:hostile");
   UseSave("regular", R"({"ActionPlay": 10, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
   const std::string copies[] = {HostileServer::RandomBytes(4096, 7), "[1, 2, 3]", R"({"currentCoin": "many"})", "null"};
-  for (const std::string& copy : copies) {
+  for (std::size_t start = 1; const std::string& copy : copies) {
     SCOPED_TRACE(copy.substr(0, 20));
     hostile.On("GET", "/classes/CloudSave", CloudCopy(copy));
     const int downloads = hostile.Count("GET", "/classes/CloudSave");
-    // The menu, well within the cloud's wait.
-    EXPECT_EQ(PlayInAnotherProcess("until @start 25\nwait 5"), 0);
+    // The loading ends, its last step reported, well within the cloud's wait.
+    EXPECT_EQ(PlayInAnotherProcess("wait 20"), 0);
+    EXPECT_EQ(std::ranges::count(Events("State_Game_Init", "State"), "6"), start++);
     EXPECT_GT(hostile.Count("GET", "/classes/CloudSave"), downloads);
     EXPECT_EQ(Uploads(), 0);
     EXPECT_EQ(StoredSave()["currentCoin"], 77);
