@@ -1,9 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <list>
 #include <optional>
 #include <set>
+#include <thread>
 
+#include "engine/core/text.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
 #include "hosted/hosted_test.h"
@@ -17,6 +22,7 @@
 #include "platform/local/secrets.h"
 #include "support/ask.h"
 #include "support/engine_test.h"
+#include "support/folders.h"
 
 namespace vellora::platform {
 namespace {
@@ -233,6 +239,75 @@ TEST_F(HostedAdapters, EventsWaitOnDiskWhileTheServerIsAwayAndGoOnceAProbeFindsI
     runs.insert(TextMember(Member(event, "dimensions"), "run"));
   }
   EXPECT_EQ(runs, (std::multiset<std::string>{"1", "2", "3"}));
+}
+
+// A server over a database of its own, which a test may stop: the shared servers must go on serving the others.
+struct OwnServer {
+  OwnServer() : folder(test::BuildFolder() / ("own-server-" + RandomToken().substr(0, 8))) {
+    const std::string start = fmt::format(
+        "port=$(node -e \"const s = require('net').createServer().listen(0, '127.0.0.1', () => "
+        "{{ console.log(s.address().port); s.close(); }})\") && '{}' '{}' --port \"$port\" >/dev/null 2>&1",
+        (test::SourceFolder() / "tools/services/start-server").string(), folder.string());
+    started = std::system(start.c_str()) == 0;
+  }
+  ~OwnServer() {
+    const std::string stop = fmt::format(
+        "'{}' '{}' --delete", (test::SourceFolder() / "tools/services/stop-server").string(), folder.string());
+    EXPECT_EQ(std::system(stop.c_str()), 0);
+  }
+  std::string Address() const { return std::string(Trim(Files::Read(folder / "urls"))); }
+  std::string Secret(const std::string& key) const {
+    const std::string secrets = Files::Read(folder / "secrets.env");
+    const std::size_t at = secrets.find(key + "=") + key.size() + 1;
+    return secrets.substr(at, secrets.find('\n', at) - at);
+  }
+  // Stops or starts the database, as its own user.
+  bool Database(const std::string& action) const {
+    const std::string command = fmt::format(
+        "root=$(cat '{0}/postgres.path' 2>/dev/null || echo '{0}/postgres'); "
+        "as=; [ \"$(id -u)\" -ne 0 ] || as='runuser -u postgres --'; "
+        "$as /usr/lib/postgresql/15/bin/pg_ctl {1} -D \"$root/data\" -l \"$root/postgres.log\" -w -t 60 "
+        "{2} >/dev/null 2>&1",
+        folder.string(), action, action == "stop" ? "-m fast" : "");
+    return std::system(command.c_str()) == 0;
+  }
+
+  std::filesystem::path folder;
+  bool started = false;
+};
+
+TEST_F(HostedAdapters, EventsOfHalfAMinuteWithoutTheDatabaseAreStoredOnceItReturns) {
+  OwnServer own;
+  ASSERT_TRUE(own.started);
+  Server served(own.Address(), own.Secret("VELLORA_APP_ID"));
+  HostedAnalytics events(served, data / "analytics.jsonl", data / "queue.jsonl");
+  const std::string name = "Outage " + RandomToken().substr(0, 8);
+  int logged = 0;
+  // The game as it plays: an event every tenth of a second, and the adapters' turn at each frame.
+  const auto play = [&](double seconds, const std::function<bool()>& done = {}) {
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+         std::chrono::steady_clock::now() < end && !(done && done());) {
+      if (!done) events.Log(name, {{"n", std::int64_t{++logged}}});
+      RunFrames(6);
+      served.Update();
+      events.Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  };
+  play(3);
+  ASSERT_TRUE(own.Database("stop"));
+  play(30);
+  EXPECT_FALSE(served.Reachable()) << "the probe finds that the server cannot serve";
+  EXPECT_GT(events.Waiting(), 250u) << "the events of the outage wait";
+  ASSERT_TRUE(own.Database("start"));
+  play(60, [&] { return events.Waiting() == 0 && served.Reachable(); });
+  ASSERT_EQ(events.Waiting(), 0u);
+
+  HttpRequest count = HttpRequest::Get(
+      own.Address() + "/classes/AnalyticsEvent?count=1&limit=0&where=" + Http::Escape(ToText({{"name", name}})));
+  count.headers = {{"X-Parse-Application-Id", own.Secret("VELLORA_APP_ID")},
+                   {"X-Parse-Master-Key", own.Secret("VELLORA_MASTER_KEY")}};
+  EXPECT_EQ(NumberMember(ParseJsonObject(Http::SendAndWait(count).body), "count"), logged);
 }
 
 TEST_F(HostedAdapters, TheGameServiceTellsEachAccountItsBestOnceAndKeepsItAcrossStarts) {

@@ -72,6 +72,21 @@ struct DeviceCase {
 
 void PrintTo(const DeviceCase& devices, std::ostream* out) { *out << devices.name; }
 
+// What the saves of the devices change before they sign in. Nothing waits for the player on the menu: neither the
+// reward for signing in, the calendar nor the rating.
+Json NothingDue() {
+  return {{"_stateRewardLogin", 2},
+          {"RatingState", -1},
+          {"_dailyReward", {{"_day", 1}, {"_state", 1}, {"_nextTime", "2027-01-09T14:00:00"}}}};
+}
+
+// The first has played before, and has coins for the upgrades.
+Json FirstDevice() {
+  Json save = NothingDue();
+  save.update({{"ActionPlay", 10}, {"currentCoin", 5000}});
+  return save;
+}
+
 class Devices : public HostedTest, public testing::WithParamInterface<DeviceCase> {
  protected:
   Progress Stored() const { return Progress::Of(StoredSave()); }
@@ -80,15 +95,9 @@ class Devices : public HostedTest, public testing::WithParamInterface<DeviceCase
 TEST_P(Devices, NothingIsLostAndBothEndOnTheNewestCopy) {
   const std::string name = TestServers::NewName("Dev");
   const std::string server = TestServers::Addresses().at(0);
-  // Nothing waits for the player on the menu: neither the reward for signing in, the calendar nor the rating.
-  const Json nothingDue{{"_stateRewardLogin", 2},
-                        {"RatingState", -1},
-                        {"_dailyReward", {{"_day", 1}, {"_state", 1}, {"_nextTime", "2027-01-09T14:00:00"}}}};
-  Json earlier = nothingDue;
-  earlier.update({{"ActionPlay", 10}, {"currentCoin", 5000}});
   SwitchProfile("A");
   UseServer(server);
-  SignInEarlier(name, earlier);
+  SignInEarlier(name, FirstDevice());
   Progress newest = Stored();
   bool bSignedIn = false;
 
@@ -102,7 +111,7 @@ TEST_P(Devices, NothingIsLostAndBothEndOnTheNewestCopy) {
     SwitchProfile(session.device);
     if (session.device == "B" && !std::exchange(bSignedIn, true)) {
       UseServer(server);
-      SignInEarlier(name, nothingDue);
+      SignInEarlier(name, NothingDue());
       ASSERT_EQ(Stored(), newest) << "B signed in";
     }
     ASSERT_EQ(PlayInAnotherProcess(session.script), 0);
@@ -121,6 +130,35 @@ TEST_P(Devices, NothingIsLostAndBothEndOnTheNewestCopy) {
   EXPECT_EQ(Progress::Of(CloudSaveAsOwner()), newest);
   SwitchProfile("A");
   EXPECT_EQ(Stored(), newest);
+}
+
+// Without the server between them both devices change the save: the one with more progress goes on, and the other
+// stays in a file beside the save.
+TEST_F(Devices, CopiesThatBothChangedApartKeepTheOneWithMoreProgressAndTheOtherBesideIt) {
+  const std::string name = TestServers::NewName("Dev");
+  Relay relay(TestServers::Addresses().at(0));
+  for (const char* device : {"A", "B"}) {
+    SwitchProfile(device);
+    UseServer(relay.Address());
+    SignInEarlier(name, device == std::string("A") ? FirstDevice() : NothingDue());
+  }
+  const Progress matched = Stored();
+
+  SwitchProfile("A");
+  relay.SetMode(Relay::Mode::Stopped);
+  ASSERT_EQ(PlayInAnotherProcess(Parse("A run").script), 0);
+  relay.SetMode(Relay::Mode::Pass);
+  SwitchProfile("B");
+  ASSERT_EQ(PlayInAnotherProcess(Parse("B buy").script), 0);
+  EXPECT_EQ(Stored().levels, matched.levels + 1);
+
+  SwitchProfile("A");
+  ASSERT_EQ(PlayInAnotherProcess(Parse("A").script), 0);
+  const Progress played = Stored();
+  EXPECT_EQ(played.runs, matched.runs + 1);
+  EXPECT_EQ(Progress::Of(CloudSaveAsOwner()), played);
+  EXPECT_EQ(Progress::Of(platform::ReadJsonObject(data / "A" / "save-replaced.json")).levels, matched.levels + 1)
+      << "the purchase is kept beside the save";
 }
 
 // The orders that have lost progress: a purchase that never reached the cloud, and starts with equal progress that each

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/foundation/save/legacy_record.h"
@@ -57,6 +58,7 @@ void Firebase_Storage::Init() {
   savePathBackupBinary = Files::Persistent("save.dat");
   savePathBackupJson = Files::Persistent("save.json");
   savePathBackupServer = Files::Persistent("server.dat");
+  savePathReplaced = Files::Persistent("save-replaced");
   _syncComplete = false;
   Firebase_Auth::WhenAvailable([] { Storage().SetBucket(platform::Config().cloudBucketUrl); });
 }
@@ -86,12 +88,29 @@ Routine Firebase_Storage::Sync() {
     if (_stateSysn == kAwaitRecord && Firebase_Data::Instance->HasOwnRecordAnswered() && !_sending) {
       PlayDownloadSave(savePathBackupServer);
     } else if (_stateSysn == kCompare) {
-      Conclude(SaveGame::CheckSyn(SaveGame::_this->_serverData, SaveGame::Data()));
+      const SynResult result = SaveGame::CheckSyn(SaveGame::_this->_serverData, SaveGame::Data());
+      KeepTheOtherCopy(result);
+      Conclude(result);
     } else if (_stateSysn == kUpload) {
       UploadSave();
     }
   }
   _syncing = false;
+}
+
+// When both copies have changed since they last matched, or never matched, one wins whole: the other is kept beside the
+// save, where it can still be recovered.
+void Firebase_Storage::KeepTheOtherCopy(SynResult result) const {
+  const SaveGame::DataSaveDetailNew& local = SaveGame::Data();
+  const SaveGame::DataSaveDetailNew& cloud = SaveGame::_this->_serverData;
+  const bool bothChanged =
+      cloud._cloudRevision != local._cloudRevision && (local._cloudRevision.empty() || local.HasChangedSinceCloud());
+  if (!bothChanged) return;
+  const bool cloudWins = result == SynResult::ServerIsNew;
+  const std::string kept = SaveGame::DataSave(cloudWins ? local : cloud, savePathReplaced.string() + ".json",
+                                              savePathReplaced.string() + ".dat");
+  Log::Warning("The save and its cloud copy had both changed: the {} one is kept in {}",
+               cloudWins ? "device's" : "cloud's", kept.empty() ? "no file" : kept);
 }
 
 void Firebase_Storage::Conclude(SynResult result) {

@@ -40,6 +40,7 @@ class Firebase_Storage : public Component {
  private:
   Routine Sync();
   void Conclude(SaveGame::SynResult result);
+  void KeepTheOtherCopy(SaveGame::SynResult result) const;
   void OnDownloaded(const std::filesystem::path& path, const platform::Answer& answer);
   void OnUploaded(const platform::Answer& answer);
   void RecordUpload(const platform::Answer& address);
@@ -59,6 +60,7 @@ class Firebase_Storage : public Component {
   std::filesystem::path savePathBackupBinary;
   std::filesystem::path savePathBackupJson;
   std::filesystem::path savePathBackupServer;
+  std::filesystem::path savePathReplaced;  // the copy that lost to the other when both had changed, less its extension
 
   std::string _serverRevision;            // of the copy that the sync downloaded; empty when there was none
   std::uint64_t _sentStoreCount = 0;      // the store count of the save on its way up
