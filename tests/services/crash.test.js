@@ -6,7 +6,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const crypto = require('node:crypto');
-const { OwnServer, sleep, until } = require('./own_server.js');
+const { OwnServer, eventTags, sleep, until } = require('./own_server.js');
 
 const kPlayers = 16;
 const kMostRequests = 4000;
@@ -78,15 +78,7 @@ test('kill -9 under load: back within 10 s, no acknowledged write lost, the earl
       const record = await cloud.call('GET', `classes/PlayerRecord/${who.record}`, undefined, { session: who.session });
       assert.ok(who.acked > 0 && record.score >= who.acked, `${who.id}: ${record.score} < ${who.acked}`);
     }
-    const where = encodeURIComponent(JSON.stringify({ 'dimensions.marker': marker }));
-    const kept = new Set();
-    for (let skip = 0; ; skip += 1000) {
-      const page = await cloud.call('GET', `classes/AnalyticsEvent?where=${where}&limit=1000&skip=${skip}`, undefined, {
-        master: true,
-      });
-      for (const event of page.results) kept.add(event.dimensions.tag);
-      if (page.results.length < 1000) break;
-    }
+    const kept = await eventTags(cloud, marker);
     assert.ok(ackedEvents.size > 0);
     assert.deepEqual(
       [...ackedEvents].filter((tag) => !kept.has(tag)),

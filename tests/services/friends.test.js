@@ -81,10 +81,11 @@ test('friends by score come best first, page by page, those without a record lef
   for (let batch = 0; batch < 4; ++batch) friends.push(...(await Promise.all(Array.from({ length: 30 }, () => player('f')))));
   const objects = friends.map(pointer);
   await servers.first.call('PUT', `users/${ann.id}`, { friends: { __op: 'AddRelation', objects } }, { master: true });
-  // Scores that fall as the ids rise, so that the first by id are the last by score; two friends tie; the last twenty
-  // keep no record.
+  // Scores that rise with the ids, and no record for the first twenty by id, so that the best are the last by id: the
+  // first hundred by id, or any other cap on the friends taken by id, would miss them. The best two tie.
   const byId = [...friends].sort((a, b) => (a.id < b.id ? -1 : 1));
-  const scored = byId.slice(0, 100).map((friend, i) => ({ friend, score: i === 1 ? 1000 : 1000 - i }));
+  const scored = byId.slice(20).map((friend, i) => ({ friend, score: i === 98 ? 1099 : 1000 + i }));
+  const best = byId.slice(20).reverse();
   const record = (who, score) => ({ owner: pointer(who), data: { _FB_ID: who.id, _Auth_ID: who.id, _Score: score } });
   for (let i = 0; i < scored.length; i += 25) {
     await Promise.all(
@@ -108,9 +109,12 @@ test('friends by score come best first, page by page, those without a record lef
     [40, 40, 20],
   );
   const ids = pages.flat().map((friend) => friend.id);
-  assert.deepEqual(ids.slice(2), byId.slice(2, 100).map((friend) => friend.id));
-  assert.deepEqual(new Set(ids.slice(0, 2)), new Set([byId[0].id, byId[1].id]));
-  assert.equal(pages[0][2].name, byId[2].name);
+  assert.deepEqual(
+    ids.slice(2),
+    best.slice(2).map((friend) => friend.id),
+  );
+  assert.deepEqual(new Set(ids.slice(0, 2)), new Set([best[0].id, best[1].id]));
+  assert.equal(pages[0][2].name, best[2].name);
   for (const body of [{ order: 'score', after: 'abc' }, { order: 'name' }, { order: 'score', after: 40 }]) {
     const refused = await servers.first.request('POST', 'functions/friends', body, as(ann));
     assert.ok(refused.status >= 400, JSON.stringify(body));

@@ -6,7 +6,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
-const { OwnServer, sleep, until } = require('./own_server.js');
+const { OwnServer, eventTags, sleep, until } = require('./own_server.js');
 
 const kOutageSeconds = 30;
 const kBatch = 20;
@@ -100,15 +100,7 @@ test('PostgreSQL stopped for 30 s under play: the events of that time are stored
     assert.equal(game.queue.length, 0);
     assert.ok(game.answers.every((answer) => answer.status !== 200 || answer.body.error === undefined));
 
-    const where = encodeURIComponent(JSON.stringify({ 'dimensions.marker': marker }));
-    const kept = new Set();
-    for (let skip = 0; ; skip += 1000) {
-      const page = await cloud.call('GET', `classes/AnalyticsEvent?where=${where}&limit=1000&skip=${skip}`, undefined, {
-        master: true,
-      });
-      for (const stored of page.results) kept.add(stored.dimensions.tag);
-      if (page.results.length < 1000) break;
-    }
+    const kept = await eventTags(cloud, marker);
     assert.ok(game.made.length - stoppedAt > 400, 'too few events made during the outage');
     t.diagnostic(`${game.made.length} events, ${game.made.length - stoppedAt} from the outage on, all stored`);
     assert.deepEqual(

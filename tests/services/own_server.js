@@ -38,6 +38,18 @@ async function until(check, seconds) {
   return false;
 }
 
+// The tags of the events that the server keeps under `marker`, read with the master key a page at a time.
+async function eventTags(cloud, marker) {
+  const where = encodeURIComponent(JSON.stringify({ 'dimensions.marker': marker }));
+  const kept = new Set();
+  for (let skip = 0; ; skip += 1000) {
+    const route = `classes/AnalyticsEvent?where=${where}&limit=1000&skip=${skip}`;
+    const page = await cloud.call('GET', route, undefined, { master: true });
+    for (const event of page.results) kept.add(event.dimensions.tag);
+    if (page.results.length < 1000) return kept;
+  }
+}
+
 class OwnServer {
   // Starts one server in a new folder under the build folder (or the system's temporary folder), with the settings of
   // `env` beside those that start-server gives it.
@@ -97,4 +109,4 @@ class OwnServer {
   }
 }
 
-module.exports = { OwnServer, sleep, until };
+module.exports = { OwnServer, eventTags, sleep, until };

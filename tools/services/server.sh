@@ -6,7 +6,8 @@
 #   DIR/servers/PORT.pid    each Parse Server's supervisor, which starts it again when it ends; PORT.node.pid the server
 #                           itself, and PORT.log its log (appended to, and rotated into PORT.log.1 to PORT.log.3)
 #   DIR/code.path           for root, the copy of the server's code that its user reads, when it cannot read this one
-#   DIR/tls.path            for root, the folder of the copies of the certificate and key that the server's user reads
+#   DIR/tls.path            for root, the folder of the copies of the certificate and key that the server's user reads,
+#                           made at each start and removed at each stop
 #   DIR/postgres/           the database cluster and its log (or DIR/postgres.path naming where it is, below)
 
 set -euo pipefail

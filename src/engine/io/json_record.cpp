@@ -1,6 +1,9 @@
 #include "engine/io/json_record.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace vellora::JsonRecord {
 namespace {
@@ -39,16 +42,21 @@ class TreeBuilder {
   bool key(string_t& name) {
     OpenContainer& object = _open.back();
     auto& members = static_cast<Json::object_t::Container&>(*object.json->get_ptr<Json::object_t*>());
-    if (members.size() == kIndexedFrom && object.places.empty()) {
-      for (std::size_t place = 0; place < members.size(); ++place) object.places.emplace(members[place].first, place);
-    }
     std::size_t place = members.size();
-    if (!object.places.empty()) {
-      place = object.places.try_emplace(name, members.size()).first->second;
-    } else {
+    if (members.size() < kIndexedFrom) {
       for (std::size_t i = 0; i < members.size(); ++i) {
         if (members[i].first == name) place = i;
       }
+    } else {
+      if (object.slots.size() < 2 * (members.size() + 1)) Index(object, members);
+      std::size_t slot = Slot(object, name);
+      for (; object.slots[slot] != 0; slot = (slot + 1) & (object.slots.size() - 1)) {
+        if (members[object.slots[slot] - 1].first == name) break;
+      }
+      if (object.slots[slot] != 0)
+        place = object.slots[slot] - 1;
+      else
+        object.slots[slot] = members.size() + 1;
     }
     if (place == members.size()) members.emplace_back(std::move(name), nullptr);
     _member = &members[place].second;
@@ -65,8 +73,26 @@ class TreeBuilder {
 
   struct OpenContainer {
     Json* json;
-    std::unordered_map<std::string, std::size_t> places;
+    // An open table of the places of an object's members, plus one; 0 is free. It is at most half full, and its size a
+    // power of two. The names stay in the object, which may move them.
+    std::vector<std::size_t> slots = {};
   };
+
+  static std::size_t Slot(const OpenContainer& object, std::string_view name) {
+    return std::hash<std::string_view>{}(name) & (object.slots.size() - 1);
+  }
+
+  // Makes the table twice as large, or more, and puts every member in it again.
+  static void Index(OpenContainer& object, const Json::object_t::Container& members) {
+    std::size_t size = std::max<std::size_t>(object.slots.size() * 2, 64);
+    while (size < 2 * (members.size() + 1)) size *= 2;
+    object.slots.assign(size, 0);
+    for (std::size_t place = 0; place < members.size(); ++place) {
+      std::size_t slot = Slot(object, members[place].first);
+      while (object.slots[slot] != 0) slot = (slot + 1) & (size - 1);
+      object.slots[slot] = place + 1;
+    }
+  }
 
   // Where the next value goes: the root, the member just named, or the end of the open array.
   Json* Place(Json value) {
