@@ -202,7 +202,11 @@ void Firebase_Storage::Matched(const platform::Answer& answer) {
 }
 
 void Firebase_Storage::OnUploaded(const platform::Answer& answer) {
-  if (_stateSysn != kUploading) return;
+  // What went up is the cloud's copy now, even for a sync that has since begun anew.
+  if (_stateSysn != kUploading) {
+    if (answer.Ok() && SaveGame::_this) Matched(answer);
+    return;
+  }
   // Another device has written since the download: its copy is compared with this one, and the newer kept.
   if (answer.outcome == platform::Outcome::Conflict && _syncing && ++_refusals <= kMostRefusals && SaveGame::_this) {
     _stateSysn = kAwaitRecord;
