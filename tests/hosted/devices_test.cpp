@@ -132,9 +132,9 @@ TEST_P(Devices, NothingIsLostAndBothEndOnTheNewestCopy) {
   EXPECT_EQ(Stored(), newest);
 }
 
-// Without the server between them both devices change the save: the one with more progress goes on, and the other
-// stays in a file beside the save.
-TEST_F(Devices, CopiesThatBothChangedApartKeepTheOneWithMoreProgressAndTheOtherBesideIt) {
+// Without the server between them both devices change the save: the one with more progress takes what the other
+// earned, spent and bought since the copy that they shared, and both end on that.
+TEST_F(Devices, CopiesThatBothChangedApartEachTakeWhatTheOtherBoughtAndPlayed) {
   const std::string name = TestServers::NewName("Dev");
   Relay relay(TestServers::Addresses().at(0));
   for (const char* device : {"A", "B"}) {
@@ -147,18 +147,26 @@ TEST_F(Devices, CopiesThatBothChangedApartKeepTheOneWithMoreProgressAndTheOtherB
   SwitchProfile("A");
   relay.SetMode(Relay::Mode::Stopped);
   ASSERT_EQ(PlayInAnotherProcess(Parse("A run").script), 0);
+  const Progress played = Stored();
   relay.SetMode(Relay::Mode::Pass);
   SwitchProfile("B");
   ASSERT_EQ(PlayInAnotherProcess(Parse("B buy").script), 0);
-  EXPECT_EQ(Stored().levels, matched.levels + 1);
+  const Progress bought = Stored();
+  ASSERT_EQ(bought.levels, matched.levels + 1);
 
   SwitchProfile("A");
   ASSERT_EQ(PlayInAnotherProcess(Parse("A").script), 0);
-  const Progress played = Stored();
-  EXPECT_EQ(played.runs, matched.runs + 1);
-  EXPECT_EQ(Progress::Of(CloudSaveAsOwner()), played);
-  EXPECT_EQ(Progress::Of(platform::ReadJsonObject(data / "A" / "save-replaced.json")).levels, matched.levels + 1)
-      << "the purchase is kept beside the save";
+  const Progress both = Stored();
+  EXPECT_EQ(both.runs, played.runs);
+  EXPECT_EQ(both.levels, bought.levels);
+  EXPECT_EQ(both.coins, played.coins + (bought.coins - matched.coins));
+  EXPECT_EQ(both.highScore, played.highScore);
+  EXPECT_EQ(Progress::Of(CloudSaveAsOwner()), both);
+  EXPECT_EQ(Progress::Of(platform::ReadJsonObject(data / "A" / "save-replaced.json")), bought)
+      << "the copy that lost is kept beside the save";
+  SwitchProfile("B");
+  ASSERT_EQ(PlayInAnotherProcess(Parse("B").script), 0);
+  EXPECT_EQ(Stored(), both);
 }
 
 // The orders that have lost progress: a purchase that never reached the cloud, and starts with equal progress that each

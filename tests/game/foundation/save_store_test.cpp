@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/foundation/save/legacy_record.h"
 #include "game/foundation/save/save_json.h"
+#include "game/foundation/save/save_merge.h"
 #include "save_fixture.h"
 #include "support/warnings.h"
 
@@ -117,6 +118,49 @@ TEST_F(SaveStore, ABinarySaveWinsAndKeepsTheChoices) {
   Load();
   EXPECT_EQ(Files::Read(jsonFile), expected);
   EXPECT_FALSE(Files::Exists(binaryFile));
+}
+
+// Two copies that both changed since the one they share: what either earned, spent and bought is in the merge.
+TEST_F(SaveStore, AMergeTakesWhatTheOtherCopyEarnedSpentAndBought) {
+  using CharacterState = SaveGame::CharacterShop::enumCharacterShopState;
+  using SkinState = SaveGame::SkinCharacter::enumSkinState;
+  using PetState = SaveGame::Pets::enumPetState;
+  const SaveGame::DataSaveDetailNew base = LoadVeteran();
+  SaveGame::DataSaveDetailNew ours = base, theirs = base;
+  ours.currentCoin += 500;
+  ours._star -= 3;
+  ours.highScore = 900;
+  ours._listPet.at(2)._state = PetState::chossing;
+  theirs.currentCoin -= 250;
+  theirs._numHeadStart += 2;
+  theirs._countRun += 1;
+  theirs.ActionPlay += 1;
+  theirs.highScore = 700;
+  theirs._listPowerUp.at(1)._level += 1;
+  theirs.listCharacterShop.at(3).state = CharacterState::chossing;
+  theirs.listCharacterShop.at(0).ListSkin.at(1).state = SkinState::unLock;
+  theirs._listPet.at(2)._slot.at(1) = true;
+  theirs._listWorld.at(1)._unlock = true;
+
+  SaveGame::DataSaveDetailNew merged = ours;
+  save::MergeChanges(merged, theirs, base);
+  EXPECT_EQ(merged.currentCoin, base.currentCoin + 250);
+  EXPECT_EQ(merged._star, base._star - 3);
+  EXPECT_EQ(merged._numHeadStart, base._numHeadStart + 2);
+  EXPECT_EQ(merged._countRun, base._countRun + 1);
+  EXPECT_EQ(merged.ActionPlay, base.ActionPlay + 1);
+  EXPECT_EQ(merged.highScore, 900);
+  EXPECT_EQ(merged._listPowerUp[1]._level, base._listPowerUp[1]._level + 1);
+  EXPECT_EQ(merged.listCharacterShop[3].state, CharacterState::bough) << "owned, and ours is still the one chosen";
+  EXPECT_EQ(merged.listCharacterShop[0].ListSkin[1].state, SkinState::unLock);
+  EXPECT_EQ(merged._listPet[2]._state, PetState::chossing);
+  EXPECT_TRUE(merged._listPet[2]._slot[1]);
+  EXPECT_TRUE(merged._listWorld[1]._unlock);
+
+  // What neither changed, or only ours, stays ours.
+  SaveGame::DataSaveDetailNew unchanged = ours;
+  save::MergeChanges(unchanged, base, base);
+  EXPECT_EQ(save::ToJson(unchanged), save::ToJson(ours));
 }
 
 TEST_F(SaveStore, FallsBackToTheBinaryFormOnlyWhileJsonCannotBeWritten) {

@@ -1,12 +1,15 @@
 #include "game/services/cloud/firebase_storage.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/foundation/save/legacy_record.h"
 #include "game/foundation/save/save_json.h"
+#include "game/foundation/save/save_merge.h"
 #include "game/screens/controller/hud_controller.h"
 #include "game/screens/game_over/hud_manager.h"
 #include "game/screens/loading/loading_mini.h"
@@ -59,6 +62,7 @@ void Firebase_Storage::Init() {
   savePathBackupJson = Files::Persistent("save.json");
   savePathBackupServer = Files::Persistent("server.dat");
   savePathReplaced = Files::Persistent("save-replaced");
+  savePathBase = Files::Persistent("cloud-base.json");
   _syncComplete = false;
   Firebase_Auth::WhenAvailable([] { Storage().SetBucket(platform::Config().cloudBucketUrl); });
 }
@@ -88,8 +92,13 @@ Routine Firebase_Storage::Sync() {
     if (_stateSysn == kAwaitRecord && Firebase_Data::Instance->HasOwnRecordAnswered() && !_sending) {
       PlayDownloadSave(savePathBackupServer);
     } else if (_stateSysn == kCompare) {
-      const SynResult result = SaveGame::CheckSyn(SaveGame::_this->_serverData, SaveGame::Data());
+      SynResult result = SaveGame::CheckSyn(SaveGame::_this->_serverData, SaveGame::Data());
       KeepTheOtherCopy(result);
+      if (MergeIfBothChanged(result)) {
+        result = SynResult::ServerIsNew;
+      } else if (result == SynResult::ServerIsNew) {
+        KeepAsBase(SaveGame::_this->_serverData);
+      }
       Conclude(result);
     } else if (_stateSysn == kUpload) {
       UploadSave();
@@ -111,6 +120,48 @@ void Firebase_Storage::KeepTheOtherCopy(SynResult result) const {
                                               savePathReplaced.string() + ".dat");
   Log::Warning("The save and its cloud copy had both changed: the {} one is kept in {}",
                cloudWins ? "device's" : "cloud's", kept.empty() ? "no file" : kept);
+}
+
+void Firebase_Storage::KeepAsBase(const SaveGame::DataSaveDetailNew& copy) const {
+  try {
+    Files::Write(savePathBase, save::ToJson(copy));
+  } catch (const std::exception& error) {
+    Log::Warning("The copy that the cloud and the save share is not kept: {}", error.what());
+  }
+}
+
+// The copy of the cloud that the save last matched, when it is the one kept.
+std::optional<SaveGame::DataSaveDetailNew> Firebase_Storage::Base() const {
+  const std::string& matched = SaveGame::Data()._cloudRevision;
+  if (matched.empty() || !Files::Exists(savePathBase)) return std::nullopt;
+  try {
+    SaveGame::DataSaveDetailNew base = save::FromJson(Files::Read(savePathBase));
+    if (base._cloudRevision == matched) return base;
+  } catch (const std::exception& error) {
+    Log::Warning("The copy that the cloud and the save share cannot be read: {}", error.what());
+  }
+  return std::nullopt;
+}
+
+// Both copies changed since the one that they share: the one that wins takes what the other earned, spent and bought
+// since, and goes up over the cloud's copy once it is taken.
+bool Firebase_Storage::MergeIfBothChanged(SynResult result) const {
+  const SaveGame::DataSaveDetailNew& local = SaveGame::Data();
+  SaveGame::DataSaveDetailNew& cloud = SaveGame::_this->_serverData;
+  if (cloud._cloudRevision == local._cloudRevision || !local.HasChangedSinceCloud()) return false;
+  const std::optional<SaveGame::DataSaveDetailNew> base = Base();
+  if (!base) return false;
+  const bool cloudWins = result == SynResult::ServerIsNew;
+  SaveGame::DataSaveDetailNew merged = cloudWins ? cloud : local;
+  save::MergeChanges(merged, cloudWins ? local : cloud, *base);
+  merged = SaveGame::_this->Fitted(std::move(merged));
+  KeepAsBase(cloud);
+  merged._cloudRevision = cloud._cloudRevision;
+  merged._storeCount = std::max(local._storeCount, cloud._storeCount) + 1;
+  merged._cloudStoreCount = merged._storeCount - 1;
+  cloud = std::move(merged);
+  Log::Info("The save and its cloud copy had both changed: each takes what the other earned, spent and bought");
+  return true;
 }
 
 void Firebase_Storage::Conclude(SynResult result) {
@@ -183,7 +234,7 @@ void Firebase_Storage::UploadSave() {
 void Firebase_Storage::Send(const std::string& revision, void (Firebase_Storage::*done)(const platform::Answer&)) {
   _sending = true;
   _sentStoreCount = SaveGame::Data()._storeCount;
-  const std::filesystem::path file = BackupSave();
+  const std::filesystem::path file = _sentFile = BackupSave();
   const auto answered = [self = Ref(this), done](const platform::Answer& answer) {
     if (!self) return;
     self->_sending = false;
@@ -198,6 +249,14 @@ void Firebase_Storage::Matched(const platform::Answer& answer) {
   SaveGame::DataSaveDetailNew& save = SaveGame::Data();
   save._cloudRevision = answer.text;
   save._cloudStoreCount = _sentStoreCount;
+  try {
+    SaveGame::DataSaveDetailNew sent = save::FromJson(Files::Read(_sentFile));
+    sent._cloudRevision = answer.text;
+    KeepAsBase(sent);
+  } catch (const std::exception&) {
+    std::error_code ignored;
+    std::filesystem::remove(savePathBase, ignored);
+  }
   // The next store keeps this; a start that finds the older revision stored compares a copy equal to its own.
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -41,6 +42,9 @@ class Firebase_Storage : public Component {
   Routine Sync();
   void Conclude(SaveGame::SynResult result);
   void KeepTheOtherCopy(SaveGame::SynResult result) const;
+  void KeepAsBase(const SaveGame::DataSaveDetailNew& copy) const;
+  std::optional<SaveGame::DataSaveDetailNew> Base() const;
+  bool MergeIfBothChanged(SaveGame::SynResult result) const;
   void OnDownloaded(const std::filesystem::path& path, const platform::Answer& answer);
   void OnUploaded(const platform::Answer& answer);
   void RecordUpload(const platform::Answer& address);
@@ -60,6 +64,8 @@ class Firebase_Storage : public Component {
   std::filesystem::path savePathBackupBinary;
   std::filesystem::path savePathBackupJson;
   std::filesystem::path savePathBackupServer;
+  std::filesystem::path savePathBase;  // the copy of the cloud that the save last matched, with its revision
+  std::filesystem::path _sentFile;
   std::filesystem::path savePathReplaced;  // the copy that lost to the other when both had changed, less its extension
 
   std::string _serverRevision;            // of the copy that the sync downloaded; empty when there was none
