@@ -107,8 +107,8 @@ Routine Firebase_Storage::Sync() {
   _syncing = false;
 }
 
-// When both copies have changed since they last matched, or never matched, one wins whole: the other is kept beside the
-// save, where it can still be recovered.
+// When both copies have changed since they last matched, or never matched, the one that the comparison did not pick is
+// kept beside the save, where it can still be recovered.
 void Firebase_Storage::KeepTheOtherCopy(SynResult result) const {
   const SaveGame::DataSaveDetailNew& local = SaveGame::Data();
   const SaveGame::DataSaveDetailNew& cloud = SaveGame::_this->_serverData;
