@@ -2,6 +2,7 @@
 // no purchase, coin, star or level is lost, and both end on the newest copy.
 #include <sstream>
 
+#include "game/foundation/save/save_game.h"
 #include "hosted/hosted_test.h"
 
 namespace vellora::test {
@@ -167,6 +168,46 @@ TEST_F(Devices, CopiesThatBothChangedApartEachTakeWhatTheOtherBoughtAndPlayed) {
   SwitchProfile("B");
   ASSERT_EQ(PlayInAnotherProcess(Parse("B").script), 0);
   EXPECT_EQ(Stored(), both);
+}
+
+// Both devices play at once: the one whose upload the server refuses, for the other's came first, takes that copy with
+// what it bought itself.
+TEST_F(Devices, APurchaseOnADeviceThatIsOvertakenWhilePlayingIsKept) {
+  const std::string name = TestServers::NewName("Dev");
+  const std::string server = TestServers::Addresses().at(0);
+  for (const char* device : {"A", "B"}) {
+    SwitchProfile(device);
+    UseServer(server);
+    SignInEarlier(name, device == std::string("A") ? FirstDevice() : NothingDue());
+  }
+  const Progress matched = Stored();
+  Boot();
+  Play("wait 5");
+  ASSERT_FALSE(SaveGame::Data().HasChangedSinceCloud());
+
+  SwitchProfile("A");
+  ASSERT_EQ(PlayInAnotherProcess(Parse("A buy").script), 0);
+  const Progress first = Stored();
+  ASSERT_EQ(first.levels, matched.levels + 1);
+  SwitchProfile("B");
+  Play(kBuy);
+  const auto bothBought = [&] {
+    return SaveGame::_this && !SaveGame::Data().HasChangedSinceCloud() &&
+           Progress::Of(CloudSaveAsOwner()).levels == matched.levels + 2;
+  };
+  ASSERT_TRUE(WaitForNetwork(bothBought)) << "the second purchase did not reach the cloud";
+  Play("wait 2");
+  EXPECT_THAT(Events("New_Firebase_Log", "Firebase_Storage"), testing::Contains("Upload_Error"))
+      << "the server took the upload over the copy that A had replaced";
+  const SaveGame::DataSaveDetailNew& save = SaveGame::Data();
+  EXPECT_EQ(save.currentCoin, first.coins - (matched.coins - first.coins)) << "each paid for its own";
+  player->Quit();
+  player.reset();
+  EXPECT_EQ(Stored(), Progress::Of(CloudSaveAsOwner()));
+
+  SwitchProfile("A");
+  ASSERT_EQ(PlayInAnotherProcess(Parse("A").script), 0);
+  EXPECT_EQ(Stored(), Progress::Of(CloudSaveAsOwner()));
 }
 
 // The orders that have lost progress: a purchase that never reached the cloud, and starts with equal progress that each
