@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/save/save_game.h"
 #include "game/services/remote/remote_settings.h"
+#include "game/services/services_test.h"
 #include "hosted/hostile_server.h"
 #include "platform/game_service.h"
 #include "platform/hosted/hosted_analytics.h"
@@ -91,13 +92,7 @@ TEST_F(HostileValues, TheBoardRanksScoresFromTheServerByTheirValuesWithinItsRang
 // A newer copy with absurd values was taken as it stood, and its 309 digits of stars were shown.
 TEST_F(HostileValues, ANewerCloudCopyWithAbsurdValuesIsFittedAsASaveFileIsBeforeItIsTaken) {
   auto copy = nlohmann::ordered_json::parse(Files::Read(SourceFolder() / "tests/playthroughs/saves/regular.json"));
-  copy.merge_patch({{"ActionPlay", 999999},
-                    {"_star", 1e308},
-                    {"currentCoin", -50},
-                    {"bestDistance", -1},
-                    {"_numHeadStart", -7},
-                    {"currentCharacterChossing", 12345},
-                    {"_stateRewardLogin", 2}});
+  copy.merge_patch(nlohmann::ordered_json::parse(kAbsurdCopy));
   const std::string bytes = copy.dump();
   hostile.On("GET", "/classes/PlayerRecord", Reply{200, R"({"results": []})"});
   hostile.On("GET", "/classes/CloudSave",
@@ -111,13 +106,7 @@ TEST_F(HostileValues, ANewerCloudCopyWithAbsurdValuesIsFittedAsASaveFileIsBefore
   UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
   Boot();
   ASSERT_GT(hostile.Count("GET", "/classes/CloudSave"), 0);
-  const SaveGame::DataSaveDetailNew& save = SaveGame::Data();
-  EXPECT_EQ(save.ActionPlay, 999999u) << "the newer copy is taken";
-  EXPECT_EQ(save._star, 999'999'999);
-  EXPECT_EQ(save.currentCoin, 2000);
-  EXPECT_EQ(save.bestDistance, 0);
-  EXPECT_EQ(save._numHeadStart, 0);
-  EXPECT_LT(save.currentCharacterChossing, std::ssize(save.listCharacterShop));
+  ExpectAbsurdCopyFitted(SaveGame::Data());
   Play("wait 2\nexpect \"999,999,999\"");
 }
 

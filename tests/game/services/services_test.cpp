@@ -70,4 +70,14 @@ bool ServicesTest::WaitForNetwork(const std::function<bool()>& condition) {
   });
 }
 
+void ExpectAbsurdCopyFitted(const SaveGame::DataSaveDetailNew& save) {
+  EXPECT_EQ(save.ActionPlay, 999999u) << "the newer copy is taken";
+  EXPECT_EQ(save._star, 999'999'999);
+  EXPECT_EQ(save.currentCoin, 2000);
+  EXPECT_EQ(save.bestDistance, 0);
+  EXPECT_EQ(save.highScore, 1e15);
+  EXPECT_EQ(save._numHeadStart, 0);
+  EXPECT_LT(save.currentCharacterChossing, std::ssize(save.listCharacterShop));
+}
+
 }  // namespace vellora::test

@@ -14,6 +14,13 @@
 
 namespace vellora::test {
 
+// The patch of a newer cloud copy whose numbers no play can make, and what the save holds once that copy is taken: it
+// is fitted as a save file is, and the menu shows the stars' cap.
+inline constexpr const char* kAbsurdCopy =
+    R"({"ActionPlay": 999999, "_star": 1e308, "currentCoin": -1, "bestDistance": -1, "highScore": 1e308,
+        "_numHeadStart": -7, "currentCharacterChossing": 999, "_stateRewardLogin": 2})";
+void ExpectAbsurdCopyFitted(const SaveGame::DataSaveDetailNew& save);
+
 class ServicesTest : public GameTest {
  protected:
   // Script lines that fill in the open sign-in form and wait for the chain to end.

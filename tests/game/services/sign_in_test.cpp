@@ -302,20 +302,13 @@ TEST_F(CloudSync, AnUnreadableCloudCopyIsNeitherAdoptedNorReplaced) {
 // A newer copy was taken as it stood, and its 309 digits of stars were shown.
 TEST_F(CloudSync, ANewerCopyWithAbsurdValuesIsFittedAsASaveFileIsBeforeItIsTaken) {
   SignInEarlier("Ann", {{"ActionPlay", 500}});
-  platform::Database(options.game.servicesDir / "services.db")
-      .Run("UPDATE objects SET content = json_patch(CAST(content AS TEXT), ?)",
-           {R"({"ActionPlay": 999999, "_star": 1e308, "currentCoin": -1, "bestDistance": -1, "highScore": 1e308,
-                "_numHeadStart": -7, "currentCharacterChossing": 999, "passedGDPR": true, "_stateRewardLogin": 2})"});
+  platform::Database database(options.game.servicesDir / "services.db");
+  for (const char* patch : {kAbsurdCopy, R"({"passedGDPR": true})"}) {
+    database.Run("UPDATE objects SET content = json_patch(CAST(content AS TEXT), ?)", {patch});
+  }
   UseSave("regular", R"({"ActionPlay": 100, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
   Boot();
-  const SaveGame::DataSaveDetailNew& save = SaveGame::Data();
-  EXPECT_EQ(save.ActionPlay, 999999u) << "the newer copy is taken";
-  EXPECT_EQ(save._star, 999'999'999);
-  EXPECT_EQ(save.currentCoin, 2000);
-  EXPECT_EQ(save.bestDistance, 0);
-  EXPECT_EQ(save.highScore, 1e15);
-  EXPECT_EQ(save._numHeadStart, 0);
-  EXPECT_LT(save.currentCharacterChossing, std::ssize(save.listCharacterShop));
+  ExpectAbsurdCopyFitted(SaveGame::Data());
   EXPECT_EQ(StoredSave()["_star"], 999'999'999);
   Play("wait 2\nexpect \"999,999,999\"");
 }
