@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -85,6 +87,22 @@ bool Show(const Touch& change) {
   return true;
 }
 
+// Keystrokes that came after a finger's change that waits for the next frame wait with it, so that text typed after a
+// click never reaches the interface before the click does (it would go to the field that had the keyboard before).
+void HoldBackKeystrokes(std::uint64_t waitingSince) {
+  std::vector<Keystroke>& strokes = state.now.keystrokes;
+  const auto later =
+      std::ranges::find_if(strokes, [&](const Keystroke& stroke) { return stroke.arrival > waitingSince; });
+  if (later == strokes.end()) return;
+  std::string text;
+  for (auto stroke = later; stroke != strokes.end(); ++stroke) text += stroke->text;
+  state.next.text.insert(0, text);
+  state.now.text.resize(state.now.text.size() - text.size());
+  state.next.keystrokes.insert(state.next.keystrokes.begin(), std::make_move_iterator(later),
+                               std::make_move_iterator(strokes.end()));
+  strokes.erase(later, strokes.end());
+}
+
 }  // namespace
 
 std::span<const Touch> Touches() { return state.touches; }
@@ -163,6 +181,7 @@ void BeginFrame() {
   }
   // Stopping at the first change that must wait keeps the order, and so keeps the jump key's two presses together.
   while (!state.queue.empty() && Show(state.queue.front())) state.queue.pop_front();
+  if (!state.queue.empty()) HoldBackKeystrokes(state.queue.front().arrival);
 }
 
 void Reset() { state = {}; }

@@ -215,6 +215,28 @@ TEST_F(InterfaceTest, AClickSeesEveryKeyTypedBeforeItInTheSameFrame) {
   EXPECT_EQ(Get<TextInput>("i").GetText(), "ann") << "the field let go of the keyboard at the click";
 }
 
+TEST_F(InterfaceTest, KeysTypedAfterAClickWaitForItWhenItWaitsForTheNextFrame) {
+  Show(R"(<Input name="password" y="200" size="300 60" limit="20"/>
+          <Input name="name" y="100" size="300 60" limit="20"/>
+          <Button name="b" y="-100" size="200 60"/>)");
+  const Vec2 password = kMiddle + Vec2(0, 200), name = kMiddle + Vec2(0, 100), button = kMiddle - Vec2(0, 100);
+  std::vector<std::string> seen;
+  Get<Button>("b").onClick.Connect([&] { seen.push_back(Get<TextInput>("name").GetText()); });
+  // A form filled during one long frame: each click's lifting waits for a frame of its own, and so must every key
+  // typed after it.
+  for (const auto& [at, text] : {std::pair{password, "secret"}, std::pair{name, "ann"}}) {
+    Input::FeedFinger(0, TouchPhase::Began, at);
+    Input::FeedFinger(0, TouchPhase::Ended, at);
+    Input::FeedText(text);
+  }
+  Input::FeedFinger(0, TouchPhase::Began, button);
+  Input::FeedFinger(0, TouchPhase::Ended, button);
+  RunFrames(6);
+  EXPECT_EQ(Get<TextInput>("password").GetText(), "secret");
+  EXPECT_EQ(Get<TextInput>("name").GetText(), "ann");
+  EXPECT_EQ(seen, std::vector<std::string>{"ann"});
+}
+
 TEST_F(InterfaceTest, OnlyWhatAPlayerCouldReadIsListed) {
   Show(R"(<Text text="&lt;b>one&lt;/b> &lt; two"/>
           <Text text="faded" colour="#ffffff00"/>
