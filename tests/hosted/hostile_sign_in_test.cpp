@@ -1,6 +1,13 @@
 // The sign-in and the cloud save against a server that answers badly: each ends at once, and says what went wrong.
+#include <time.h>
+
+#include <algorithm>
+#include <functional>
+
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
+#include "game/foundation/save/save_json.h"
+#include "game/services/cloud/firebase_storage.h"
 #include "game/services/services_test.h"
 #include "hosted/hostile_server.h"
 #include "platform/local/secrets.h"
@@ -19,6 +26,31 @@ Reply CloudCopy(const std::string& bytes) {
                   {"data", ToBase64(bytes)},
                   {"size", bytes.size()}};
   return Reply{200, Json{{"results", Json::array({copy})}}.dump()};
+}
+
+// The regular player's save with `changes`, padded to about `bytes` with shard drops that name no character: all of it
+// is decoded, and the fitting then drops them.
+std::string PaddedCopy(const std::string& changes, std::size_t bytes) {
+  auto copy = nlohmann::ordered_json::parse(Files::Read(SourceFolder() / "tests/playthroughs/saves/regular.json"));
+  copy.merge_patch(nlohmann::ordered_json::parse(changes));
+  std::string text = copy.dump();
+  text.pop_back();
+  text += R"(,"_listShardSpawn":[)";
+  const std::string drop = R"({"_charIndex":-1,"_percent":0.5,"_rarity":1})";
+  while (text.size() + drop.size() < bytes) text += drop + ",";
+  return text + drop + "]}";
+}
+
+// The processor time that this thread spends in `work`, its waits left out.
+double ThreadSeconds(const std::function<void()>& work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+  };
+  const double start = now();
+  work();
+  return now() - start;
 }
 
 struct HostileSignIn : ServicesTest {
@@ -69,6 +101,57 @@ TEST_F(HostileSignIn, AnUnreadableCloudCopyIsToldAsSuchAfterAnInGameSignIn) {
   }
   EXPECT_EQ(Uploads(), 0);
   EXPECT_EQ(SaveGame::Data().currentCoin, 77);
+}
+
+// A copy as large as the server may send (some 20 MiB of save) was decoded within one frame of the loading screen or
+// the menu, which it held for seconds.
+TEST_F(HostileSignIn, ALargeCloudCopyIsDecodedOffTheMainThreadAndOnlyForTheSyncThatAskedForIt) {
+  platform::WritePrivateFile(data / "social.token", "r:hostile");
+  hostile.On("GET", "/classes/CloudSave", Reply{200, R"({"results": []})"});
+  hostile.On("POST", "/classes/CloudSave",
+             Reply{201, R"({"objectId": "save1", "createdAt": "2027-01-06T08:00:00.000Z"})"});
+  hostile.On("PUT", "/classes/CloudSave", Reply{200, R"({"updatedAt": "2027-01-06T08:30:00.000Z"})"});
+  BootRegular(R"({"ActionPlay": 10, "_isLoginFB": true, "_stateRewardLogin": 2, "currentCoin": 77})");
+  Firebase_Storage& storage = *Firebase_Storage::Instance;
+  const SaveGame::DataSaveDetailNew& taken = SaveGame::_this->_serverData;
+
+  const std::string large = PaddedCopy(R"({"ActionPlay": 500, "currentCoin": 4321})", std::size_t{20} << 20);
+  const double decoding = ThreadSeconds([&] { EXPECT_EQ(save::FromJson(large).currentCoin, 4321); });
+  hostile.On("GET", "/classes/CloudSave", CloudCopy(large));
+  storage.SyncDataSave();
+  double longestFrame = 0;
+  for (int frame = 0; frame < 600 && !storage._syncComplete; ++frame) {
+    longestFrame = std::max(longestFrame, ThreadSeconds([&] { player->Frame(); }));
+  }
+  ASSERT_TRUE(storage._syncComplete);
+  EXPECT_EQ(storage.resultSyn, SaveGame::SynResult::ServerIsNew);
+  EXPECT_EQ(taken.currentCoin, 4321);
+  EXPECT_TRUE(taken._listShardSpawn.empty()) << "fitted";
+  EXPECT_LT(longestFrame, decoding / 4) << "of the " << decoding << " s that decoding the copy takes";
+
+  // Begun anew while the copy is decoded, the sync takes only the copy that it downloads itself.
+  const auto downloads = [&] {
+    return std::ranges::count(Events("New_Firebase_Log", "Firebase_Storage"), "Download_Success");
+  };
+  hostile.On("GET", "/classes/CloudSave",
+             CloudCopy(PaddedCopy(R"({"ActionPlay": 600, "currentCoin": 5555})", 1 << 20)));
+  storage.SyncDataSave();
+  const auto downloaded = downloads();
+  for (int frame = 0; frame < 600 && downloads() == downloaded; ++frame) player->Frame();
+  ASSERT_GT(downloads(), downloaded);
+  ASSERT_FALSE(storage._syncComplete) << "the copy is still being decoded";
+  hostile.On("GET", "/classes/CloudSave",
+             CloudCopy(PaddedCopy(R"({"ActionPlay": 700, "currentCoin": 1234})", 1 << 10)));
+  storage.SyncDataSave();
+  for (int frame = 0; frame < 600 && !storage._syncComplete; ++frame) {
+    player->Frame();
+    ASSERT_NE(taken.currentCoin, 5555) << "the earlier sync's copy";
+  }
+  ASSERT_TRUE(storage._syncComplete);
+  EXPECT_EQ(taken.currentCoin, 1234);
+  EXPECT_EQ(taken.ActionPlay, 700u);
+  Play("wait 1");
+  EXPECT_EQ(taken.currentCoin, 1234);
 }
 
 // A session too long to read back was kept, and the player was asked to sign in again at every start.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "engine/core/time.h"
 #include "engine/io/files.h"
 #include "game/foundation/save/legacy_record.h"
@@ -26,7 +28,7 @@ namespace {
 using SynResult = SaveGame::SynResult;
 
 // The values of `_stateSysn`.
-enum Step { kDone = -1, kAwaitRecord, kDownloading, kUpload, kCompare, kUploading = 10, kUnreadable = 100 };
+enum Step { kDone = -1, kAwaitRecord, kDownloading, kUpload, kCompare, kReading, kUploading = 10, kUnreadable = 100 };
 
 // Stores that change the save within this long go up together.
 constexpr float kSendDelaySeconds = 3;
@@ -188,35 +190,53 @@ void Firebase_Storage::OnDownloaded(const std::filesystem::path& path, const pla
   if (!SaveGame::_this) return;
   Report(answer.Ok() ? "Download_Success" : "Download_Error");
   _serverRevision.clear();
-  if (answer.Ok()) {
-    ReadSaveDate(path);
-    if (_stateSysn == kCompare) {
-      SaveGame::DataSaveDetailNew& copy = SaveGame::_this->_serverData;
-      _serverRevision = copy._cloudRevision = answer.text;
-      copy._cloudStoreCount = copy._storeCount;
-      return;
-    }
-    // The server has answered: the wait ends now, and the copy stays as it is.
-    _stopSending = true;
-    if (!_abandoned) {
-      resultSyn = SynResult::Error;
-      _syncComplete = true;
-    }
-    return Notify(kUnreadableCopy);
+  if (!answer.Ok()) {
+    // A copy that could not be reached may be the newer one: only a certain "none" lets ours go up.
+    return Conclude(answer.outcome == platform::Outcome::NotFound ? SynResult::LocalIsNew : SynResult::Error);
   }
-  // A copy that could not be reached may be the newer one: only a certain "none" lets ours go up.
-  Conclude(answer.outcome == platform::Outcome::NotFound ? SynResult::LocalIsNew : SynResult::Error);
+  ReadSaveDate(path, answer.text);
 }
 
-void Firebase_Storage::ReadSaveDate(const std::filesystem::path& path) {
-  try {
-    // Fitted as a file of this device would be: it becomes the save as it stands once it is taken.
-    SaveGame::_this->_serverData = SaveGame::_this->Fitted(DecodeEitherForm(Files::Read(path)));
-    _stateSysn = kCompare;
-  } catch (const std::exception&) {
-    SaveGame::_this->_serverData = SaveGame::Data();
-    _stateSysn = kUnreadable;
+// A copy may be as large as the server lets it be: it is read and decoded on a worker, which touches nothing but the
+// file, and the sync takes what it made in a later frame, unless another sync has begun by then.
+void Firebase_Storage::ReadSaveDate(const std::filesystem::path& path, const std::string& revision) {
+  _stateSysn = kReading;
+  Workers::Run("cloud copy", [self = Ref(this), sync = _syncs.Current(), path, revision] {
+    auto copy = std::make_shared<std::optional<SaveGame::DataSaveDetailNew>>();
+    try {
+      *copy = DecodeEitherForm(Files::Read(path));
+    } catch (const std::exception& error) {
+      Log::Warning("The cloud copy cannot be read: {}", error.what());
+    }
+    MainThread::Post([self, sync, copy, revision] {
+      if (self && self->_syncs.IsCurrent(sync)) self->TakeCopy(std::move(*copy), revision);
+    });
+  });
+}
+
+void Firebase_Storage::TakeCopy(std::optional<SaveGame::DataSaveDetailNew> copy, const std::string& revision) {
+  if (!SaveGame::_this) return;
+  if (copy) {
+    try {
+      // Fitted as a file of this device would be: it becomes the save as it stands once it is taken.
+      SaveGame::DataSaveDetailNew& fitted = SaveGame::_this->_serverData = SaveGame::_this->Fitted(std::move(*copy));
+      _serverRevision = fitted._cloudRevision = revision;
+      fitted._cloudStoreCount = fitted._storeCount;
+      _stateSysn = kCompare;
+      return;
+    } catch (const std::exception& error) {
+      Log::Warning("The cloud copy does not fit the game: {}", error.what());
+    }
   }
+  SaveGame::_this->_serverData = SaveGame::Data();
+  _stateSysn = kUnreadable;
+  // The server has answered: the wait ends now, and the copy stays as it is.
+  _stopSending = true;
+  if (!_abandoned) {
+    resultSyn = SynResult::Error;
+    _syncComplete = true;
+  }
+  Notify(kUnreadableCopy);
 }
 
 std::filesystem::path Firebase_Storage::BackupSave() {

@@ -26,7 +26,6 @@ class Firebase_Storage : public Component {
   void AbandonSync() { _abandoned = true; }
 
   void PlayDownloadSave(const std::filesystem::path& path);
-  void ReadSaveDate(const std::filesystem::path& path);
   std::filesystem::path BackupSave();
   void UploadSave();
   void SetState(int state) { _stateSysn = state; }
@@ -46,6 +45,10 @@ class Firebase_Storage : public Component {
   std::optional<SaveGame::DataSaveDetailNew> Base() const;
   bool MergeIfBothChanged(SaveGame::SynResult result) const;
   void OnDownloaded(const std::filesystem::path& path, const platform::Answer& answer);
+  // Decodes the downloaded copy at `path`, whose revision is `revision`, off the main thread.
+  void ReadSaveDate(const std::filesystem::path& path, const std::string& revision);
+  // The decoded copy, or none for one that could not be read.
+  void TakeCopy(std::optional<SaveGame::DataSaveDetailNew> copy, const std::string& revision);
   void OnUploaded(const platform::Answer& answer);
   void RecordUpload(const platform::Answer& address);
   // The upload of the save as it is now over the cloud copy at `revision`; `done` hears how it went.
