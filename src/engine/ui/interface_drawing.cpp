@@ -1,7 +1,4 @@
 #include <algorithm>
-#include <array>
-#include <cstddef>
-#include <cstdint>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -34,22 +31,22 @@ std::vector<Brush>& UnmetBrushes() {
 // that the interface draws with, met with the first frame, readies that code for all of their kind.
 const std::vector<Texture>& TextureKinds() {
   static const std::vector<Texture> kinds = [] {
-    const auto filled = [](std::array<uint8_t, 4> first, std::array<uint8_t, 4> second) {
-      Bitmap bitmap(2, 2);
-      for (size_t texel = 0; texel < 4; ++texel) {
-        std::ranges::copy(texel % 2 ? second : first, bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(texel * 4));
-      }
-      return bitmap;
-    };
-    // Colour, and what is kept at one byte a texel: opaque grey, and white that only its alpha varies.
-    const Bitmap pictures[] = {filled({200, 40, 40, 255}, {20, 90, 60, 128}),
-                               filled({90, 90, 90, 255}, {30, 30, 30, 255}),
-                               filled({255, 255, 255, 255}, {255, 255, 255, 128})};
     std::vector<Texture> textures;
-    for (const Bitmap& picture : pictures) {
-      for (const bool mipmaps : {false, true}) {
-        textures.emplace_back(
-            picture, [picture] { return picture; }, Sampling{.mipmaps = mipmaps});
+    // Colour, and what is kept at one byte a texel: opaque grey, and white that only its alpha varies.
+    for (const auto& [first, second] : {std::pair(glm::u8vec4(200, 40, 40, 255), glm::u8vec4(20, 90, 60, 128)),
+                                        std::pair(glm::u8vec4(90, 90, 90, 255), glm::u8vec4(30, 30, 30, 255)),
+                                        std::pair(glm::u8vec4(255, 255, 255, 255), glm::u8vec4(255, 255, 255, 128))}) {
+      // Sides of a power of two and of none are read by code of their own.
+      for (const int side : {2, 3}) {
+        Bitmap picture(side, side);
+        for (size_t texel = 0; texel * 4 < picture.pixels.size(); ++texel) {
+          const glm::u8vec4 colour = texel % 2 ? second : first;
+          for (int channel = 0; channel < 4; ++channel) picture.pixels[texel * 4 + channel] = colour[channel];
+        }
+        for (const bool mipmaps : {false, true}) {
+          textures.emplace_back(
+              picture, [picture] { return picture; }, Sampling{.mipmaps = mipmaps});
+        }
       }
     }
     return textures;
@@ -68,13 +65,8 @@ void MeetUnmetBrushes() {
   }
   // What was readied for a display that has gone is painted afresh; binding it would bring it back blank.
   std::erase_if(unmet, [](const Brush& brush) { return brush.texture && brush.texture->IsLost(); });
-  if (unmet.empty()) return;
-  // A triangle with no area beyond the screen's corner, of no colour.
-  const Painter::ScreenVertex nowhere{Vec2(-1), Vec2(0), {0, 0, 0, 0}};
-  std::vector<Painter::Batch> batches;
-  for (const Brush& brush : unmet) batches.push_back({brush, {}, {nowhere, nowhere, nowhere}});
+  ReadyBrushes(unmet, Screen::Size());
   unmet.clear();
-  DrawBatches(batches, Screen::Size());
 }
 
 void Flush(Painter& painter) { DrawBatches(painter.TakeBatches(), Screen::Size()); }
@@ -143,7 +135,7 @@ void Rehearse(Object& root, std::initializer_list<float> zooms) {
   painter.easel = untouched;
   std::vector<Brush>& unmet = UnmetBrushes();
   for (const Painter::Batch& batch : painter.TakeBatches()) {  // nothing of it is drawn
-    if (batch.brush.camera) continue;
+    if (batch.brush.camera || (batch.brush.texture && !painter.Holds(batch.brush.texture))) continue;
     // Greyed out, a picture is drawn with code of its own.
     for (const bool grey : {false, true}) {
       const Brush brush{batch.brush.texture, nullptr, grey && batch.brush.texture};
