@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 #include "engine/core/application.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/paint/batch_drawer.h"
 #include "engine/ui/tree.h"
@@ -14,6 +17,56 @@ namespace {
 Painter& ThePainter() {
   static Painter painter;
   return painter;
+}
+
+// The driver readies its code for each kind of draw when it first meets it, in the frame that shows it: on a software
+// driver whose cache of shaders lacks that kind, half a frame's time or more. What is rehearsed is met in the next
+// frame instead, with nothing drawn.
+std::vector<Brush>& UnmetBrushes() {
+  static std::vector<Brush> brushes;
+  return brushes;
+}
+
+// Which code draws a picture follows the kind of its texture, not the texture itself: one small texture of each kind
+// that the interface draws with, met with the first frame, readies that code for all of their kind.
+const std::vector<Texture>& TextureKinds() {
+  static const std::vector<Texture> kinds = [] {
+    std::vector<Texture> textures;
+    // Colour, and what is kept at one byte a texel: opaque grey, and white that only its alpha varies.
+    for (const auto& [first, second] : {std::pair(glm::u8vec4(200, 40, 40, 255), glm::u8vec4(20, 90, 60, 128)),
+                                        std::pair(glm::u8vec4(90, 90, 90, 255), glm::u8vec4(30, 30, 30, 255)),
+                                        std::pair(glm::u8vec4(255, 255, 255, 255), glm::u8vec4(255, 255, 255, 128))}) {
+      // Sides of a power of two and of none are read by code of their own.
+      for (const int side : {2, 3}) {
+        Bitmap picture(side, side);
+        for (size_t texel = 0; texel * 4 < picture.pixels.size(); ++texel) {
+          const glm::u8vec4 colour = texel % 2 ? second : first;
+          for (int channel = 0; channel < 4; ++channel) picture.pixels[texel * 4 + channel] = colour[channel];
+        }
+        for (const bool mipmaps : {false, true}) {
+          textures.emplace_back(
+              picture, [picture] { return picture; }, Sampling{.mipmaps = mipmaps});
+        }
+      }
+    }
+    return textures;
+  }();
+  return kinds;
+}
+
+void MeetUnmetBrushes() {
+  std::vector<Brush>& unmet = UnmetBrushes();
+  static bool kindsMet = false;
+  if (!std::exchange(kindsMet, true)) {
+    unmet.push_back({});
+    for (const Texture& kind : TextureKinds()) {
+      for (const bool grey : {false, true}) unmet.push_back({&kind, nullptr, grey});
+    }
+  }
+  // What was readied for a display that has gone is painted afresh; binding it would bring it back blank.
+  std::erase_if(unmet, [](const Brush& brush) { return brush.texture && brush.texture->IsLost(); });
+  ReadyBrushes(unmet, Screen::Size());
+  unmet.clear();
 }
 
 void Flush(Painter& painter) { DrawBatches(painter.TakeBatches(), Screen::Size()); }
@@ -80,11 +133,20 @@ void Rehearse(Object& root, std::initializer_list<float> zooms) {
   }
   const Easel untouched;
   painter.easel = untouched;
-  painter.TakeBatches();  // nothing of it is drawn
+  std::vector<Brush>& unmet = UnmetBrushes();
+  for (const Painter::Batch& batch : painter.TakeBatches()) {  // nothing of it is drawn
+    if (batch.brush.camera || (batch.brush.texture && !painter.Holds(batch.brush.texture))) continue;
+    // Greyed out, a picture is drawn with code of its own.
+    for (const bool grey : {false, true}) {
+      const Brush brush{batch.brush.texture, nullptr, grey && batch.brush.texture};
+      if (std::ranges::find(unmet, brush) == unmet.end()) unmet.push_back(brush);
+    }
+  }
 }
 
 void Draw() {
   Painter& painter = ThePainter();
+  MeetUnmetBrushes();  // before the atlas may start afresh
   painter.BeginFrame();
   for (const Ref<Canvas>& canvas : Canvas::All()) {
     if (canvas->Frost() > 0) {

@@ -69,7 +69,8 @@ TEST_F(InterfaceDrawingTest, WidgetsShareDrawCallsButKeepTheirOrder) {
   EXPECT_LE(Renderer::LastFrame().drawCalls, 6);
 }
 
-// Readying a hidden tree draws nothing of it, and what it readied is drawn right once the tree shows.
+// Readying a hidden tree draws nothing of it, in its frame or in the next, where the driver meets its kinds of draw,
+// and what it readied is drawn right once the tree shows.
 TEST_F(InterfaceDrawingTest, ARehearsedTreeStaysUnseenUntilItShows) {
   // Nothing covers the screen first, so what was painted before the frame would show.
   Object& canvas = SpawnXml(R"(<Canvas>
@@ -77,6 +78,7 @@ TEST_F(InterfaceDrawingTest, ARehearsedTreeStaysUnseenUntilItShows) {
         <Text text="+25" size="40" y="-150" colour="#ffffff"/></Panel>
       <Image sprite="glyphs/plus" size="200 200" x="200"/></Canvas>)");
   Object& later = canvas.At("later");
+  display.Draw();  // the atlas may still hold pages of a display that has gone
   Rehearse(later, {0.5f, 1.0f});
   RunFrames();
   display.Draw();
@@ -85,6 +87,9 @@ TEST_F(InterfaceDrawingTest, ARehearsedTreeStaysUnseenUntilItShows) {
   const Vec3 empty = hidden.At(middle.x, middle.y);
   EXPECT_LT(glm::distance(Vec3(hidden.At(middle.x - 200, middle.y)), empty), 0.03f) << "the rehearsal was drawn";
   const Vec3 shown = hidden.At(middle.x + 200, middle.y);
+  RunFrames();
+  display.Draw();
+  EXPECT_EQ(display.ReadBack().pixels, hidden.pixels) << "readying the rehearsed kinds of draw drew something";
 
   later.SetActive(true);
   RunFrames();

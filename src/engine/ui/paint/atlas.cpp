@@ -60,6 +60,10 @@ void Atlas::Trim() {
   }
 }
 
+bool Atlas::Holds(const Texture* texture) const {
+  return std::ranges::any_of(_textures, [&](const std::unique_ptr<Texture>& own) { return own.get() == texture; });
+}
+
 Patch Atlas::Store(Bitmap bitmap, Texture::Source source) {
   const glm::ivec2 size(bitmap.width, bitmap.height);
   if (size.x == 0 || size.y == 0) return {};

@@ -31,6 +31,8 @@ class Atlas {
 
   // Between frames: starts afresh once resizing and zooming have left too much behind, or its display has gone.
   void Trim();
+  // Whether the texture is one of its own, which lives until it starts afresh.
+  bool Holds(const Texture* texture) const;
 
  private:
   // A picture too large to share a page has a texture of its own, which `source` can give again.

@@ -19,16 +19,13 @@ gl::Program& ProgramFor(const Brush& brush) {
   return brush.texture || brush.camera ? textured : flat;
 }
 
-void Upload(std::span<const Painter::Batch> batches) {
+void Upload(std::span<const ScreenVertex> all) {
   static gl::Handle array;
   static gl::Handle buffer;
-  static std::vector<ScreenVertex> all;
   if (!array) {
     array = gl::Handle(gl::Kind::VertexArray);
     buffer = gl::Handle(gl::Kind::Buffer);
   }
-  all.clear();
-  for (const Painter::Batch& batch : batches) all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
 
   constexpr gl::Attribute kAttributes[] = {{2, GL_FLOAT, offsetof(ScreenVertex, position)},
                                            {2, GL_FLOAT, offsetof(ScreenVertex, uv)},
@@ -39,21 +36,40 @@ void Upload(std::span<const Painter::Batch> batches) {
   gl::SetAttributes(kAttributes, sizeof(ScreenVertex));
 }
 
+void Use(const Brush& brush, Vec2 screen) {
+  gl::Program& program = ProgramFor(brush);
+  program.Use();
+  program.Set("uScreen", screen);
+  if (brush.texture) brush.texture->Bind();
+  if (brush.camera) brush.camera->Bind();
+}
+
 }  // namespace
 
 void DrawBatches(std::span<const Painter::Batch> batches, Vec2 screen) {
   if (batches.empty()) return;
-  Upload(batches);
+  static std::vector<ScreenVertex> all;
+  all.clear();
+  for (const Painter::Batch& batch : batches) all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
+  Upload(all);
   GLint first = 0;
   for (const auto& [brush, bounds, vertices] : batches) {
-    gl::Program& program = ProgramFor(brush);
-    program.Use();
-    program.Set("uScreen", screen);
-    if (brush.texture) brush.texture->Bind();
-    if (brush.camera) brush.camera->Bind();
+    Use(brush, screen);
     glDrawArrays(GL_TRIANGLES, first, vertices.size());
     gl::CountDraw(vertices.size() / 3);
     first += vertices.size();
+  }
+}
+
+void ReadyBrushes(std::span<const Brush> brushes, Vec2 screen) {
+  if (brushes.empty()) return;
+  // Beyond the screen's corner.
+  const ScreenVertex nowhere{Vec2(-1), Vec2(0), {0, 0, 0, 0}};
+  const ScreenVertex triangle[] = {nowhere, nowhere, nowhere};
+  Upload(triangle);
+  for (const Brush& brush : brushes) {
+    Use(brush, screen);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
   }
 }
 

@@ -62,6 +62,8 @@ class Painter {
   void DrawText(const TextBlock& block, const TextEffects& effects, Colour colour, float revealed);
 
   void BeginFrame();
+  // Whether the texture lives as long as the atlas, which starts afresh only in BeginFrame.
+  bool Holds(const Texture* texture) const { return _atlas.Holds(texture); }
   // Hands over what was drawn since the last call, in drawing order.
   std::vector<Batch> TakeBatches() { return std::exchange(_batches, {}); }
 
