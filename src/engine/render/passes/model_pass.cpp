@@ -228,8 +228,8 @@ void ModelPass::Draw(const View& view, std::span<const Item> batch) {
 
 void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowed) {
   const Look& look = batch[0].look;
-  gl::Program& program =
-      ProgramFor((look.posed ? kPosed : 0u) | (shadowed ? kShadowed : 0u) | (view.spot ? kSpot : 0u));
+  gl::Program& program = ProgramFor((look.posed ? kPosed : 0u) | (shadowed ? kShadowed : 0u) |
+                                    (view.spot ? kSpot : 0u) | (look.asset->hasJoints ? kJoints : 0u));
   if (&program != std::exchange(_inUse, &program)) {
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
@@ -268,8 +268,11 @@ void ModelPass::Submit(gl::Program& program, std::span<const Item> batch) {
 }
 
 gl::Program& ModelPass::ProgramFor(unsigned features) {
-  static constexpr std::pair<Feature, const char*> kDefines[] = {
-      {kPosed, " POSED"}, {kShadowed, " SHADOWED"}, {kSpot, " SPOT"}, {kDepthOnly, " DEPTH_ONLY"}};
+  static constexpr std::pair<Feature, const char*> kDefines[] = {{kPosed, " POSED"},
+                                                                 {kShadowed, " SHADOWED"},
+                                                                 {kSpot, " SPOT"},
+                                                                 {kDepthOnly, " DEPTH_ONLY"},
+                                                                 {kJoints, " JOINTS"}};
   if (const auto found = _programs.find(features); found != _programs.end()) return found->second;
   std::string defines;
   for (const auto& [feature, define] : kDefines) {

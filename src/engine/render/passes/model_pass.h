@@ -28,7 +28,7 @@ class ModelPass {
   void DrawAlone(const View& view, const ModelAsset& asset, const Material& material, const Mat4& toWorld);
 
  private:
-  enum Feature : unsigned { kPosed = 1, kShadowed = 2, kSpot = 4, kDepthOnly = 8 };
+  enum Feature : unsigned { kPosed = 1, kShadowed = 2, kSpot = 4, kDepthOnly = 8, kJoints = 16 };
 
   // Items with equal looks share a draw call.
   struct Look {
