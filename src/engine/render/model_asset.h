@@ -33,6 +33,7 @@ class ModelAsset {
   struct Range {
     size_t firstIndex = 0;
     size_t indexCount = 0;
+    size_t jointedCount = 0;  // of a detail level, the last so many are of flagstones
 
     auto operator<=>(const Range&) const = default;
   };

@@ -240,14 +240,27 @@ class Reader {
     return corners;
   }
 
+  // A level's flagstones come last, so that only they are drawn with the shader that draws their joints.
   void GatherLevels() {
     const std::vector<uint32_t>& shared = _cornersOfLevel[kEveryLevel];
     const int lastLevel = std::max(_cornersOfLevel.rbegin()->first, 0);
     for (int level = 0; level <= lastLevel; ++level) {
       const std::vector<uint32_t>& own = _cornersOfLevel[level];
-      _asset.levels.push_back({_asset.indices.size(), shared.size() + own.size()});
-      _asset.indices.insert(_asset.indices.end(), shared.begin(), shared.end());
-      _asset.indices.insert(_asset.indices.end(), own.begin(), own.end());
+      ModelAsset::Range& range = _asset.levels.emplace_back(_asset.indices.size(), shared.size() + own.size());
+      std::vector<uint32_t> jointed;
+      for (const std::vector<uint32_t>* corners : {&shared, &own}) {
+        for (size_t corner = 0; corner < corners->size(); corner += 3) {
+          const auto triangle = std::span(*corners).subspan(corner, 3);
+          const bool isJointed = std::ranges::any_of(triangle, [&](uint32_t index) {
+            const ModelAsset::Vertex& vertex = _asset.vertices[index];
+            return vertex.joint < kNoRamps.x || vertex.normal[3] < kNoRamps.y;
+          });
+          std::vector<uint32_t>& into = isJointed ? jointed : _asset.indices;
+          into.insert(into.end(), triangle.begin(), triangle.end());
+        }
+      }
+      range.jointedCount = jointed.size();
+      _asset.indices.insert(_asset.indices.end(), jointed.begin(), jointed.end());
     }
   }
 

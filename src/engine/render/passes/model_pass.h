@@ -64,7 +64,9 @@ class ModelPass {
   void Gather(const View& view);
   void Draw(const View& view, std::span<const Item> batch);
   void Draw(const View& view, std::span<const Item> batch, bool shadowed);
-  void Submit(gl::Program& program, std::span<const Item> batch);
+  void Draw(const View& view, std::span<const Item> batch, bool shadowed, const ModelAsset::Range& range,
+            unsigned joints);
+  void Submit(gl::Program& program, std::span<const Item> batch, const ModelAsset::Range& range);
   gl::Program& ProgramFor(unsigned features);
 
   ShadowMap _shadowMap;
