@@ -55,8 +55,9 @@ const int kJointPaint = 2;
 const int kLinePaint = 3;
 const float kJointShade = 0.93;
 out vec2 vRamps;  // how far from the joint, in halves of its width, and from the line, in its widths
-out vec3 vToJoint;
-out vec3 vToLine;
+// A stone is flat and small, so its light hardly changes across it, and a colour each triangle costs its pixels less.
+flat out vec3 vToJoint;
+flat out vec3 vToLine;
 
 // What a paint in place of the stone's adds to its colour, in the same light.
 vec3 Instead(vec4 paint, vec3 base, vec3 ambient, vec3 direct, float glow, float share) {
@@ -144,8 +145,8 @@ in vec3 vDirect;
 #endif
 #ifdef JOINTS
 in vec2 vRamps;
-in vec3 vToJoint;
-in vec3 vToLine;
+flat in vec3 vToJoint;
+flat in vec3 vToLine;
 
 // The shares of the pixel that the joint and the line cover, of which the ramps' change across the pixel tells how
 // much it spans: a joint or a line thinner than a pixel is a fainter one instead of a broken one, and far away it
