@@ -123,7 +123,6 @@ void main() {
   vColour = vec4(colour * base.a + direct, base.a * uVeil.y);
 #endif
 
-
 #ifdef SHADOWED
   vShadow = (uToShadow * vec4(world, 1.0)).xyz;
   // A shadow takes most green and least blue, which leaves it violet, not grey.
