@@ -3,9 +3,9 @@
 #include "air.glsl"
 
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
+layout(location = 1) in vec4 aNormal;  // and how far it lies from an inlaid line
 layout(location = 2) in vec4 aColour;
-layout(location = 3) in vec3 aDetail;  // node, paint, glow
+layout(location = 3) in vec4 aDetail;  // node, paint, glow, joint
 layout(location = 4) in vec4 aRow0;
 layout(location = 5) in vec4 aRow1;
 layout(location = 6) in vec4 aRow2;
@@ -49,6 +49,27 @@ out vec3 vShadow;
 out vec3 vDirect;
 #endif
 
+#ifdef JOINTS
+// A flagstone's joints show the trim, as a gap between stones would show the trim beneath; its lines, the inlay.
+const int kJointPaint = 2;
+const int kLinePaint = 3;
+const float kJointShade = 0.93;
+out vec2 vRamps;  // how far from the joint, in halves of its width, and from the line, in its widths
+// A stone is flat and small, so its light hardly changes across it, and a colour each triangle costs its pixels less.
+flat out vec3 vToJoint;
+flat out vec3 vToLine;
+
+// What a paint in place of the stone's adds to its colour, in the same light.
+vec3 Instead(vec4 paint, vec3 base, vec3 ambient, vec3 direct, float glow, float share) {
+  vec3 colour = aTint.rgb * uColour.rgb * paint.rgb;
+  colour = mix(colour, vec3(dot(colour, vec3(0.3, 0.55, 0.15))), uSurface.z);
+  float itsGlow = max(paint.a, uSurface.x);
+  vec3 itsLight = mix(ambient, vec3(1.0), itsGlow) + direct * (1.0 - itsGlow);
+  vec3 light = mix(ambient, vec3(1.0), glow) + direct * (1.0 - glow);
+  return (colour * itsLight - base * light) * share;
+}
+#endif
+
 void main() {
 #ifdef POSED
   int node = 3 * int(aDetail.x * 255.0 + 0.5);
@@ -63,7 +84,8 @@ void main() {
 #ifndef DEPTH_ONLY
   // The cofactors carry normals through uneven and mirrored scales.
   vec3 across = cross(row1.xyz, row2.xyz);
-  vec3 normal = vec3(dot(across, aNormal), dot(cross(row2.xyz, row0.xyz), aNormal), dot(cross(row0.xyz, row1.xyz), aNormal));
+  vec3 normal = vec3(dot(across, aNormal.xyz), dot(cross(row2.xyz, row0.xyz), aNormal.xyz),
+                     dot(cross(row0.xyz, row1.xyz), aNormal.xyz));
   normal = normalize(normal) * sign(dot(row0.xyz, across));
 
   vec3 ray = world - uEye;
@@ -91,6 +113,11 @@ void main() {
   // Mist is paler than the sea beneath it; fading towards the sea itself would turn warm rock grey.
   vec3 mist = mix(Air(ray), uFog.rgb, 0.7 * Depth(ray) * solid);
   clear *= solid;
+#ifdef JOINTS
+  vToJoint = Instead(vec4(uPaints[kJointPaint].rgb * kJointShade, 0.0), base.rgb, ambient, direct, glow, clear * base.a);
+  vToLine = Instead(uPaints[kLinePaint], base.rgb, ambient, direct, glow, clear * base.a);
+  vRamps = vec2(aDetail.w * 255.0, aNormal.w * 127.0);
+#endif
   direct *= base.rgb * (1.0 - glow) * clear * base.a;
   vec3 colour = (base.rgb * mix(ambient, vec3(1.0), glow) + rim) * clear + mist * (1.0 - clear) * uVeil.y;
   vColour = vec4(colour * base.a + direct, base.a * uVeil.y);
@@ -115,9 +142,30 @@ uniform highp sampler2DShadow uShadowMap;
 in vec3 vShadow;
 in vec3 vDirect;
 #endif
+#ifdef JOINTS
+in vec2 vRamps;
+flat in vec3 vToJoint;
+flat in vec3 vToLine;
+
+// The shares of the pixel that the joint and the line cover, of which the ramps' change across the pixel tells how
+// much it spans: a joint or a line thinner than a pixel is a fainter one instead of a broken one, and far away it
+// fades into the stone. The stone beyond a joint holds its other half. What lies beyond a line is not the stone's to
+// draw, so each pixel takes the stretch of the ramp that ends at its middle: the pixels across a line take all of
+// it between them, wherever it falls.
+vec2 Cover() {
+  vec2 span = max(fwidth(vRamps), vec2(1.0e-3));
+  vec2 near = max(vRamps - vec2(0.5, 1.0) * span, vec2(-1.0, 0.0));
+  vec2 far = min(vRamps + vec2(0.5, 0.0) * span, vec2(1.0));
+  return clamp(far - near, vec2(0.0), span) / span;
+}
+#endif
 
 void main() {
   oColour = vColour;
+#ifdef JOINTS
+  vec2 cover = Cover();
+  oColour.rgb += mix(vToJoint * cover.x, vToLine, cover.y);
+#endif
 #ifdef SHADOWED
   oColour.rgb -= vDirect * (1.0 - texture(uShadowMap, vShadow));
 #endif

@@ -116,5 +116,15 @@ TEST_F(Content, EveryPictureModelAndSoundCanBeRead) {
   }
 }
 
+// The paving's joints are drawn on its stones, which the road's tiles and the menu's floor carry baked.
+TEST_F(Content, TheRoadsFlagstonesCarryTheirJoints) {
+  Stage();
+  for (const char* tile : {"models/road/TileOne.glb", "models/road/TileHead.glb"}) {
+    const ModelAsset asset = ModelAsset::Parse(Assets::Read(tile), tile);
+    EXPECT_TRUE(asset.hasJoints) << tile;
+    EXPECT_TRUE(std::ranges::any_of(asset.vertices, [](const auto& vertex) { return vertex.joint == 0; })) << tile;
+  }
+}
+
 }  // namespace
 }  // namespace vellora

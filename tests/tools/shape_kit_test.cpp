@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "bake/models/gltf_writer.h"
 #include "bake/models/interpreter.h"
@@ -84,6 +85,9 @@ TEST(ShapeKit, AMistakeNamesItsLine) {
       {"model m { node n { box 1 }; clip c { turn n .5:1 .2:2 } }", "times must rise"},
       {"model m { box 1; clip c next=d }", "no clip is called 'd'"},
       {"box 1", "'box' belongs in a model"},
+      {"model m { flagstone 1,1 joint=1.2,.1 }", "test.shape:1: a flagstone's joints and lines must be narrower"},
+      {"model m { flagstone 1,1 line=.5,.5 }", "a flagstone's joints and lines must be narrower"},
+      {"model m { flagstone 30,30 joint=.1,.1 }", "too large for the width of its joints or lines"},
   };
   for (const auto& [source, message] : kMistakes) {
     EXPECT_THAT([source = source] { Modelled(source); }, ::testing::ThrowsMessage<SourceError>(HasSubstr(message)));
@@ -122,6 +126,26 @@ TEST(ShapeKit, TheGameReadsBackMirroredNodesClipsAndEvents) {
   ExpectNear(hanging("armR", 1), {1, 0, 0});
   ExpectNear(hanging("armL", 1), {0, -1, 0});
   ExpectNear(hanging("armL", 2), {-1, 0, 0});
+}
+
+// Each triangle of a flagstone counts from its outer edge to the stone's middle in halves of that edge's joint (a
+// joint beside a line reaches over the line), and every point counts from the line in its widths, in the stone's own
+// measures however it is placed. What is no flagstone lies far from both.
+TEST(ShapeKit, AFlagstoneTellsTheGameHowFarEachPointLiesFromItsJointsAndLine) {
+  const test::TemporaryFolder folder;
+  WriteGltf(Modelled("model m { flagstone 2,1 joint=.1,.2 line=.1,0 scale=2 turn=0,90,0; box 1 at=0,-2,0 }"),
+            folder / "m.glb");
+  const ModelAsset asset = ModelAsset::Parse(ReadText(folder / "m.glb"), "m.glb");
+  EXPECT_TRUE(asset.hasJoints);
+  std::set<std::pair<int, int>> stone, rest;
+  for (const ModelAsset::Vertex& vertex : asset.vertices) {
+    (vertex.position.y > -1 ? stone : rest).emplace(vertex.joint, vertex.normal[3]);
+  }
+  EXPECT_EQ(stone, (std::set<std::pair<int, int>>{{20, 10}, {7, 10}, {5, 10}, {0, 0}, {0, 20}}));
+  EXPECT_EQ(rest, (std::set<std::pair<int, int>>{{255, 127}}));
+
+  WriteGltf(Modelled("model m { box 1 }"), folder / "plain.glb");
+  EXPECT_FALSE(ModelAsset::Parse(ReadText(folder / "plain.glb"), "plain.glb").hasJoints);
 }
 
 TEST(ShapeKit, APictureShowsTheNearestFaceOnAClearBackground) {

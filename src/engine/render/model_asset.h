@@ -21,17 +21,19 @@ class ModelAsset {
   // In the model's own space, at rest.
   struct Vertex {
     Vec3 position;
-    std::array<int8_t, 4> normal;
+    std::array<int8_t, 4> normal;  // and, last, how far it lies from a line inlaid in the surface; 127 for none
     std::array<uint8_t, 4> colour;
     uint8_t node;
     uint8_t paint;  // 0 for none, else one more than its place in kPaintNames
     uint8_t glow;
+    uint8_t joint;  // how far it lies from a joint drawn on the surface; 255 for none
   };
 
   // A run of `indices`.
   struct Range {
     size_t firstIndex = 0;
     size_t indexCount = 0;
+    size_t jointedCount = 0;  // of a detail level, the last so many are of flagstones
 
     auto operator<=>(const Range&) const = default;
   };
@@ -69,6 +71,7 @@ class ModelAsset {
   std::vector<Vec3> collisionPoints;
   std::array<Vec4, kPaintNames.size()> paints{};
   Bounds bounds;
+  bool hasJoints = false;  // it has flagstones, whose joints and lines a shader of their own draws on them
 
  private:
   bool _isFound = false;

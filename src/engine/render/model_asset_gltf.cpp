@@ -23,6 +23,8 @@ constexpr Vec4 kMirrorPoint{-1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vec4 kMirrorRotation{1.0f, -1.0f, -1.0f, 1.0f};
 constexpr int kEveryLevel = -1;
 constexpr int kCollider = -2;
+// A flagstone's ramps, read as bytes: how far a point lies from a joint and from an inlaid line; the most is none.
+constexpr Vec4 kNoRamps{255.0f, 127.0f, 0.0f, 0.0f};
 
 void Require(bool holds, const char* otherwise) {
   if (!holds) throw std::runtime_error(otherwise);
@@ -68,11 +70,18 @@ uint8_t ToByte(float share) {
 }
 
 // A normal that cannot be made a unit long points up.
-std::array<int8_t, 4> PackNormal(const Vec3& normal) {
+// Its last part is how far the point lies from an inlaid line.
+std::array<int8_t, 4> PackNormal(const Vec3& normal, int line) {
   const float length = glm::length(normal);
   const Vec3 unit = std::isfinite(length) && length > 0.0f ? glm::clamp(normal / length, -1.0f, 1.0f) : Vec3(0, 1, 0);
   const glm::ivec3 packed = glm::round(unit * 127.0f);
-  return {static_cast<int8_t>(packed.x), static_cast<int8_t>(packed.y), static_cast<int8_t>(packed.z), 0};
+  return {static_cast<int8_t>(packed.x), static_cast<int8_t>(packed.y), static_cast<int8_t>(packed.z),
+          static_cast<int8_t>(line)};
+}
+
+glm::ivec2 ReadRamps(const Vec4& ramps) {
+  Require(!glm::any(glm::isnan(Vec2(ramps))), "a flagstone's ramp is not a number");
+  return glm::ivec2(glm::clamp(glm::round(Vec2(ramps)), Vec2(0.0f), Vec2(kNoRamps)));
 }
 
 Vec4 ToDisplay(const Vec4& linear) { return glm::convertLinearToSRGB(linear); }
@@ -188,6 +197,8 @@ class Reader {
     const std::vector<Vec4> positions = ReadAccessor(primitive.attributes.at("POSITION"));
     const std::vector<Vec4> normals = ReadAttribute(primitive, "NORMAL", positions.size(), {0.0f, 1.0f, 0.0f, 0.0f});
     const std::vector<Vec4> colours = ReadAttribute(primitive, "COLOR_0", positions.size(), Vec4(1.0f));
+    const std::vector<Vec4> ramps = ReadAttribute(primitive, "_JOINT_RAMPS", positions.size(), kNoRamps);
+    _asset.hasJoints = _asset.hasJoints || primitive.attributes.contains("_JOINT_RAMPS");
     const Finish finish = ReadFinish(primitive.material);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
 
@@ -196,12 +207,14 @@ class Reader {
       const Vec3 position = matrix * (positions[i] * kMirrorPoint);
       Require(!glm::any(glm::isnan(position) || glm::isinf(position)), "a vertex lies nowhere");
       const Vec4 colour = ToDisplay(colours.at(i) * finish.colour);
+      const glm::ivec2 ramp = ReadRamps(ramps.at(i));
       _asset.vertices.push_back({position,
-                                 PackNormal(normalMatrix * Vec3(normals.at(i) * kMirrorPoint)),
+                                 PackNormal(normalMatrix * Vec3(normals.at(i) * kMirrorPoint), ramp.y),
                                  {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), ToByte(colour.a)},
                                  static_cast<uint8_t>(node),
                                  finish.paint,
-                                 ToByte(finish.glow)});
+                                 ToByte(finish.glow),
+                                 static_cast<uint8_t>(ramp.x)});
       if (level == kCollider) continue;
       _asset.bounds.Include(position);
       _asset.nodes[node].bounds.Include(position);
@@ -227,14 +240,27 @@ class Reader {
     return corners;
   }
 
+  // A level's flagstones come last, so that only they are drawn with the shader that draws their joints.
   void GatherLevels() {
     const std::vector<uint32_t>& shared = _cornersOfLevel[kEveryLevel];
     const int lastLevel = std::max(_cornersOfLevel.rbegin()->first, 0);
     for (int level = 0; level <= lastLevel; ++level) {
       const std::vector<uint32_t>& own = _cornersOfLevel[level];
-      _asset.levels.push_back({_asset.indices.size(), shared.size() + own.size()});
-      _asset.indices.insert(_asset.indices.end(), shared.begin(), shared.end());
-      _asset.indices.insert(_asset.indices.end(), own.begin(), own.end());
+      ModelAsset::Range& range = _asset.levels.emplace_back(_asset.indices.size(), shared.size() + own.size());
+      std::vector<uint32_t> jointed;
+      for (const std::vector<uint32_t>* corners : {&shared, &own}) {
+        for (size_t corner = 0; corner < corners->size(); corner += 3) {
+          const auto triangle = std::span(*corners).subspan(corner, 3);
+          const bool isJointed = std::ranges::any_of(triangle, [&](uint32_t index) {
+            const ModelAsset::Vertex& vertex = _asset.vertices[index];
+            return vertex.joint < kNoRamps.x || vertex.normal[3] < kNoRamps.y;
+          });
+          std::vector<uint32_t>& into = isJointed ? jointed : _asset.indices;
+          into.insert(into.end(), triangle.begin(), triangle.end());
+        }
+      }
+      range.jointedCount = jointed.size();
+      _asset.indices.insert(_asset.indices.end(), jointed.begin(), jointed.end());
     }
   }
 

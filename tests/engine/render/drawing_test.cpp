@@ -99,6 +99,35 @@ TEST_F(DrawingTest, TheStepsOfAnEdgeAreSmoothedAndFlatColoursKept) {
   EXPECT_GT(between(display.ReadBack()), 20);
 }
 
+// A joint between two flagstones, or a line inlaid along a flagstone's edge, far away and seen at a grazing angle, is
+// thinner than a pixel. It is drawn as a fainter line, as dark in every column, and not broken into dashes, at both
+// qualities.
+TEST_F(DrawingTest, AJointOrALineThinnerThanAPixelIsAnEvenLine) {
+  SceneLighting::Current().fogColour = {1, 1, 1, 1};
+  for (const char* model : {"flagstones", "lined"}) {
+    Object& floor =
+        SpawnXml(fmt::format(R"(<Model model="{}" material="test/paving" y="-1" rotation="0 2 0"/>)", model));
+    for (const int quality : {0, 2}) {
+      Renderer::SetQualityLevel(quality);
+      display.Draw();
+      const Bitmap picture = display.ReadBack();
+      std::vector<float> darkness;
+      for (int x = 8; x < kSize - 8; ++x) {
+        // The line runs across the screen at z = 0, about this far along it at this column.
+        const float along = ((x + 0.5f) / kSize * 2.0f - 1.0f) * 5.8f;
+        const int row = kSize - 1 - static_cast<int>(camera.WorldToScreen({along, -1, 0}).y);
+        float sum = 0;
+        for (int y = row - 3; y <= row + 3; ++y) sum += 1.0f - picture.At(x, y).r;
+        darkness.push_back(sum);
+      }
+      const auto [least, most] = std::ranges::minmax(darkness);
+      EXPECT_GT(least, 0.1f) << model << ' ' << quality;
+      EXPECT_LT(most - least, 0.5f * most) << model << ' ' << quality;
+    }
+    floor.SetActive(false);
+  }
+}
+
 // A model found but not yet drawn lets go of its mesh and reads it again when it is drawn; one that the driver holds
 // is drawn on from there.
 TEST_F(DrawingTest, AModelLetsGoOfAMeshThatItHasNotDrawnAndIsStillDrawnWhole) {

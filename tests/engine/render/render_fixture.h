@@ -15,6 +15,10 @@ class RenderTest : public EngineTest {
       model cube { box 2,2,2 #fff }
       model painted { box 2,2,2 #fff paint=rock }
       model lopsided { box 1,1,1 #fff at=3,0,0 }
+      model flagstones {
+        box 1 #fff at=0,-2,0; repeat 2 step=0,0,8 at=0,0,-4 { flagstone 40,8 #fff joint=.4,.4 paint=stone }
+      }
+      model lined { flagstone 8,40 #fff joint=0,0 line=.4,.4 turn=0,90,0 at=0,0,-4 paint=stone }
       model detailed { node lod0 { ball 1 #fff sides=12 }; node lod1 { box 2,2,2 #fff } }
       model arm {
         node shoulder at=0,1,0 { box .2,.2,.2 #fff; node hand at=0,0,1 { box .2,.2,.2 #fff } }
@@ -24,6 +28,9 @@ class RenderTest : public EngineTest {
     Files::Write(content / "materials/test.xml", R"(<Materials>
         <Material name="red" glow="1"><Paint name="rock" colour="#ff0000"/></Material>
         <Material name="unlit" glow="1"/>
+        <Material name="paving" glow="1"><Paint name="stone" colour="#ffffff"/><Paint name="trim" colour="#000000"/>
+          <Paint name="inlay" colour="#000000"/>
+        </Material>
       </Materials>)");
     Files::Write(content / "effects/test.xml", R"(<Effects>
         <Effect name="burst" duration="0.2"><Emitter burst="10" life="0.5"/></Effect>

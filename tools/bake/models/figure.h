@@ -16,10 +16,16 @@ using Mat4 = glm::mat4;
 using Quat = glm::quat;
 using Colour = glm::vec4;  // sRGB, as it is written in a source
 
+// How far a point of a flagstone lies from the joint at its triangle's edge, in halves of the joint's width, and
+// from the nearest line inlaid along the stone, in the line's widths. The game draws both on the surface.
+constexpr float kNoJoint = 255, kNoLine = 127;
+
 struct Vertex {
   Vec3 position;
   Vec3 normal;
   Colour colour;
+  float joint = kNoJoint;
+  float line = kNoLine;
 };
 
 struct Material {

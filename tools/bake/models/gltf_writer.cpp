@@ -85,11 +85,14 @@ class Writer {
   tinygltf::Primitive Primitive(int material, const std::vector<const Triangle*>& triangles) {
     std::vector<Vec3> positions, normals;
     std::vector<Vec4> colours;
+    std::vector<Vec2> ramps;
     std::vector<uint32_t> indices;
     std::map<std::string, uint32_t> known;
+    bool jointed = false;
     for (const Triangle* triangle : triangles) {
       for (const int corner : {0, 2, 1}) {
         const Vertex& vertex = triangle->corners[corner];
+        jointed = jointed || vertex.joint < kNoJoint || vertex.line < kNoLine;
         const std::string bytes(reinterpret_cast<const char*>(&vertex), sizeof vertex);
         const auto [entry, isNew] = known.emplace(bytes, positions.size());
         indices.push_back(entry->second);
@@ -97,6 +100,7 @@ class Writer {
         positions.push_back(RightHanded(vertex.position));
         normals.push_back(RightHanded(vertex.normal));
         colours.emplace_back(ToLinear(vertex.colour), vertex.colour.a);
+        ramps.emplace_back(vertex.joint, vertex.line);
       }
     }
     tinygltf::Primitive primitive;
@@ -106,6 +110,7 @@ class Writer {
     primitive.attributes = {{"POSITION", AddBoundedAccessor(positions)},
                             {"NORMAL", AddAccessor(normals)},
                             {"COLOR_0", AddAccessor(colours)}};
+    if (jointed) primitive.attributes["_JOINT_RAMPS"] = AddAccessor(ramps);
     return primitive;
   }
 

@@ -243,6 +243,60 @@ Solid Disc(Arguments& arguments) {
   return solid;
 }
 
+// A flat stone facing +y, `joint=` the widths of the joints at its sides and at its ends (0 for none), `line=` of the
+// lines inlaid along its left and right sides. Joints and lines are drawn on the stone rather than made of slivers of
+// their own, so that far away they fade instead of breaking up: each triangle about the middle carries how far its
+// points lie from the joint at its outer edge, and all of them how far they lie from the nearest line. With a line
+// on both sides the middle lies where the two are as far, and the ends are cut there, so that each triangle measures
+// from one line only.
+Solid Flagstone(Arguments& arguments) {
+  const Point size = ReadPoints(arguments, 1)[0];
+  const Vec2 half = size.value.AsVec2() / 2.0f;
+  const Vec2 joint = arguments.Pair("joint", Vec2(0.07f));
+  const Vec2 line = arguments.Pair("line", Vec2(0));
+  if (glm::any(glm::lessThan(glm::vec4(joint, line), glm::vec4(0))) ||
+      joint.x / 2 + std::max(line.x, line.y) >= half.x || joint.y / 2 >= half.y) {
+    throw std::runtime_error("a flagstone's joints and lines must be narrower than it");
+  }
+  const bool lines = line.x > 0 && line.y > 0;
+  const float middle = lines ? half.x * (line.x - line.y) / (line.x + line.y) : 0.0f;
+  const auto lineRamp = [&](const Vec3& point) {
+    float ramp = kNoLine;
+    if (line.x > 0) ramp = std::min(ramp, (point.x + half.x) / line.x);
+    if (line.y > 0) ramp = std::min(ramp, (half.x - point.x) / line.y);
+    return ramp;
+  };
+  Solid solid;
+  const Vec3 centre(middle, 0, 0);
+  // Each edge from `from` to `to` is `reach` from the middle and its joint `width` wide.
+  const auto add = [&](Vec3 from, Vec3 to, float reach, float width, int side) {
+    const float ramp = width > 0 ? reach / (width / 2) : kNoJoint;
+    const float farthest = std::max({lineRamp(centre), lineRamp(from), lineRamp(to)});
+    if ((width > 0 && ramp >= kNoJoint) || (line != Vec2(0) && farthest >= kNoLine)) {
+      throw std::runtime_error("a flagstone is too large for the width of its joints or lines");
+    }
+    const float edge = width > 0 ? 0.0f : kNoJoint;
+    solid.push_back({{centre, from, to},
+                     size.colour,
+                     side,
+                     {{ramp, lineRamp(centre)}, {edge, lineRamp(from)}, {edge, lineRamp(to)}}});
+  };
+  const Vec3 corners[] = {{half.x, 0, half.y}, {half.x, 0, -half.y}, {-half.x, 0, -half.y}, {-half.x, 0, half.y}};
+  add(corners[0], corners[1], half.x - middle, joint.x + 2 * line.y, 0);
+  for (const int end : {1, 3}) {
+    const Vec3 from = corners[end], to = corners[(end + 1) % 4];
+    if (!lines) {
+      add(from, to, half.y, joint.y, end);
+      continue;
+    }
+    const Vec3 cut(middle, 0, from.z);
+    add(from, cut, half.y, joint.y, end);
+    add(cut, to, half.y, joint.y, end);
+  }
+  add(corners[2], corners[3], half.x + middle, joint.x + 2 * line.x, 2);
+  return solid;
+}
+
 Solid Icosahedron(Colour colour) {
   std::vector<Section> sections;
   for (int row = 0; row < 4; ++row) {
@@ -286,7 +340,7 @@ Solid Rock(Arguments& arguments) {
 }
 
 constexpr std::pair<std::string_view, ShapeMaker> kShapes[] = {
-    {"ball", Ball}, {"box", Box},   {"disc", Disc}, {"extrude", Extrude}, {"lathe", Lathe},
+    {"ball", Ball}, {"box", Box},   {"disc", Disc}, {"extrude", Extrude}, {"flagstone", Flagstone}, {"lathe", Lathe},
     {"limb", Limb}, {"ring", Ring}, {"rock", Rock}, {"slab", Slab},       {"star", Star},
 };
 

@@ -157,7 +157,9 @@ Solid Facets(const Solid& solid) {
   Solid facets;
   for (const Face& face : solid) {
     for (size_t i = 2; i < face.points.size(); ++i) {
-      facets.push_back({{face.points[0], face.points[i - 1], face.points[i]}, face.colour, face.column});
+      Face& facet =
+          facets.emplace_back(Face{{face.points[0], face.points[i - 1], face.points[i]}, face.colour, face.column});
+      if (!face.ramps.empty()) facet.ramps = {face.ramps[0], face.ramps[i - 1], face.ramps[i]};
     }
   }
   return facets;
@@ -174,8 +176,9 @@ std::vector<Triangle> Triangulate(Solid solid, const Finish& finish, const Mat4&
     const auto corner = [&](size_t index) {
       const Vec3 point = face.points[index];
       const float height = (point.y - heights.x) / std::max(heights.y - heights.x, kSamePoint);
+      const Vec2 ramp = face.ramps.empty() ? Vec2(kNoJoint, kNoLine) : face.ramps[index];
       return Vertex{point, finish.smooth > 0 ? neighbours.Smoothed(point, normal, finish.smooth) : normal,
-                    ColourAt(face, height, finish)};
+                    ColourAt(face, height, finish), ramp.x, ramp.y};
     };
     for (size_t i = 2; i < face.points.size(); ++i) {
       triangles.push_back({{corner(0), corner(i - 1), corner(i)}, finish.material});

@@ -11,7 +11,8 @@ namespace vellora::shapes {
 struct Face {
   std::vector<Vec3> points;  // convex
   Colour colour{1};
-  int column = -1;  // its place around a loft, for stripes
+  int column = -1;          // its place around a loft, for stripes
+  std::vector<Vec2> ramps;  // of a flagstone, for each point: how far it lies from the joint and from a line
 
   Vec3 Normal() const;
 };

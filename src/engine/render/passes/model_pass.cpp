@@ -119,7 +119,7 @@ void ModelPass::DrawShadowMap(const View& view, bool finishedLater) {
     gl::Program& program = ProgramFor(kDepthOnly | (batch[0].look.posed ? kPosed : 0u));
     program.Use();
     program.Set("uViewProjection", viewProjection);
-    Submit(program, batch);
+    Submit(program, batch, batch[0].look.range);
   }
   _shadowMap.End(!finishedLater);
 }
@@ -226,10 +226,19 @@ void ModelPass::Draw(const View& view, std::span<const Item> batch) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+// A model's flagstones are drawn apart, with the shader that draws their joints, which the rest need not pay for.
 void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowed) {
+  const ModelAsset::Range& range = batch[0].look.range;
+  const size_t plain = range.indexCount - range.jointedCount;
+  if (plain > 0) Draw(view, batch, shadowed, {range.firstIndex, plain}, 0);
+  if (range.jointedCount > 0) Draw(view, batch, shadowed, {range.firstIndex + plain, range.jointedCount}, kJoints);
+}
+
+void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowed, const ModelAsset::Range& range,
+                     unsigned joints) {
   const Look& look = batch[0].look;
   gl::Program& program =
-      ProgramFor((look.posed ? kPosed : 0u) | (shadowed ? kShadowed : 0u) | (view.spot ? kSpot : 0u));
+      ProgramFor((look.posed ? kPosed : 0u) | (shadowed ? kShadowed : 0u) | (view.spot ? kSpot : 0u) | joints);
   if (&program != std::exchange(_inUse, &program)) {
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
@@ -241,10 +250,10 @@ void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowe
     }
   }
   SetMaterial(program, *look.material, *look.asset);
-  Submit(program, batch);
+  Submit(program, batch, range);
 }
 
-void ModelPass::Submit(gl::Program& program, std::span<const Item> batch) {
+void ModelPass::Submit(gl::Program& program, std::span<const Item> batch, const ModelAsset::Range& range) {
   static constexpr int kFirstInstanceLocation = 4;
   static constexpr gl::Attribute kInstanceAttributes[] = {
       {4, GL_FLOAT, 0}, {4, GL_FLOAT, sizeof(Vec4)}, {4, GL_FLOAT, 2 * sizeof(Vec4)}, {4, GL_FLOAT, 3 * sizeof(Vec4)}};
@@ -261,15 +270,18 @@ void ModelPass::Submit(gl::Program& program, std::span<const Item> batch) {
   glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
   gl::SetAttributes(kInstanceAttributes, sizeof(Instance), kFirstInstanceLocation, 1);
 
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(look.range.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(look.range.firstIndex * sizeof(uint32_t)),
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(range.firstIndex * sizeof(uint32_t)),
                           static_cast<GLsizei>(batch.size()));
-  gl::CountDraw(TrianglesOf(batch));
+  gl::CountDraw(range.indexCount / 3 * batch.size());
 }
 
 gl::Program& ModelPass::ProgramFor(unsigned features) {
-  static constexpr std::pair<Feature, const char*> kDefines[] = {
-      {kPosed, " POSED"}, {kShadowed, " SHADOWED"}, {kSpot, " SPOT"}, {kDepthOnly, " DEPTH_ONLY"}};
+  static constexpr std::pair<Feature, const char*> kDefines[] = {{kPosed, " POSED"},
+                                                                 {kShadowed, " SHADOWED"},
+                                                                 {kSpot, " SPOT"},
+                                                                 {kDepthOnly, " DEPTH_ONLY"},
+                                                                 {kJoints, " JOINTS"}};
   if (const auto found = _programs.find(features); found != _programs.end()) return found->second;
   std::string defines;
   for (const auto& [feature, define] : kDefines) {

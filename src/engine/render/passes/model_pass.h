@@ -28,7 +28,7 @@ class ModelPass {
   void DrawAlone(const View& view, const ModelAsset& asset, const Material& material, const Mat4& toWorld);
 
  private:
-  enum Feature : unsigned { kPosed = 1, kShadowed = 2, kSpot = 4, kDepthOnly = 8 };
+  enum Feature : unsigned { kPosed = 1, kShadowed = 2, kSpot = 4, kDepthOnly = 8, kJoints = 16 };
 
   // Items with equal looks share a draw call.
   struct Look {
@@ -64,7 +64,9 @@ class ModelPass {
   void Gather(const View& view);
   void Draw(const View& view, std::span<const Item> batch);
   void Draw(const View& view, std::span<const Item> batch, bool shadowed);
-  void Submit(gl::Program& program, std::span<const Item> batch);
+  void Draw(const View& view, std::span<const Item> batch, bool shadowed, const ModelAsset::Range& range,
+            unsigned joints);
+  void Submit(gl::Program& program, std::span<const Item> batch, const ModelAsset::Range& range);
   gl::Program& ProgramFor(unsigned features);
 
   ShadowMap _shadowMap;
