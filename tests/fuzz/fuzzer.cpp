@@ -1,4 +1,5 @@
-// libFuzzer's way into a reader: fuzz READER CORPUS_FOLDER [libFuzzer's options]
+// libFuzzer's way into a reader: fuzz READER CORPUS_FOLDER [libFuzzer's options], or fuzz READER FILE to replay one
+// input
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -26,13 +27,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   const auto readers = fuzz::Readers();
   const auto named = *argc < 3 ? readers.end() : std::ranges::find(readers, (*argv)[1], &fuzz::Reader::name);
   if (named == readers.end()) {
-    fmt::print(stderr, "fuzz READER CORPUS_FOLDER [libFuzzer's options]\nThe readers are:\n");
+    fmt::print(stderr, "fuzz READER CORPUS_FOLDER [libFuzzer's options]\nfuzz READER FILE\nThe readers are:\n");
     for (const fuzz::Reader& known : readers) fmt::print(stderr, "  {}\n", known.name);
     std::exit(EXIT_FAILURE);
   }
   reader = &*named;
-  for (int number = 0; const std::string& sample : reader->samples())
-    Files::Write(fmt::format("{}/sample-{}", (*argv)[2], ++number), sample);
+  if (std::filesystem::is_directory((*argv)[2])) {
+    for (int number = 0; const std::string& sample : reader->samples())
+      Files::Write(fmt::format("{}/sample-{}", (*argv)[2], ++number), sample);
+  }
 
   (*argv)[1] = (*argv)[0];
   ++*argv;
