@@ -103,8 +103,8 @@ TEST_F(HostileSignIn, AnUnreadableCloudCopyIsToldAsSuchAfterAnInGameSignIn) {
   EXPECT_EQ(SaveGame::Data().currentCoin, 77);
 }
 
-// A copy as large as the server may send (some 20 MiB of save) was decoded within one frame of the loading screen or
-// the menu, which it held for seconds.
+// A large copy (20 MiB of save) was decoded within one frame of the loading screen or the menu, which it held for
+// seconds; and one that could not be read back once written out again was taken.
 TEST_F(HostileSignIn, ALargeCloudCopyIsDecodedOffTheMainThreadAndOnlyForTheSyncThatAskedForIt) {
   platform::WritePrivateFile(data / "social.token", "r:hostile");
   hostile.On("GET", "/classes/CloudSave", Reply{200, R"({"results": []})"});
@@ -115,7 +115,7 @@ TEST_F(HostileSignIn, ALargeCloudCopyIsDecodedOffTheMainThreadAndOnlyForTheSyncT
   Firebase_Storage& storage = *Firebase_Storage::Instance;
   const SaveGame::DataSaveDetailNew& taken = SaveGame::_this->_serverData;
 
-  const std::string large = PaddedCopy(R"({"ActionPlay": 500, "currentCoin": 4321})", std::size_t{20} << 20);
+  const std::string large = PaddedCopy(R"({"ActionPlay": 500, "currentCoin": 4321})", (std::size_t{4} << 20) - 64);
   const double decoding = ThreadSeconds([&] { EXPECT_EQ(save::FromJson(large).currentCoin, 4321); });
   hostile.On("GET", "/classes/CloudSave", CloudCopy(large));
   storage.SyncDataSave();
@@ -152,6 +152,14 @@ TEST_F(HostileSignIn, ALargeCloudCopyIsDecodedOffTheMainThreadAndOnlyForTheSyncT
   EXPECT_EQ(taken.ActionPlay, 700u);
   Play("wait 1");
   EXPECT_EQ(taken.currentCoin, 1234);
+
+  hostile.On("GET", "/classes/CloudSave",
+             CloudCopy(PaddedCopy(R"({"ActionPlay": 800, "currentCoin": 9999})", (std::size_t{4} << 20) + 64)));
+  storage.SyncDataSave();
+  for (int frame = 0; frame < 600 && !storage._syncComplete; ++frame) player->Frame();
+  ASSERT_TRUE(storage._syncComplete);
+  EXPECT_EQ(storage.resultSyn, SaveGame::SynResult::Error);
+  EXPECT_NE(taken.currentCoin, 9999);
 }
 
 // A session too long to read back was kept, and the player was asked to sign in again at every start.

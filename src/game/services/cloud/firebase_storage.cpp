@@ -30,6 +30,11 @@ using SynResult = SaveGame::SynResult;
 // The values of `_stateSysn`.
 enum Step { kDone = -1, kAwaitRecord, kDownloading, kUpload, kCompare, kReading, kUploading = 10, kUnreadable = 100 };
 
+// A save file larger than 16 MiB is refused at load, and a copy written out again after fitting can take up to four
+// times its bytes (a count of 1e15 is written in sixteen digits): a larger copy is not taken, or the next start would
+// lose it. The game's own server keeps 2 MiB.
+constexpr std::size_t kMostCopyBytes = 4 << 20;
+
 // Stores that change the save within this long go up together.
 constexpr float kSendDelaySeconds = 3;
 constexpr float kRetrySeconds = 30;
@@ -204,7 +209,7 @@ void Firebase_Storage::ReadSaveDate(const std::filesystem::path& path, const std
   Workers::Run("cloud copy", [self = Ref(this), sync = _syncs.Current(), path, revision] {
     auto copy = std::make_shared<std::optional<SaveGame::DataSaveDetailNew>>();
     try {
-      *copy = DecodeEitherForm(Files::Read(path));
+      *copy = DecodeEitherForm(Files::Read(path, kMostCopyBytes));
     } catch (const std::exception& error) {
       Log::Warning("The cloud copy cannot be read: {}", error.what());
     }
