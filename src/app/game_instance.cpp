@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/markup.h"
 #include "engine/core/scenes.h"
-#include "engine/io/device.h"
 #include "game/component_lists.h"
 
 namespace vellora {
@@ -28,7 +27,6 @@ constexpr void (*kComponentLists[])() = {
 }  // namespace
 
 GameInstance::GameInstance(const GameOptions& options) : _lock(options.dataDir) {
-  Device::ReturnLargeBlocksAtOnce();
   _engine.emplace(options.contentDir, options.dataDir);
   Application::SetVersion(VELLORA_VERSION);
   Screen::SetSize(options.width, options.height);

@@ -54,15 +54,6 @@ void Device::ReturnFreeMemory() {
 #endif
 }
 
-// The allocator otherwise raises the size from which it maps blocks to that of each mapped block freed, up to
-// 32 MB: after a picture has been decoded, blocks of loading's files and pictures are carved from the heap, and the
-// holes that they leave stay resident between the blocks that are kept.
-void Device::ReturnLargeBlocksAtOnce() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
-
 std::string Device::Model() {
   const std::string product = LineValue("/sys/devices/virtual/dmi/id/product_name");
   return product.empty() ? Kernel().machine : product;

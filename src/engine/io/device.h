@@ -19,8 +19,6 @@ class Device {
   static bool CanLaunch(std::string_view applicationId);
   // Hands the free pages within the heap back to the system, such as those that loading has left behind.
   static void ReturnFreeMemory();
-  // Has every block of 128 KB or more mapped on its own, so that it goes back to the system as soon as it is freed.
-  static void ReturnLargeBlocksAtOnce();
 
   // Fixes the processor count and memory, so that a scripted game is the same on every machine.
   static void Pretend(int processorCount, int memoryMegabytes);
