@@ -99,4 +99,8 @@ const Texture& Sprite::AsTexture() const {
   return *_texture;
 }
 
+void Sprite::LetGo() const {
+  if (_texture && !_path.empty()) _texture->LetGo();
+}
+
 }  // namespace vellora

@@ -28,6 +28,9 @@ class Sprite {
 
   // The picture at its own size, with mipmaps.
   const Texture& AsTexture() const;
+  // Lets the driver's copy of a picture read from a file go, for a large one that will not show for a long while: it
+  // is read again when next drawn.
+  void LetGo() const;
 
  private:
   explicit Sprite(std::string path);

@@ -135,6 +135,14 @@ void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0);
 }
 
+void Texture::LetGo() {
+  if (!_source) throw std::logic_error("only a texture that is read from its source can let its pixels go");
+  _handle = {};
+  _bitmap.pixels = std::vector<uint8_t>();
+  _wasUploaded = false;
+  _staleTop = _staleBottom = 0;
+}
+
 void Texture::Upload() const {
   if (_source && _bitmap.pixels.empty()) {
     Bitmap again = _source();

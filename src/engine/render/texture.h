@@ -38,6 +38,8 @@ class Texture {
 
   // Needs a display.
   void Bind(int unit = 0) const;
+  // Deletes the driver's copy of a texture that has a source, which gives its pixels again when it is next bound.
+  void LetGo();
 
  private:
   // What the driver keeps: all four channels, or one that stands for red, green and blue (grey, with alpha 1) or

@@ -287,6 +287,35 @@ TEST_F(RenderTest, WhatWasDrawnComesBackOnTheNextDisplay) {
   }
 }
 
+TEST_F(RenderTest, APictureThatIsLetGoIsReadAgainFromItsFileWhenNextDrawn) {
+  constexpr int kSize = 64;
+  Screen::SetSize(kSize, kSize);
+  const auto save = [&](Colour colour) {
+    Bitmap picture(256, 256);
+    const glm::u8vec4 bytes(colour * 255.0f + 0.5f);
+    for (size_t i = 0; i < picture.pixels.size(); i += 4) std::copy_n(&bytes.x, 4, &picture.pixels[i]);
+    picture.SavePng(content / "kept.png");
+  };
+  save({1, 0, 0, 1});
+  const Camera& camera = SpawnXml(R"(<Camera z="-10"/>)").Require<Camera>();
+  SpawnXml(R"(<Billboard sprite="kept" size="4"/>)");
+  Display display({.width = kSize, .height = kSize, .offscreen = true});
+  const auto centre = [&] {
+    display.Draw();
+    const Vec3 pixel = camera.WorldToScreen(Vec3(0));
+    return display.ReadBack().At(static_cast<int>(pixel.x), kSize - 1 - static_cast<int>(pixel.y));
+  };
+  EXPECT_LT(glm::distance(centre(), Colour(1, 0, 0, 1)), 0.01f);
+  // Drawn again from the driver's copy, until that is let go.
+  save({0, 1, 0, 1});
+  EXPECT_LT(glm::distance(centre(), Colour(1, 0, 0, 1)), 0.01f);
+  Sprite::Get("kept")->LetGo();
+  EXPECT_LT(glm::distance(centre(), Colour(0, 1, 0, 1)), 0.01f);
+  EXPECT_LT(glm::distance(centre(), Colour(0, 1, 0, 1)), 0.01f);
+  // What has no source cannot give its pixels again.
+  EXPECT_THROW(Texture(Bitmap(2, 2)).LetGo(), std::logic_error);
+}
+
 TEST(TextureTest, KeepsOneChannelOnlyForAGreyOrWhitePicture) {
   const auto texelBytes = [](const std::vector<Colour>& colours) {
     Bitmap picture(static_cast<int>(colours.size()), 1);

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/io/device.h"
 #include "engine/io/nrbf.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/save/save_game.h"
@@ -80,6 +81,14 @@ void LoadingControl::LoadBackgroud() {
   _imgScreen->SetTint(kWhite);
 }
 
+// The picture is the largest in the game, and it shows again only at the next launch, unless the consent screen
+// still stands on it.
+void LoadingControl::LetPictureGo() {
+  const Sprite* picture = _imgScreen->GetSprite();
+  _imgScreen->SetSprite(nullptr);
+  if (picture && SaveGame::Data().passedGDPR) picture->LetGo();
+}
+
 void LoadingControl::ArrangeLogos() {
   const ConfigLogo& config = AnyOf(_listLogo);
   PlaceLogo(*_leftLogo, config._left);
@@ -142,6 +151,7 @@ void LoadingControl::OutLoading() {
 
 void LoadingControl::HandOver() {
   _isGone = true;
+  LetPictureGo();
   Device::ReturnFreeMemory();
   auto& save = SaveGame::Data();
   save._showBeginning = true;

@@ -45,6 +45,7 @@ class LoadingControl : public Component {
 
  private:
   void LoadBackgroud();
+  void LetPictureGo();
   void ArrangeLogos();
   void PlaceLogo(ui::Image& logo, const LogoTrans& place) const;
   void AskForConsent();

@@ -6,6 +6,7 @@
 #include "engine/core/tween.h"
 #include "engine/io/assets.h"
 #include "engine/io/links.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -71,7 +72,12 @@ void GDPRControl::PlayOut() {
   SaveGame::Data().passedGDPR = true;
   _canvasGroup->SetInteractable(false);
   _canvasGroup->SetAlpha(1.0f);
-  FadeOut(Owner(), kFadeSeconds);
+  // The loading screen's picture, which stood behind, shows again only at the next launch.
+  FadeOut(Owner(), kFadeSeconds, [this] {
+    const Sprite* picture = _imgBg->GetSprite();
+    _imgBg->SetSprite(nullptr);
+    if (picture) picture->LetGo();
+  });
 }
 
 void GDPRControl::OnClickTermOfSerivce() {
