@@ -28,6 +28,8 @@ class Sprite {
 
   // The picture at its own size, with mipmaps.
   const Texture& AsTexture() const;
+  // How AsTexture's texture is read.
+  static constexpr Sampling kSampling{.mipmaps = true};
 
  private:
   explicit Sprite(std::string path);
