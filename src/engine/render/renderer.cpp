@@ -98,11 +98,17 @@ void BeginFrame(int width, int height) {
 // Whether the world's kinds of draw have been readied, a part a frame, under a cover that hides the world, such as
 // the loading screen's, for the programs of this display.
 bool readied = false;
+bool camerasReady = false;
 
-// Leaves the frame's figures as they were.
+// The cameras' parts, then the screen effects'. Leaves the frame's figures as they were.
 void ReadyWorld() {
   const FrameStatistics counted = statistics;
-  readied = cameraPass.Ready(screen);
+  if (!camerasReady) {
+    camerasReady = cameraPass.Ready(screen);
+  } else {
+    effects.Ready(screen);
+    readied = true;
+  }
   statistics = counted;
 }
 
@@ -145,7 +151,7 @@ void Renderer::SetShadowMode(Shadows mode) { settings.shadows = mode; }
 void Renderer::Reset() {
   LeaveUnfinished();
   unshown = false;
-  readied = false;
+  readied = camerasReady = false;
   settings = {};
   SceneLighting::Current() = {};
 }
