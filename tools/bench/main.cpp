@@ -71,6 +71,8 @@ struct Frames {
   double mainCpuMs;
   // The most that the game's thread worked on one frame, which waiting for a busy machine does not lengthen.
   double mainCpuMsMost;
+  // Launch to menu, the loading screen drawn as in the game.
+  double boot;
 };
 
 // Frames held to 60 a second, as players see them: what they cost the processor, a frame and in cores.
@@ -121,7 +123,7 @@ class Trial {
   }
 
   Frames MeasureFrames() {
-    _game->Boot();
+    const double boot = MeasureBoot();
     if (!_work.menu) _game.StartRun();
     for (int i = 0; i < kWarmUpFrames; ++i) Draw();
 
@@ -162,12 +164,13 @@ class Trial {
             most,
             cpu / drawn * 1000,
             mainCpu / drawn * 1000,
-            mainMost * 1000};
+            mainMost * 1000,
+            boot};
   }
 
   // Every frame drawn, each begun a refresh after the one before, for so many seconds of real time.
   Paced MeasurePaced() {
-    _game->Boot();
+    MeasureBoot();
     if (!_work.menu) _game.StartRun();
     for (int i = 0; i < kWarmUpFrames; ++i) Draw();
 
@@ -278,8 +281,8 @@ std::string ToJson(const Frames& frames, bool withCpu = false) {
   if (withCpu) {
     json +=
         fmt::format(R"(, "cpu_ms": {:.2f}, "main_cpu_ms": {:.2f}, "main_cpu_ms_max": {:.1f}, "frame_ms_max": {:.1f}, )"
-                    R"("slow_frames": {})",
-                    frames.cpuMs, frames.mainCpuMs, frames.mainCpuMsMost, frames.longest, frames.slow);
+                    R"("slow_frames": {}, "boot_s": {:.2f})",
+                    frames.cpuMs, frames.mainCpuMs, frames.mainCpuMsMost, frames.longest, frames.slow, frames.boot);
   }
   return json + "}";
 }

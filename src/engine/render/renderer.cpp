@@ -95,10 +95,28 @@ void BeginFrame(int width, int height) {
   if (!DrawCameras(Stage::Textures)) cameraPass.LetGoOfPictureCanvas();
 }
 
+// Whether the world's kinds of draw have been readied, a part a frame, under a cover that hides the world, such as
+// the loading screen's, for the programs of this display.
+bool readied = false;
+bool camerasReady = false;
+
+// The cameras' parts, then the screen effects'. Leaves the frame's figures as they were.
+void ReadyWorld() {
+  const FrameStatistics counted = statistics;
+  if (!camerasReady) {
+    camerasReady = cameraPass.Ready(screen);
+  } else {
+    effects.Ready(screen);
+    readied = true;
+  }
+  statistics = counted;
+}
+
 // The world and the interface, once the pictures are drawn.
 void DrawRest() {
   screen.Bind();
   const bool showsWorld = settings.cover != Cover::Opaque;
+  if (!showsWorld && !readied) ReadyWorld();
   if (!showsWorld || !Camera::Main()) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -133,6 +151,7 @@ void Renderer::SetShadowMode(Shadows mode) { settings.shadows = mode; }
 void Renderer::Reset() {
   LeaveUnfinished();
   unshown = false;
+  readied = camerasReady = false;
   settings = {};
   SceneLighting::Current() = {};
 }

@@ -88,7 +88,6 @@ Bitmap Sprite::Rasterise(float scale) const {
 }
 
 const Texture& Sprite::AsTexture() const {
-  constexpr Sampling kSampling{.mipmaps = true};
   if (_texture) return *_texture;
   if (_path.empty()) {
     _texture = std::make_unique<Texture>(_native, kSampling);

@@ -31,6 +31,8 @@ class Sprite {
   // Lets the driver's copy of a picture read from a file go, for a large one that will not show for a long while: it
   // is read again when next drawn.
   void LetGo() const;
+  // How AsTexture's texture is read.
+  static constexpr Sampling kSampling{.mipmaps = true};
 
  private:
   explicit Sprite(std::string path);

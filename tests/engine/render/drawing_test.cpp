@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/core/application.h"
@@ -233,6 +234,30 @@ TEST_F(DrawingTest, AFrameDrawnAheadIsShownWholeAFrameLate) {
   const Bitmap blurred = display.ReadBack();
   EXPECT_TRUE(Renderer::DrawAhead(kSize, kSize));
   EXPECT_TRUE(display.ReadBack().pixels == blurred.pixels);
+}
+
+// Under a cover that hides the world, such as the loading screen, the driver's code for each kind of draw that the
+// world may use is readied, a part a frame: the screen shows nothing of it and the frames count none of its draws,
+// and the world comes back as it was once the cover goes.
+TEST_F(DrawingTest, ReadyingTheWorldUnderACoverShowsNothing) {
+  SpawnCasterBefore(9);
+  display.Draw();
+  const Bitmap world = display.ReadBack();
+  Renderer::SetCover(Cover::Opaque);
+  for (int frame = 0; frame < 20; ++frame) {
+    SCOPED_TRACE(frame);
+    display.Draw();
+    const Bitmap covered = display.ReadBack();
+    EXPECT_TRUE(std::ranges::all_of(covered.pixels.begin(), covered.pixels.end(),
+                                    [&, i = 0](uint8_t byte) mutable { return byte == (i++ % 4 == 3 ? 255 : 0); }));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 0);
+  }
+  Renderer::SetCover(Cover::None);
+  display.Draw();
+  EXPECT_TRUE(display.ReadBack().pixels == world.pixels);
+  EXPECT_TRUE(Renderer::DrawAhead(kSize, kSize));
+  EXPECT_TRUE(Renderer::DrawAhead(kSize, kSize));
+  EXPECT_TRUE(display.ReadBack().pixels == world.pixels);
 }
 
 // The canvas that cameras drawing into pictures share goes when a frame has no such camera, and comes back.

@@ -14,6 +14,9 @@
 namespace vellora {
 namespace {
 
+// Opaque models, the sky, blended models, and quads: the parts of a scene that are readied a frame apart.
+constexpr int kSceneParts = 4;
+
 // Particles are left out once the fog has taken all but this much of them.
 constexpr float kFaintestParticles = 0.25f;
 
@@ -88,6 +91,59 @@ void CameraPass::SmoothLeftEdges() {
   _edges.Draw(*_screenCanvas, target);
   target.Bind();
   SetOverlayState();
+}
+
+bool CameraPass::Ready(const DrawTarget& screen) {
+  // Cameras that draw into pictures, and the world where its edges are smoothed, draw into a canvas; the driver's
+  // code follows its formats, not its size. A canvas is also read as a picture, by code that follows whether its
+  // sides are powers of two. The world's models, sky and quads are each a part, into the canvas and then onto the
+  // screen, where the world is drawn at the lowest quality, which may be chosen at any time; then the edges.
+  const auto side = [](int length) { return (length & (length - 1)) == 0 ? 2 : 3; };
+  if (!_readyCanvas)
+    _readyCanvas =
+        std::make_unique<gl::Surface>(side(screen.width), side(screen.height), gl::SurfaceOptions{.depth = true});
+  const DrawTarget canvas = TargetOf(*_readyCanvas);
+  // Nothing passes an empty scissor, whatever is drawn.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  const int part = _partsReady++;
+  if (part == 0) {
+    SetOpaqueState();
+    _models.ReadyShadowMap();
+  } else if (part <= kSceneParts) {
+    canvas.Bind();
+    ReadyScene(part - 1);
+  } else if (part <= 2 * kSceneParts) {
+    screen.Bind();
+    ReadyScene(part - 1 - kSceneParts);
+  } else if (part == 2 * kSceneParts + 1) {
+    _edges.Draw(*_readyCanvas, screen);
+  } else {
+    for (const int length : {2, 3}) {
+      gl::Surface picture(length, length);
+      _edges.Draw(picture, canvas);
+    }
+    _partsReady = 0;  // for another display
+    _readyCanvas.reset();
+  }
+  glDisable(GL_SCISSOR_TEST);
+  screen.Bind();
+  SetOverlayState();
+  return _partsReady == 0;
+}
+
+// In the states of DrawScene.
+void CameraPass::ReadyScene(int part) {
+  SetOpaqueState();
+  if (part == 0) return _models.Ready();
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  if (part == 1) _sky.Ready();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (part == 2) _models.Ready();
+  if (part == 3) QuadBatch::Ready();
+  glDepthMask(GL_TRUE);
 }
 
 void CameraPass::DrawScene(const View& view) {

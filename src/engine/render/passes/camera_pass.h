@@ -38,11 +38,17 @@ class CameraPass {
   // this camera pass has begun to draw anything else into the screen's canvas, the picture would be another.
   void SmoothLeftEdges();
   void ForgetLeftEdges() { _edgesLeftFor.reset(); }
+  // Has the driver ready its code for the next few kinds of draw that a camera may make, onto the screen or into a
+  // picture, with draws of no area and no pixel: without a cache of shaders on disk, each kind that it first meets
+  // in a frame holds that frame for tens of milliseconds. Says whether all are ready. Leaves the screen bound, in
+  // the overlay's state.
+  bool Ready(const DrawTarget& screen);
   // The canvas that cameras drawing into pictures share is let go while no such camera draws.
   void LetGoOfPictureCanvas() { _pictureCanvas.reset(); }
 
  private:
   void DrawScene(const View& view);
+  void ReadyScene(int part);
   static void DrawCelestial(const View& view);
   static void DrawQuads(const View& view);
 
@@ -52,6 +58,9 @@ class CameraPass {
   std::unique_ptr<gl::Surface> _screenCanvas;
   std::unique_ptr<gl::Surface> _pictureCanvas;
   EdgeSmoothing _edges;
+  // Of the kinds of draw to ready, how many parts are done; and what stands for the canvases meanwhile.
+  int _partsReady = 0;
+  std::unique_ptr<gl::Surface> _readyCanvas;
   // Where the screen's canvas is to be smoothed onto.
   std::optional<DrawTarget> _edgesLeftFor;
 };

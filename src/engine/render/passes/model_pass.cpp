@@ -196,6 +196,40 @@ void ModelPass::DrawAlone(const View& view, const ModelAsset& asset, const Mater
   }
 }
 
+// One triangle whose corners are one point.
+std::span<const ModelPass::Item> ModelPass::Nowhere() {
+  static const ModelAsset asset = [] {
+    ModelAsset nowhere;
+    nowhere.vertices.resize(1);
+    nowhere.indices = {0, 0, 0};
+    nowhere.levels = {{0, 3}};
+    return nowhere;
+  }();
+  static const Item item{{&asset, Material::Default(), nullptr, asset.levels[0], false, false}, 0.0f, {}};
+  return {&item, 1};
+}
+
+void ModelPass::ReadyShadowMap() {
+  _shadowMap.Begin({Vec3(-1.0f), Vec3(1.0f)}, kUp);
+  for (const unsigned posed : {0u, unsigned{kPosed}}) {
+    gl::Program& program = ProgramFor(kDepthOnly | posed);
+    program.Use();
+    Submit(program, Nowhere());
+  }
+  _shadowMap.End(false);
+  _shadowMap.Forget();
+}
+
+void ModelPass::Ready() {
+  _inUse = nullptr;
+  for (unsigned features = 0; features < kDepthOnly; ++features) {
+    gl::Program& program = ProgramFor(features);
+    program.Use();
+    if (features & kShadowed) _shadowMap.Bind();
+    Submit(program, Nowhere());
+  }
+}
+
 // The map darkens a small part of a large model, and the look-up costs more than all the rest of its pixels: the part
 // that the map reaches is drawn with the look-up, and the rest of the model without, in strips around it.
 void ModelPass::Draw(const View& view, std::span<const Item> batch) {

@@ -27,6 +27,11 @@ class ModelPass {
   // A model that belongs to no object and surrounds the camera: only those of its nodes that are in view.
   void DrawAlone(const View& view, const ModelAsset& asset, const Material& material, const Mat4& toWorld);
 
+  // Each has the driver ready its code for a kind of draw that the models may use, with a triangle of no area: into
+  // the shadow map, and onto the bound target in the state that the caller set, for opaque or blended models.
+  void ReadyShadowMap();
+  void Ready();
+
  private:
   enum Feature : unsigned { kPosed = 1, kShadowed = 2, kSpot = 4, kDepthOnly = 8, kJoints = 16 };
 
@@ -56,6 +61,7 @@ class ModelPass {
     ScreenArea shadowArea{};
   };
 
+  static std::span<const Item> Nowhere();
   static Item MakeItem(const Model& model, int level, float distance);
   static std::vector<std::span<const Item>> Batches(std::span<const Item> items);
   static size_t TrianglesOf(std::span<const Item> batch) { return batch[0].look.range.indexCount / 3 * batch.size(); }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/gl/gl.h"
+#include "engine/render/passes/texture_kinds.h"
 #include "engine/render/passes/view.h"
 #include "engine/render/sprite.h"
 
@@ -50,6 +51,12 @@ std::array<uint8_t, 4> Premultiplied(const Colour& colour, Blend blend) {
   return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
+gl::Program& ProgramFor(bool celestial) {
+  static gl::Program nearProgram("quads");
+  static gl::Program celestialProgram("quads", "CELESTIAL");
+  return celestial ? celestialProgram : nearProgram;
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch(const View* view) : _view(view) {
@@ -62,6 +69,27 @@ QuadBatch::Picture QuadBatch::PictureOf(const Sprite* sprite) {
   static Atlas atlas;
   atlas.Find(nullptr);  // white is sure of a cell
   return atlas.Find(sprite);
+}
+
+gl::QuadStream& QuadBatch::Stream() {
+  static gl::QuadStream stream(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                                {2, GL_FLOAT, offsetof(Vertex, place)},
+                                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour)}});
+  return stream;
+}
+
+void QuadBatch::Ready() {
+  const Vertex nowhere[4]{};
+  std::vector<const Texture*> textures{PictureOf(nullptr).texture};
+  for (const Texture& kind : TextureKinds(Sprite::kSampling)) textures.push_back(&kind);
+  glDisable(GL_CULL_FACE);
+  for (const bool celestial : {false, true}) {
+    ProgramFor(celestial).Use();
+    for (const Texture* texture : textures) {
+      texture->Bind();
+      Stream().Draw(nowhere, 1);
+    }
+  }
 }
 
 Vec3 QuadBatch::TowardsEye(const Vec3& point) const { return _view ? Normalised(_view->eye - point) : -kForward; }
@@ -90,13 +118,8 @@ void QuadBatch::Add(const Picture& picture, const std::array<Vec3, 4>& corners, 
 }
 
 void QuadBatch::Draw(const Mat4& viewProjection, bool celestial) const {
-  static gl::Program nearProgram("quads");
-  static gl::Program celestialProgram("quads", "CELESTIAL");
-  static gl::QuadStream stream(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
-                                                {2, GL_FLOAT, offsetof(Vertex, place)},
-                                                {4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour)}});
   if (_runs.empty()) return;
-  gl::Program& program = celestial ? celestialProgram : nearProgram;
+  gl::Program& program = ProgramFor(celestial);
   program.Use();
   program.Set("uViewProjection", viewProjection);
   if (celestial) _view->SetAir(program);
@@ -105,7 +128,7 @@ void QuadBatch::Draw(const Mat4& viewProjection, bool celestial) const {
   const Vertex* first = _vertices.data();
   for (const Run& run : _runs) {
     run.texture->Bind();
-    stream.Draw(first, run.quadCount);
+    Stream().Draw(first, run.quadCount);
     first += run.quadCount * 4;
   }
 }

@@ -12,6 +12,9 @@ namespace vellora {
 
 class Sprite;
 class Texture;
+namespace gl {
+class QuadStream;
+}
 struct View;
 
 class QuadBatch {
@@ -43,6 +46,9 @@ class QuadBatch {
 
   // Celestial quads lie on the far plane and sink behind the horizon.
   void Draw(const Mat4& viewProjection, bool celestial = false) const;
+  // Has the driver ready its code for drawing quads, celestial or not, with each kind of texture that they read,
+  // with quads of no area onto the bound target, in the state that the caller set.
+  static void Ready();
 
  private:
   struct Vertex {
@@ -55,6 +61,8 @@ class QuadBatch {
     const Texture* texture;
     size_t quadCount;
   };
+
+  static gl::QuadStream& Stream();
 
   const View* _view;
   Vec3 _right = kRight;

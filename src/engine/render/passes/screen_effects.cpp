@@ -1,6 +1,7 @@
 #include "engine/render/passes/screen_effects.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/passes/texture_kinds.h"
 #include "engine/render/sprite.h"
 
 namespace vellora {
@@ -66,6 +67,39 @@ void ScreenEffects::LayBlurredCopy(Blurrer& blurrer, const DrawTarget& target, i
 
 void ScreenEffects::Prepare() {
   for (gl::Program* program : {&_blur, &_copy, &_bloom, &_mask}) program->Prepare();
+}
+
+void ScreenEffects::Ready(const DrawTarget& screen) {
+  // A copy is scaled by a draw of the driver's own, whose code follows the formats of both pictures.
+  gl::Surface picture(4, 4);
+  gl::Surface reduced(2, 2);
+  for (const DrawTarget& from : {screen, TargetOf(picture)}) from.CopyTo(TargetOf(reduced));
+
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  // What is blurred is read by code that follows whether its sides are powers of two.
+  for (const int length : {2, 3}) {
+    gl::Surface blurred(length, length);
+    glDisable(GL_BLEND);
+    _blur.Use();
+    reduced.DrawInto();
+    blurred.BindTexture();
+    gl::DrawScreen();
+    glEnable(GL_BLEND);
+    for (const auto& [program, target] : {std::pair(&_copy, screen), std::pair(&_bloom, TargetOf(picture))}) {
+      target.Bind();
+      blurred.BindTexture();
+      program->Use();
+      gl::DrawScreen();
+    }
+  }
+  screen.Bind();
+  _mask.Use();
+  for (const Texture& kind : TextureKinds(Sprite::kSampling)) {
+    kind.Bind();
+    gl::DrawScreen();
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void ScreenEffects::Mask(const ScreenMask& mask) {

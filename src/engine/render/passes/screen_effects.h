@@ -32,6 +32,9 @@ class ScreenEffects {
   void Mask(const ScreenMask& mask);
   // Compiles the programs now, so that the first blurred dialog need not wait for them.
   void Prepare();
+  // Has the driver ready its code for each kind of draw that the effects make, onto the screen and into pictures:
+  // the scaled copies with draws into small pictures of their own, the rest with draws that no pixel passes.
+  void Ready(const DrawTarget& screen);
 
  private:
   struct Blurrer {

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/passes/model_pass.h"
+#include "engine/render/passes/texture_kinds.h"
 #include "engine/render/sky.h"
 #include "engine/render/sprite.h"
 
@@ -21,6 +22,7 @@ constexpr float kSeaRings[] = {0.0f, 0.015f, 0.05f, 0.11f, 0.2f, 0.33f, 0.5f, 0.
 constexpr float kSceneryFarClip = 1500.0f;
 
 const Vec2 kSeaDrift{5.0f, -3.0f};
+constexpr Sampling kSeaSampling{.repeat = true, .mipmaps = true};
 
 // Quads from the horizon to one pole; `place` turns a direction into a vertex.
 template <typename Place>
@@ -75,14 +77,25 @@ void SkyPass::Draw(const View& view) {
   DrawSea(view, turnProjection);
 }
 
+void SkyPass::Ready() {
+  const Vec3 nowhere[4]{};
+  _domeProgram.Use();
+  _quads.Draw(nowhere, 1);
+  _seaProgram.Use();
+  for (const Texture& kind : TextureKinds(kSeaSampling)) {
+    kind.Bind();
+    _quads.Draw(nowhere, 1);
+  }
+}
+
 void SkyPass::DrawSea(const View& view, const Mat4& turnProjection) {
   static const std::vector<Vec3> kSea =
       Shell(kSeaRings, -1.0f, [](const Vec3& direction) { return direction / -direction.y; });
   const Sky& sky = *view.lighting.sky;
   if (sky.sea) {
     if (!_seas.contains(sky.sea))
-      _seas.emplace(sky.sea, Texture(sky.sea->Rasterise(), [sea = sky.sea] { return sea->Rasterise(); },
-                                     {.repeat = true, .mipmaps = true}));
+      _seas.emplace(sky.sea, Texture(
+                                 sky.sea->Rasterise(), [sea = sky.sea] { return sea->Rasterise(); }, kSeaSampling));
     _seas.at(sky.sea).Bind();
 
     const Vec2 place = Vec2(view.eye.x, view.eye.z) + kSeaDrift * static_cast<float>(Time::Now());

@@ -16,6 +16,9 @@ class SkyPass {
  public:
   static void DrawScenery(const View& view, ModelPass& models);
   void Draw(const View& view);
+  // Has the driver ready its code for the dome and for each kind of sea, with a quad of no area onto the bound
+  // target, in the state that the caller set.
+  void Ready();
 
  private:
   void DrawSea(const View& view, const Mat4& turnProjection);
