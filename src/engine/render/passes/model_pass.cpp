@@ -214,7 +214,7 @@ void ModelPass::ReadyShadowMap() {
   for (const unsigned posed : {0u, unsigned{kPosed}}) {
     gl::Program& program = ProgramFor(kDepthOnly | posed);
     program.Use();
-    Submit(program, Nowhere());
+    Submit(program, Nowhere(), Nowhere()[0].look.range);
   }
   _shadowMap.End(false);
   _shadowMap.Forget();
@@ -222,11 +222,15 @@ void ModelPass::ReadyShadowMap() {
 
 void ModelPass::Ready() {
   _inUse = nullptr;
+  // Flagstones are never posed.
   for (unsigned features = 0; features < kDepthOnly; ++features) {
-    gl::Program& program = ProgramFor(features);
-    program.Use();
-    if (features & kShadowed) _shadowMap.Bind();
-    Submit(program, Nowhere());
+    for (const unsigned joints : {0u, unsigned{kJoints}}) {
+      if ((features & kPosed) && joints) continue;
+      gl::Program& program = ProgramFor(features | joints);
+      program.Use();
+      if (features & kShadowed) _shadowMap.Bind();
+      Submit(program, Nowhere(), Nowhere()[0].look.range);
+    }
   }
 }
 
