@@ -7,6 +7,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_kinds.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/paint/batch_drawer.h"
 #include "engine/ui/tree.h"
@@ -27,40 +28,16 @@ std::vector<Brush>& UnmetBrushes() {
   return brushes;
 }
 
-// Which code draws a picture follows the kind of its texture, not the texture itself: one small texture of each kind
-// that the interface draws with, met with the first frame, readies that code for all of their kind.
-const std::vector<Texture>& TextureKinds() {
-  static const std::vector<Texture> kinds = [] {
-    std::vector<Texture> textures;
-    // Colour, and what is kept at one byte a texel: opaque grey, and white that only its alpha varies.
-    for (const auto& [first, second] : {std::pair(glm::u8vec4(200, 40, 40, 255), glm::u8vec4(20, 90, 60, 128)),
-                                        std::pair(glm::u8vec4(90, 90, 90, 255), glm::u8vec4(30, 30, 30, 255)),
-                                        std::pair(glm::u8vec4(255, 255, 255, 255), glm::u8vec4(255, 255, 255, 128))}) {
-      // Sides of a power of two and of none are read by code of their own.
-      for (const int side : {2, 3}) {
-        Bitmap picture(side, side);
-        for (size_t texel = 0; texel * 4 < picture.pixels.size(); ++texel) {
-          const glm::u8vec4 colour = texel % 2 ? second : first;
-          for (int channel = 0; channel < 4; ++channel) picture.pixels[texel * 4 + channel] = colour[channel];
-        }
-        for (const bool mipmaps : {false, true}) {
-          textures.emplace_back(
-              picture, [picture] { return picture; }, Sampling{.mipmaps = mipmaps});
-        }
-      }
-    }
-    return textures;
-  }();
-  return kinds;
-}
-
 void MeetUnmetBrushes() {
   std::vector<Brush>& unmet = UnmetBrushes();
   static bool kindsMet = false;
   if (!std::exchange(kindsMet, true)) {
     unmet.push_back({});
-    for (const Texture& kind : TextureKinds()) {
-      for (const bool grey : {false, true}) unmet.push_back({&kind, nullptr, grey});
+    // One small texture of each kind that the interface draws with readies the code for all of their kind.
+    for (const bool mipmaps : {false, true}) {
+      for (const Texture& kind : TextureKinds({.mipmaps = mipmaps})) {
+        for (const bool grey : {false, true}) unmet.push_back({&kind, nullptr, grey});
+      }
     }
   }
   // What was readied for a display that has gone is painted afresh; binding it would bring it back blank.

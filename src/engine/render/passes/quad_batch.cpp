@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/render/gl/gl.h"
-#include "engine/render/passes/texture_kinds.h"
 #include "engine/render/passes/view.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_kinds.h"
 
 namespace vellora {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/render/passes/screen_effects.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/passes/texture_kinds.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_kinds.h"
 
 namespace vellora {
 namespace {

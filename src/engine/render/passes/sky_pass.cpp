@@ -4,9 +4,9 @@
 
 #include "engine/core/time.h"
 #include "engine/render/passes/model_pass.h"
-#include "engine/render/passes/texture_kinds.h"
 #include "engine/render/sky.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_kinds.h"
 
 namespace vellora {
 namespace {

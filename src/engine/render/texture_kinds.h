@@ -1,4 +1,4 @@
-// Small textures that stand for every kind that the world's passes read with one sampling.
+// Small textures that stand for every kind that the world's passes and the interface read with one sampling.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/render/passes/texture_kinds.h"
+#include "engine/render/texture_kinds.h"
 
 #include <map>
 #include <utility>
@@ -9,7 +9,8 @@ const std::vector<Texture>& TextureKinds(Sampling sampling) {
   static std::map<std::pair<bool, bool>, std::vector<Texture>> kinds;
   std::vector<Texture>& textures = kinds[{sampling.repeat, sampling.mipmaps}];
   if (!textures.empty()) return textures;
-  // Colour, and what is kept at one byte a texel: opaque grey, and white that only its alpha varies.
+  // Colour, and what is kept at one byte a texel: opaque grey, and white that only its alpha varies; sides of a power
+  // of two and of none are read by code of their own.
   for (const auto& [first, second] : {std::pair(glm::u8vec4(200, 40, 40, 255), glm::u8vec4(20, 90, 60, 128)),
                                       std::pair(glm::u8vec4(90, 90, 90, 255), glm::u8vec4(30, 30, 30, 255)),
                                       std::pair(glm::u8vec4(255, 255, 255, 255), glm::u8vec4(255, 255, 255, 128))}) {
