@@ -2,10 +2,13 @@
 
 #include <array>
 #include <map>
+#include <mutex>
+#include <span>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/effect_mixing.h"
 #include "engine/core/log.h"
 
 namespace vellora::Audio {
@@ -19,7 +22,11 @@ constexpr float kLongestEffect = 15;
 constexpr int kMusicSlot = kChannels;
 
 struct Device {
-  std::map<const SoundClip*, Mix_Chunk*> effects;
+  std::map<const SoundClip*, Samples> effects;
+  int channels = 2;
+  // The effects that the slots play, added into the stream after the music; shared with the mixer's thread.
+  std::mutex playingLock;
+  std::array<Playing, kChannels> playing{};
   Mix_Music* music = nullptr;
   // The voice that last took each slot, so that an older voice cannot touch its successor.
   std::array<int, kChannels + 1> voices{};
@@ -44,19 +51,40 @@ int StartMusic(Device& mixer, const SoundClip& clip, float volume, bool loops) {
   return mixer.music && Mix_PlayMusic(mixer.music, loops ? -1 : 1) == 0 ? kMusicSlot : -1;
 }
 
-// An effect is decoded whole, once.
-Mix_Chunk* SamplesOf(Device& mixer, const SoundClip& clip) {
-  Mix_Chunk*& samples = mixer.effects[&clip];
-  if (!samples) samples = Mix_LoadWAV(clip.File().c_str());
+void MixEffects(void* mixer, Uint8* stream, int bytes) {
+  Device& into = *static_cast<Device*>(mixer);
+  const std::span<int16_t> samples(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t));
+  const std::scoped_lock lock(into.playingLock);
+  for (Playing& voice : into.playing) MixInto(samples, into.channels, voice);
+}
+
+// An effect is decoded whole, once, and kept in one channel where it has no more.
+const Samples* SamplesOf(Device& mixer, const SoundClip& clip) {
+  if (const auto found = mixer.effects.find(&clip); found != mixer.effects.end()) return &found->second;
+  Mix_Chunk* decoded = Mix_LoadWAV(clip.File().c_str());
+  if (!decoded) return nullptr;
+  const std::span<const int16_t> widened(reinterpret_cast<const int16_t*>(decoded->abuf),
+                                         decoded->alen / sizeof(int16_t));
+  const Samples* samples = &mixer.effects.emplace(&clip, Samples::Narrowed(widened, mixer.channels)).first->second;
+  Mix_FreeChunk(decoded);
   return samples;
 }
 
 int StartEffect(Device& mixer, const SoundClip& clip, float volume, bool loops) {
-  Mix_Chunk* samples = SamplesOf(mixer, clip);
-  const int channel = Mix_GroupAvailable(-1);
-  if (!samples || channel < 0) return -1;
-  Mix_Volume(channel, MixerVolume(volume));
-  return Mix_PlayChannel(channel, samples, loops ? -1 : 0);
+  const Samples* samples = SamplesOf(mixer, clip);
+  if (!samples) return -1;
+  const std::scoped_lock lock(mixer.playingLock);
+  const auto free = std::ranges::find(mixer.playing, nullptr, &Playing::samples);
+  if (free == mixer.playing.end()) return -1;
+  *free = {.samples = samples, .volume = MixerVolume(volume), .loops = loops};
+  return static_cast<int>(free - mixer.playing.begin());
+}
+
+// Changes what an effect's slot plays, while the mixer's thread waits.
+template <typename Change>
+void ChangeEffect(int slot, Change change) {
+  const std::scoped_lock lock(device->playingLock);
+  change(device->playing[slot]);
 }
 
 }  // namespace
@@ -65,15 +93,23 @@ void OpenDevice() {
   if (device) return;
   if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0)
     return Log::Info("Playing without sound: {}", Mix_GetError());
-  Mix_AllocateChannels(kChannels);
+  int frequency = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS || channels <= 0) {
+    Mix_CloseAudio();
+    return Log::Info("Playing without sound: the device takes no 16-bit samples");
+  }
+  Mix_AllocateChannels(0);
   device.emplace();
+  device->channels = channels;
+  Mix_SetPostMix(MixEffects, &*device);
 }
 
 void CloseDevice() {
   if (!device) return;
-  Mix_HaltChannel(-1);
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_FreeMusic(device->music);
-  for (const auto& [clip, samples] : device->effects) Mix_FreeChunk(samples);
   Mix_CloseAudio();
   device.reset();
 }
@@ -103,7 +139,7 @@ void SetVoiceVolume(int voice, float volume) {
   if (slot == kMusicSlot) {
     Mix_VolumeMusic(MixerVolume(volume));
   } else if (slot >= 0) {
-    Mix_Volume(slot, MixerVolume(volume));
+    ChangeEffect(slot, [&](Playing& playing) { playing.volume = MixerVolume(volume); });
   }
 }
 
@@ -112,7 +148,7 @@ void PauseVoice(int voice, bool paused) {
   if (slot == kMusicSlot) {
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
   } else if (slot >= 0) {
-    paused ? Mix_Pause(slot) : Mix_Resume(slot);
+    ChangeEffect(slot, [&](Playing& playing) { playing.paused = paused; });
   }
 }
 
@@ -121,7 +157,7 @@ void StopVoice(int voice) {
   if (slot == kMusicSlot) {
     Mix_HaltMusic();
   } else if (slot >= 0) {
-    Mix_HaltChannel(slot);
+    ChangeEffect(slot, [](Playing& playing) { playing = {}; });
   }
 }
 

@@ -90,16 +90,35 @@ Bitmap Bitmap::Halved() const {
   return half;
 }
 
+// The pixels are converted straight into the bitmap's own, so that a big picture is held no more than twice while
+// it is read: as the file decodes it, and as the game keeps it.
 Bitmap Bitmap::Decode(const std::string& bytes, const std::string& name, int width, int height) {
   const SurfacePointer loaded = Load(bytes, width, height);
-  const SurfacePointer surface =
-      Own(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-  if (!surface || surface->w <= 0 || surface->h <= 0) {
+  if (!loaded || loaded->w <= 0 || loaded->h <= 0) {
     throw std::runtime_error(fmt::format("{}: not a picture ({})", name, SDL_GetError()));
   }
-  Bitmap bitmap(surface->w, surface->h);
-  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+  Bitmap bitmap(loaded->w, loaded->h);
+  const int pitch = bitmap.width * 4;
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+    SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, loaded->pixels, loaded->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch);
+    return bitmap;
+  }
+  // A colour key becomes alpha only in a whole conversion.
+  if (SDL_HasColorKey(loaded.get())) {
+    const SurfacePointer converted = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) throw std::runtime_error(fmt::format("{}: not a picture ({})", name, SDL_GetError()));
+    SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, converted->pixels, converted->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch);
+    return bitmap;
+  }
+  // Palettes and other layouts are copied through, alpha and all, as a conversion copies them.
+  const SurfacePointer into = Own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                                     32, pitch, SDL_PIXELFORMAT_RGBA32));
+  if (!into || SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE) != 0 ||
+      SDL_BlitSurface(loaded.get(), nullptr, into.get(), nullptr) != 0) {
+    throw std::runtime_error(fmt::format("{}: not a picture ({})", name, SDL_GetError()));
+  }
   return bitmap;
 }
 
