@@ -13,26 +13,22 @@ const float kShare = 0.1;
 uniform int uSteps;
 float Step(int i) { return i == 1 ? 1.5 : (i < 4 ? 2.0 : (i == 4 ? 4.0 : 8.0)); }
 
+// The same picture, read without a filter and clamped to its edge: the texels around the pixel's own, which the
+// driver reads at whole offsets more cheaply than by their places.
+uniform sampler2D uTexels;
+#define COLOUR_AT(x, y) textureLodOffset(uTexels, middleOfPixel, 0.0, ivec2(x, y))
+
 float Light(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 ColourAt(int x, int y) { return texelFetch(uPicture, ivec2(x, y), 0); }
-float LightAt(int x, int y) { return Light(ColourAt(x, y)); }
 float LightAt(vec2 place) { return Light(texture(uPicture, place)); }
 
 void main() {
-  // The rows and columns on either side, kept within the picture: the pixel's own always is.
-  ivec2 place = ivec2(gl_FragCoord.xy);
-  ivec2 last = textureSize(uPicture, 0) - 1;
-  int x = place.x;
-  int y = place.y;
-  int left = max(x - 1, 0);
-  int right = min(x + 1, last.x);
-  int below = max(y - 1, 0);
-  int above = min(y + 1, last.y);
-  vec4 colour = ColourAt(x, y);
-  vec4 north = ColourAt(x, above);
-  vec4 south = ColourAt(x, below);
-  vec4 east = ColourAt(right, y);
-  vec4 west = ColourAt(left, y);
+  vec2 texel = 1.0 / vec2(textureSize(uTexels, 0));
+  vec2 middleOfPixel = gl_FragCoord.xy * texel;
+  vec4 colour = COLOUR_AT(0, 0);
+  vec4 north = COLOUR_AT(0, 1);
+  vec4 south = COLOUR_AT(0, -1);
+  vec4 east = COLOUR_AT(1, 0);
+  vec4 west = COLOUR_AT(-1, 0);
   float m = Light(colour);
   float n = Light(north);
   float s = Light(south);
@@ -50,10 +46,10 @@ void main() {
     oColour = colour;
     return;
   }
-  float ne = LightAt(right, above);
-  float nw = LightAt(left, above);
-  float se = LightAt(right, below);
-  float sw = LightAt(left, below);
+  float ne = Light(COLOUR_AT(1, 1));
+  float nw = Light(COLOUR_AT(-1, 1));
+  float se = Light(COLOUR_AT(1, -1));
+  float sw = Light(COLOUR_AT(-1, -1));
   // An edge that lies level changes the light from row to row; one that stands, from column to column.
   float rows = 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e) + abs(nw + sw - 2.0 * w);
   float columns = 2.0 * abs(e + w - 2.0 * m) + abs(ne + nw - 2.0 * n) + abs(se + sw - 2.0 * s);
@@ -72,7 +68,6 @@ void main() {
   // Walks both ways along the boundary with that neighbour until the light there leaves the middle: the step's ends.
   // The first step lands halfway between two pixels' centres, where a filtered read is their mean: of two of the
   // neighbours already read.
-  vec2 texel = 1.0 / vec2(textureSize(uPicture, 0));
   vec2 along = vec2(alongPixel) * texel;
   vec2 onEdge = (gl_FragCoord.xy + 0.5 * vec2(acrossPixel)) * texel;
   vec2 back = onEdge - along;

@@ -30,6 +30,9 @@ GLuint Create(Kind kind) {
     case Kind::Program:
       id = glCreateProgram();
       break;
+    case Kind::Sampler:
+      glGenSamplers(1, &id);
+      break;
   }
   return id;
 }
@@ -74,6 +77,9 @@ void Handle::Release() {
       break;
     case Kind::Program:
       glDeleteProgram(_id);
+      break;
+    case Kind::Sampler:
+      glDeleteSamplers(1, &_id);
       break;
   }
 }

@@ -3,7 +3,7 @@
 
 namespace vellora::gl {
 
-enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
+enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program, Sampler };
 
 // Cached assets outlive a display, so a handle reads as empty once the context that made it has gone.
 class Handle {

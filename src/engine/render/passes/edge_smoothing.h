@@ -17,6 +17,8 @@ class EdgeSmoothing {
  private:
   gl::Program _mark{"edges", "MARK"};
   gl::Program _smooth{"edges"};
+  // Reads the picture texel by texel, on a unit of its own beside the filtered reads.
+  gl::Handle _texels;
 };
 
 }  // namespace vellora
