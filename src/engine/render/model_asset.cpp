@@ -70,10 +70,17 @@ void ModelAsset::BindMesh() const {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Id());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
   gl::SetAttributes(kAttributes, sizeof(Vertex));
+  if (keepsShape && _shape.indices.empty()) {
+    _shape.positions.resize(vertices.size());
+    std::ranges::transform(vertices, _shape.positions.begin(), &Vertex::position);
+    _shape.indices = indices;
+  }
   if (_isFound) {
     vertices = std::vector<Vertex>();
     indices = std::vector<uint32_t>();
   }
 }
+
+void ModelAsset::RebindIndices() const { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Id()); }
 
 }  // namespace vellora

@@ -58,6 +58,8 @@ class ModelAsset {
   // Binds its vertex array, uploading the mesh the first time. A model found by name then lets go of its
   // vertices and indices, and reads them again from its file for a later display.
   void BindMesh() const;
+  // Rebinds its own indices to its vertex array, once a draw has bound others to it.
+  void RebindIndices() const;
   // Models found by name that have not been drawn let go of their vertices and indices too, such as the relics
   // that a screen lists but does not show: they are read again from the file when first drawn.
   static void LetGoOfUnsentMeshes();
@@ -72,12 +74,22 @@ class ModelAsset {
   std::array<Vec4, kPaintNames.size()> paints{};
   Bounds bounds;
   bool hasJoints = false;  // it has flagstones, whose joints and lines a shader of their own draws on them
+  // Set before the mesh is first uploaded, it keeps the positions and indices that `Shape` gives for good.
+  mutable bool keepsShape = false;
+
+  struct Shape {
+    std::vector<Vec3> positions;
+    std::vector<uint32_t> indices;
+  };
+  // Empty unless `keepsShape` was set before the upload.
+  const Shape& KeptShape() const { return _shape; }
 
  private:
   bool _isFound = false;
   mutable gl::Handle _array;
   mutable gl::Handle _vertexBuffer;
   mutable gl::Handle _indexBuffer;
+  mutable Shape _shape;
 };
 
 }  // namespace vellora

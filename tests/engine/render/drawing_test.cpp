@@ -179,6 +179,42 @@ TEST_F(DrawingTest, AShadowOnAWideModelDarkensItsSpotAndNothingElse) {
   EXPECT_LT(at(shadowed), at(lit) - 0.2f);
 }
 
+// Drawn in pieces around where the shadow may fall, each piece given only the triangles that may reach into it and
+// face the viewer, a model of many small parts, mirrored or not, and of flagstones, is whole: only the shadow's spot
+// differs from a picture without it.
+TEST_F(DrawingTest, AModelOfManyPartsDrawnInPiecesAroundAShadowIsWhole) {
+  for (const std::string receiver : {R"(model="grid")", R"(model="grid" scale="-1 1 1")", R"(model="paved")"}) {
+    SCOPED_TRACE(receiver);
+    Object& scene = SpawnXml(R"(<Object>
+        <Light rotation="0 45 0" intensity="0.4"/>
+        <Model model="cube" scale="0.5" castsShadow="true"/>
+        <Model )" + receiver +
+                             R"( z="4" receivesShadow="true"/>
+      </Object>)");
+    Renderer::SetShadowMode(Shadows::Hard);
+    display.Draw();
+    const Bitmap shadowed = display.ReadBack();
+    Renderer::SetShadowMode(Shadows::Off);
+    display.Draw();
+    const Bitmap lit = display.ReadBack();
+    scene.SetActive(false);
+
+    const Vec3 spot = camera.WorldToScreen({4, 0, 4});
+    int changed = 0;
+    int background = 0;
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        background += lit.At(x, y) == Colour(0, 0, 1, 1);
+        if (shadowed.At(x, y) == lit.At(x, y)) continue;
+        ++changed;
+        EXPECT_LT(glm::distance(Vec2(x, kSize - 1 - y), Vec2(spot)), kSize / 6.0f) << x << ", " << y;
+      }
+    }
+    EXPECT_GT(changed, 10);
+    EXPECT_LT(background, kSize * kSize / 4);
+  }
+}
+
 TEST_F(DrawingTest, TheScreenMaskCoversItsDarkPartsFirst) {
   Bitmap halves(2, 1);
   halves.pixels = {0, 0, 0, 255, 255, 255, 255, 255};

@@ -18,6 +18,8 @@ class RenderTest : public EngineTest {
       model flagstones {
         box 1 #fff at=0,-2,0; repeat 2 step=0,0,8 at=0,0,-4 { flagstone 40,8 #fff joint=.4,.4 paint=stone }
       }
+      model grid { repeat 12 step=2.5,0,0 at=-13.75,-13.75,0 { repeat 12 step=0,2.5,0 { box 2,2,.1 #fff } } }
+      model paved { repeat 6 step=0,4.5,0 at=0,-12,0 { flagstone 30,4 #fff joint=.3,.3 turn=-90,0,0 paint=stone } }
       model lined { flagstone 8,40 #fff joint=0,0 line=.4,.4 turn=0,90,0 at=0,0,-4 paint=stone }
       model detailed { node lod0 { ball 1 #fff sides=12 }; node lod1 { box 2,2,2 #fff } }
       model arm {

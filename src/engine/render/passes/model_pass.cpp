@@ -1,6 +1,7 @@
 #include "engine/render/passes/model_pass.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/light.h"
 #include "engine/render/model.h"
@@ -22,15 +23,15 @@ constexpr size_t kFirstHandOver = 4000;
 // Where the map reaches more than this share of a model, it is drawn whole with the look-up.
 constexpr float kSplitAbove = 0.7f;
 
-struct PixelBox {
-  glm::ivec2 min;
-  glm::ivec2 max;
+// A triangle's corners are placed on the processor as the driver places them, but for rounding.
+constexpr float kCutMargin = 2.0f;
+// A corner this near the eye's plane, or behind it, is clipped: the triangle may reach anywhere.
+constexpr float kNearestCorner = 1e-4f;
 
-  int64_t Size() const {
-    const glm::ivec2 size = glm::max(max - min, 0);
-    return int64_t{size.x} * size.y;
-  }
-};
+// Twice the area in pixels that a triangle turned away from the viewer must cover for it to be left out.
+constexpr float kPlainlyTurned = 1.0f;
+
+using PixelBox = ModelPass::PixelBox;
 
 // The pixels that a rectangle touches, and one more on each side so that no edge rounds inwards.
 PixelBox PixelsOf(const ScreenArea& area, Vec2 pixels) {
@@ -74,6 +75,11 @@ void SetNodes(gl::Program& program, const Model& model) {
 }
 
 }  // namespace
+
+int64_t ModelPass::PixelBox::Size() const {
+  const glm::ivec2 size = glm::max(max - min, 0);
+  return int64_t{size.x} * size.y;
+}
 
 ModelPass::Item ModelPass::MakeItem(const Model& model, int level, float distance) {
   const Mat4& toWorld = model.Owner().LocalToWorld();
@@ -142,6 +148,7 @@ void ModelPass::Gather(const View& view) {
     const Material& material = *item.look.material;
     if (view.Clearness(item.distance * material.fog) < kFaintestVisible) continue;
     if (model->receivesShadow && !model->castsShadow) {
+      model->Asset()->keepsShape = true;
       item.shadowArea = _shadowMap.Footprint(bounds, view.viewProjection);
       item.look.shadowed = !item.shadowArea.Empty();
       if (item.look.shadowed) item.area = AreaOnScreen(bounds, {}, view.viewProjection);
@@ -249,17 +256,30 @@ void ModelPass::Draw(const View& view, std::span<const Item> batch) {
   const PixelBox shadowed = PixelsOf(shadowArea.Intersection(area), view.pixels);
   if (shadowed.Size() >= all.Size() * kSplitAbove) return Draw(view, batch, true);
 
-  glEnable(GL_SCISSOR_TEST);
-  Scissor(shadowed);
-  Draw(view, batch, true);
-  const PixelBox strips[] = {{all.min, {all.max.x, shadowed.min.y}},
+  const PixelBox pieces[] = {shadowed,
+                             {all.min, {all.max.x, shadowed.min.y}},
                              {{all.min.x, shadowed.max.y}, all.max},
                              {{all.min.x, shadowed.min.y}, {shadowed.min.x, shadowed.max.y}},
                              {{shadowed.max.x, shadowed.min.y}, {all.max.x, shadowed.max.y}}};
-  for (const PixelBox& strip : strips) {
-    if (strip.Size() == 0) continue;
-    Scissor(strip);
-    Draw(view, batch, false);
+  glEnable(GL_SCISSOR_TEST);
+  if (Cut(view, batch, pieces)) {
+    _cutting = true;
+    for (size_t piece = 0; piece < std::size(pieces); ++piece) {
+      Scissor(pieces[piece]);
+      for (const unsigned joints : {0u, unsigned{kJoints}}) {
+        const ModelAsset::Range& range = _cutRanges[2 * piece + (joints ? 1 : 0)];
+        if (range.indexCount > 0) Draw(view, batch, piece == 0, range, joints);
+      }
+    }
+    _cutting = false;
+  } else {
+    Scissor(shadowed);
+    Draw(view, batch, true);
+    for (const PixelBox& strip : std::span(pieces).subspan(1)) {
+      if (strip.Size() == 0) continue;
+      Scissor(strip);
+      Draw(view, batch, false);
+    }
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -291,6 +311,79 @@ void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowe
   Submit(program, batch, range);
 }
 
+// Each piece of the screen draws only the triangles that may reach into it, not all of the model's again: the driver
+// shades the corners and sets up each triangle that it is given, and only then finds that it lies outside the
+// scissor. The triangles keep their order, so the picture is the same.
+bool ModelPass::Cut(const View& view, std::span<const Item> batch, std::span<const PixelBox> pieces) {
+  const Look& look = batch[0].look;
+  // The first upload keeps the shape.
+  look.asset->BindMesh();
+  const ModelAsset::Shape& shape = look.asset->KeptShape();
+  const ModelAsset::Range& range = look.range;
+  if (look.posed || shape.indices.size() < range.firstIndex + range.indexCount) return false;
+
+  const size_t triangles = range.indexCount / 3;
+  const bool culled = !look.material->twoSided;
+  // The side that faces the viewer turns anticlockwise on the screen, unless the model is mirrored.
+  const float facing = look.mirrored ? -1.0f : 1.0f;
+  _triangleAreas.assign(triangles, ScreenArea{});
+  for (const Item& item : batch) {
+    const Mat4 toWorld = glm::transpose(
+        Mat4(item.instance.rows[0], item.instance.rows[1], item.instance.rows[2], Vec4(0.0f, 0.0f, 0.0f, 1.0f)));
+    const Mat4 toClip = view.viewProjection * toWorld;
+    for (size_t triangle = 0; triangle < triangles; ++triangle) {
+      ScreenArea area;
+      std::array<Vec2, 3> pixels;
+      bool placed = true;
+      for (size_t corner = 0; corner < 3; ++corner) {
+        const uint32_t index = shape.indices[range.firstIndex + 3 * triangle + corner];
+        const Vec4 clip = index < shape.positions.size() ? toClip * Vec4(shape.positions[index], 1.0f) : Vec4(0.0f);
+        if (!(clip.w > kNearestCorner)) {
+          area = {Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+          placed = false;
+          break;
+        }
+        pixels[corner] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixels;
+        area.min = glm::min(area.min, pixels[corner]);
+        area.max = glm::max(area.max, pixels[corner]);
+      }
+      // A triangle that plainly shows its back is culled by the driver, and need not be given it.
+      if (culled && placed) {
+        const Vec2 along = pixels[1] - pixels[0];
+        const Vec2 across = pixels[2] - pixels[0];
+        if ((along.x * across.y - along.y * across.x) * facing < -kPlainlyTurned) continue;
+      }
+      ScreenArea& all = _triangleAreas[triangle];
+      all.min = glm::min(all.min, area.min);
+      all.max = glm::max(all.max, area.max);
+    }
+  }
+
+  _cut.clear();
+  _cutRanges.clear();
+  const size_t plain = (range.indexCount - range.jointedCount) / 3;
+  for (const PixelBox& piece : pieces) {
+    const Vec2 low = Vec2(piece.min) - kCutMargin;
+    const Vec2 high = Vec2(piece.max) + kCutMargin;
+    for (const auto [first, end] : {std::pair(size_t{0}, plain), std::pair(plain, triangles)}) {
+      const size_t start = _cut.size();
+      for (size_t triangle = first; piece.Size() > 0 && triangle < end; ++triangle) {
+        const ScreenArea& area = _triangleAreas[triangle];
+        // Written so that a corner that is not a number keeps the triangle.
+        if (area.max.x < low.x || area.min.x > high.x || area.max.y < low.y || area.min.y > high.y) continue;
+        const auto corners = shape.indices.begin() + static_cast<std::ptrdiff_t>(range.firstIndex + 3 * triangle);
+        _cut.insert(_cut.end(), corners, corners + 3);
+      }
+      _cutRanges.push_back({start, _cut.size() - start});
+    }
+  }
+  if (!_cutBuffer) _cutBuffer = gl::Handle(gl::Kind::Buffer);
+  // Bound elsewhere than to the indices, which would rebind those of the vertex array in use.
+  glBindBuffer(GL_COPY_WRITE_BUFFER, _cutBuffer.Id());
+  glBufferData(GL_COPY_WRITE_BUFFER, std::span(_cut).size_bytes(), _cut.data(), GL_STREAM_DRAW);
+  return true;
+}
+
 void ModelPass::Submit(gl::Program& program, std::span<const Item> batch, const ModelAsset::Range& range) {
   static constexpr int kFirstInstanceLocation = 4;
   static constexpr gl::Attribute kInstanceAttributes[] = {
@@ -303,6 +396,7 @@ void ModelPass::Submit(gl::Program& program, std::span<const Item> batch, const 
   _instances.resize(batch.size());
   std::ranges::transform(batch, _instances.begin(), &Item::instance);
   look.asset->BindMesh();
+  if (_cutting) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _cutBuffer.Id());
   if (!_instanceBuffer) _instanceBuffer = gl::Handle(gl::Kind::Buffer);
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Id());
   glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
@@ -311,6 +405,7 @@ void ModelPass::Submit(gl::Program& program, std::span<const Item> batch, const 
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(range.firstIndex * sizeof(uint32_t)),
                           static_cast<GLsizei>(batch.size()));
+  if (_cutting) look.asset->RebindIndices();
   gl::CountDraw(range.indexCount / 3 * batch.size());
 }
 

@@ -17,6 +17,14 @@ class Model;
 
 class ModelPass {
  public:
+  // Pixels of a target, from `min` up to but not including `max`.
+  struct PixelBox {
+    glm::ivec2 min;
+    glm::ivec2 max;
+
+    int64_t Size() const;
+  };
+
   // Leaves the shadow map as what is drawn into, so it comes before the camera's own surface is bound. With
   // `shadowsFinishedLater`, something drawn before the models reads a picture that the driver drew, which makes it
   // finish the map as well: the models then read the map itself, and not a copy.
@@ -73,6 +81,7 @@ class ModelPass {
   void Draw(const View& view, std::span<const Item> batch, bool shadowed, const ModelAsset::Range& range,
             unsigned joints);
   void Submit(gl::Program& program, std::span<const Item> batch, const ModelAsset::Range& range);
+  bool Cut(const View& view, std::span<const Item> batch, std::span<const PixelBox> pieces);
   gl::Program& ProgramFor(unsigned features);
 
   ShadowMap _shadowMap;
@@ -82,6 +91,12 @@ class ModelPass {
   std::map<unsigned, gl::Program> _programs;
   gl::Program* _inUse = nullptr;
   gl::Handle _instanceBuffer;
+  // Of a model drawn in pieces, the triangles of each piece: of its plain part, then of its flagstones.
+  std::vector<uint32_t> _cut;
+  std::vector<ModelAsset::Range> _cutRanges;
+  std::vector<ScreenArea> _triangleAreas;
+  gl::Handle _cutBuffer;
+  bool _cutting = false;
 };
 
 }  // namespace vellora
