@@ -80,12 +80,13 @@ Texture::Texture(Bitmap bitmap, Source source, Sampling sampling)
 }
 
 // A sheet holds no picture of its own: what is written to it waits as patches until it is sent.
-Texture Texture::Sheet(int width, int height) {
+Texture Texture::Sheet(int width, int height, bool coverage) {
   Bitmap blank;
   blank.width = width;
   blank.height = height;
   Texture sheet(std::move(blank));
   sheet._isSheet = true;
+  if (coverage) sheet._channels = Channels::Coverage;
   return sheet;
 }
 
@@ -97,6 +98,10 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
   if (_isSheet && _bitmap.pixels.empty()) {
     Patch& pending = _patches.emplace_back(x, y, patch);
     CopyPremultiplied(pending.pixels.pixels.data(), pending.pixels.pixels.data(), pending.pixels.pixels.size() / 4);
+    if (_channels == Channels::Coverage && !AllWhite(pending.pixels.pixels)) {
+      _patches.pop_back();
+      throw std::invalid_argument("a sheet of coverage takes only white patches");
+    }
     return;
   }
   for (size_t row = 0; row < static_cast<size_t>(patch.height); ++row) {
@@ -182,10 +187,16 @@ void Texture::Upload() const {
 }
 
 void Texture::UploadPatches() const {
+  const bool oneChannel = _channels != Channels::Colour;
+  if (oneChannel) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (const Patch& patch : _patches) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.width, patch.pixels.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, patch.pixels.pixels.data());
+    const size_t texels = size_t{1} * patch.pixels.width * patch.pixels.height;
+    const std::vector<uint8_t> reds = oneChannel ? Reds(patch.pixels.pixels.data(), texels) : std::vector<uint8_t>();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.width, patch.pixels.height,
+                    FormatsOf(oneChannel).given, GL_UNSIGNED_BYTE,
+                    oneChannel ? reds.data() : patch.pixels.pixels.data());
   }
+  if (oneChannel) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   _patches.clear();  // Sheets have no mipmaps.
 }
 

@@ -24,8 +24,9 @@ class Texture {
   // varying, is kept in the driver at one byte a texel, and reads the same.
   Texture(Bitmap bitmap, Source source, Sampling sampling = {});
   // A blank sheet for an atlas. It lets go of its pixels once the driver has them and sends it each later patch
-  // alone, so what it holds goes with its display: its owner starts afresh when it IsLost.
-  static Texture Sheet(int width, int height);
+  // alone, so what it holds goes with its display: its owner starts afresh when it IsLost. A sheet of coverage keeps
+  // one byte a texel, and takes only patches that are white but for their alpha.
+  static Texture Sheet(int width, int height, bool coverage = false);
 
   int Width() const { return _bitmap.width; }
   int Height() const { return _bitmap.height; }

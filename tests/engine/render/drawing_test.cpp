@@ -391,8 +391,16 @@ TEST(TextureTest, KeepsOneChannelOnlyForAGreyOrWhitePicture) {
   EXPECT_EQ(texelBytes({{0.2f, 0.2f, 0.2f, 1}, {0.2f, 0.2f, 0.3f, 1}}), 4);
   EXPECT_EQ(texelBytes({{0.2f, 0.2f, 0.2f, 0.5f}}), 4);
   EXPECT_EQ(texelBytes({{1, 0, 0, 1}}), 4);
-  // What can be written to keeps every channel.
+  // What can be written to keeps every channel, but for a sheet of coverage, which refuses a coloured patch.
   EXPECT_EQ(Texture(Bitmap(2, 2)).TexelBytes(), 4);
+  Texture sheet = Texture::Sheet(8, 8, true);
+  EXPECT_EQ(sheet.TexelBytes(), 1);
+  Bitmap white(2, 1);
+  std::ranges::fill(white.pixels, uint8_t{255});
+  white.pixels[7] = 0;
+  EXPECT_NO_THROW(sheet.Write(0, 0, white));
+  white.pixels[0] = 10;
+  EXPECT_THROW(sheet.Write(2, 0, white), std::invalid_argument);
 }
 
 }  // namespace

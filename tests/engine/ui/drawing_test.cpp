@@ -1,6 +1,7 @@
 #include "engine/core/application.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/text/font.h"
@@ -30,7 +31,7 @@ class InterfaceDrawingTest : protected Offscreen, public test::EngineTest {
         << fmt::format("at {} {}: {} {} {}", x, y, found.r, found.g, found.b);
   }
 
- private:
+ protected:
   Bitmap _picture;
 };
 
@@ -67,6 +68,22 @@ TEST_F(InterfaceDrawingTest, WidgetsShareDrawCallsButKeepTheirOrder) {
   ExpectColour(0, 0, {1, 0, 0});
   ExpectColour(30, 0, {1, 1, 1});
   EXPECT_LE(Renderer::LastFrame().drawCalls, 6);
+}
+
+// Glyphs live on a page of one byte a texel, so text keeps its own colour and its soft edges fade to what is under it.
+TEST_F(InterfaceDrawingTest, TextOnItsPageOfCoverageShowsItsColour) {
+  Draw(R"(<Text text="I" size="200" colour="#ff8000"/>)");
+  const Vec3 tint(1, 128 / 255.0f, 0);
+  bool inked = false;
+  for (int x = -60; x <= 60; ++x) {
+    for (int y = -60; y <= 60; y += 10) {
+      const Vec3 found = _picture.At(_picture.width / 2 + x, _picture.height / 2 - y);
+      inked = inked || glm::distance(found, tint) < 0.03f;
+      // Between the black and the tint, never lighter or of another hue.
+      EXPECT_LT(glm::distance(found, tint * found.r), 0.03f) << x << " " << y;
+    }
+  }
+  EXPECT_TRUE(inked) << "the glyph's stem does not show its colour";
 }
 
 // Readying a hidden tree draws nothing of it, in its frame or in the next, where the driver meets its kinds of draw,
@@ -149,6 +166,14 @@ TEST_F(InterfaceRedrawTest, GlyphsOfManySizesShareOnePageWithoutOverlapping) {
     }
   }
   EXPECT_EQ(placed.size(), 12u * 37);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->TexelBytes(), 1);
+  // A coloured picture goes to a page of four bytes a texel of its own.
+  const Patch coin = atlas.Picture(*Sprite::Get("icons/coin"), 1);
+  ASSERT_TRUE(coin.texture);
+  EXPECT_NE(coin.texture, page);
+  EXPECT_EQ(coin.texture->TexelBytes(), 4);
+  EXPECT_TRUE(atlas.Holds(coin.texture));
 }
 
 }  // namespace

@@ -20,6 +20,17 @@ constexpr float kStepsPerPixel = 4;     // glyph sizes
 constexpr float kStepsPerDoubling = 4;  // picture sizes, so that one that is being resized is redrawn only now and then
 const Box kWholeTexture{{0, 1}, {1, 0}};
 
+// Whether the picture, once premultiplied, is white with only its alpha varying.
+bool IsCoverage(const Bitmap& bitmap) {
+  for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+    const unsigned alpha = bitmap.pixels[i + 3];
+    for (int channel = 0; channel < 3; ++channel) {
+      if ((bitmap.pixels[i + channel] * alpha + 127) / 255 != alpha) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 const Patch& Atlas::Glyph(Font& font, char32_t character, float pixels, float stroke) {
@@ -71,34 +82,37 @@ Patch Atlas::Store(Bitmap bitmap, Texture::Source source) {
     return {&NewTexture(std::move(bitmap), std::move(source)), kWholeTexture, {}};
   }
 
-  Shelf* shelf = ShelfFor(size);
+  const bool coverage = IsCoverage(bitmap);
+  Page& page = coverage ? _coverage : _colour;
+  Shelf* shelf = ShelfFor(page, size);
   if (!shelf) {
-    _page = &NewTexture(Texture::Sheet(kPageSize, kPageSize));
-    _shelves.clear();
-    shelf = ShelfFor(size);
+    page.texture = &NewTexture(Texture::Sheet(kPageSize, kPageSize, coverage));
+    page.shelves.clear();
+    shelf = ShelfFor(page, size);
   }
   const glm::ivec2 corner(shelf->filled, shelf->top);
   shelf->filled += size.x + kGap;
-  _page->Write(corner.x, corner.y, bitmap);
+  page.texture->Write(corner.x, corner.y, bitmap);
   const Vec2 topLeft = Vec2(corner) / float{kPageSize};
   const Vec2 bottomRight = Vec2(corner + size) / float{kPageSize};
-  return {_page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, {}};
+  return {page.texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, {}};
 }
 
 // The shelf of the patch's own height step that has room, else a new one below the others, else any taller one.
-Atlas::Shelf* Atlas::ShelfFor(glm::ivec2 size) {
-  if (!_page) return nullptr;
+Atlas::Shelf* Atlas::ShelfFor(Page& page, glm::ivec2 size) {
+  if (!page.texture) return nullptr;
+  std::vector<Shelf>& shelves = page.shelves;
   const int height = std::min((size.y + kShelfStep - 1) / kShelfStep * kShelfStep, kLargestPacked);
   const auto hasRoom = [&](const Shelf& shelf) { return shelf.filled + size.x + kGap <= kPageSize; };
-  for (Shelf& shelf : _shelves) {
+  for (Shelf& shelf : shelves) {
     if (shelf.height == height && hasRoom(shelf)) return &shelf;
   }
-  const int bottom = _shelves.empty() ? kGap : _shelves.back().top + _shelves.back().height + kGap;
+  const int bottom = shelves.empty() ? kGap : shelves.back().top + shelves.back().height + kGap;
   if (bottom + size.y + kGap <= kPageSize) {
-    return &_shelves.emplace_back(Shelf{bottom, std::min(height, kPageSize - kGap - bottom), kGap});
+    return &shelves.emplace_back(Shelf{bottom, std::min(height, kPageSize - kGap - bottom), kGap});
   }
   Shelf* tallEnough = nullptr;
-  for (Shelf& shelf : _shelves) {
+  for (Shelf& shelf : shelves) {
     if (shelf.height >= size.y && hasRoom(shelf) && (!tallEnough || shelf.height < tallEnough->height)) {
       tallEnough = &shelf;
     }

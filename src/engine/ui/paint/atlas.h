@@ -40,18 +40,25 @@ class Atlas {
   Texture& NewTexture(Bitmap bitmap, Texture::Source source = nullptr);
   Texture& NewTexture(Texture texture);
 
-  // A row of the current page, filled from the left with patches no taller than it.
+  // A row of a page, filled from the left with patches no taller than it.
   struct Shelf {
     int top;
     int height;
     int filled;
   };
 
-  Shelf* ShelfFor(glm::ivec2 size);
+  // The page being filled: of coverage, at one byte a texel, for what is white but for its alpha (glyphs above all),
+  // or of colour for the rest.
+  struct Page {
+    Texture* texture = nullptr;
+    std::vector<Shelf> shelves;
+  };
+
+  static Shelf* ShelfFor(Page& page, glm::ivec2 size);
 
   std::vector<std::unique_ptr<Texture>> _textures;
-  Texture* _page = nullptr;
-  std::vector<Shelf> _shelves;
+  Page _coverage;
+  Page _colour;
   size_t _texels = 0;
   std::map<std::tuple<const Font*, char32_t, int, int>, Patch> _glyphs;
   std::map<std::pair<const Sprite*, int>, Patch> _pictures;
