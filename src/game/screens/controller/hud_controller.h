@@ -185,7 +185,8 @@ class HudController : public Component {
   void SetDoneAppear(TypeAppear ifCurrent);
   void UpdateAppear();
   void InitMidHud();
-  // Readies the pictures of what a run shows only once it is under way: its buttons and the trick shot's banner.
+  // Readies the pictures of what a run shows only once it is under way: its buttons, the trick shot's banner, and
+  // the death message and revive offer.
   void RehearseRun();
   void InHudAfterGame();
   bool ShouldOfferCharacter() const;

@@ -15,6 +15,7 @@
 #include "game/rewards/widgets/hud_weekly_save_off.h"
 #include "game/run/character/effect_trick_shot.h"
 #include "game/screens/common/spawning.h"
+#include "game/screens/game_over/hud_manager.h"
 #include "game/screens/setup/hud_chooes_difficult.h"
 
 namespace vellora {
@@ -55,6 +56,7 @@ void HudController::RehearseRun() {
     if (button) ui::Rehearse(button->Owner());
   }
   if (EffectTrickShot::_this) EffectTrickShot::_this->Rehearse();
+  if (HudManager::_this) HudManager::_this->Rehearse();
 }
 
 void HudController::ArmTimers(bool calendarCounts) {

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
 #include "engine/render/animator.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/widgets.h"
 #include "game/foundation/design/game_design.h"
 #include "game/foundation/design/game_design_param.h"
@@ -88,6 +89,12 @@ void ReportNoRevive() {
 }
 
 }  // namespace
+
+void HudManager::Rehearse() {
+  for (const Ref<Object>& panel : {GameOver1Hud, GameOver2Hud}) {
+    if (panel) ui::Rehearse(*panel);
+  }
+}
 
 void HudManager::Bind(Binder& bind) {
   bind.Child("darkScreen", DarkScreen);

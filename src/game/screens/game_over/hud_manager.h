@@ -22,6 +22,8 @@ class HudManager : public Component, public TutorialPrompts {
   void OnGameOverTapToContinue();
   void OpenDarkScreen();
   void CloseDarkScreen();
+  // Readies the pictures and glyphs of the death message and the revive offer, which first show at a death.
+  void Rehearse();
 
   // The revive offer.
   int getStarRevive() const;
