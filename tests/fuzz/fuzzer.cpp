@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::exit(EXIT_FAILURE);
   }
   reader = &*named;
-  if (std::filesystem::is_directory((*argv)[2])) {
+  // A corpus folder, new or not, starts from the samples; a file is replayed as it is.
+  if (!std::filesystem::is_regular_file((*argv)[2])) {
     for (int number = 0; const std::string& sample : reader->samples())
       Files::Write(fmt::format("{}/sample-{}", (*argv)[2], ++number), sample);
   }

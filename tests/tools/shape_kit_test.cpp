@@ -3,6 +3,9 @@
 
 #include <fstream>
 #include <set>
+#include <tuple>
+
+#include <fmt/format.h>
 
 #include "bake/models/gltf_writer.h"
 #include "bake/models/interpreter.h"
@@ -133,16 +136,36 @@ TEST(ShapeKit, TheGameReadsBackMirroredNodesClipsAndEvents) {
 // measures however it is placed. What is no flagstone lies far from both.
 TEST(ShapeKit, AFlagstoneTellsTheGameHowFarEachPointLiesFromItsJointsAndLine) {
   const test::TemporaryFolder folder;
-  WriteGltf(Modelled("model m { flagstone 2,1 joint=.1,.2 line=.1,0 scale=2 turn=0,90,0; box 1 at=0,-2,0 }"),
-            folder / "m.glb");
-  const ModelAsset asset = ModelAsset::Parse(ReadText(folder / "m.glb"), "m.glb");
-  EXPECT_TRUE(asset.hasJoints);
-  std::set<std::pair<int, int>> stone, rest;
-  for (const ModelAsset::Vertex& vertex : asset.vertices) {
-    (vertex.position.y > -1 ? stone : rest).emplace(vertex.joint, vertex.normal[3]);
-  }
-  EXPECT_EQ(stone, (std::set<std::pair<int, int>>{{20, 10}, {7, 10}, {5, 10}, {0, 0}, {0, 20}}));
-  EXPECT_EQ(rest, (std::set<std::pair<int, int>>{{255, 127}}));
+  // Each point of the stone, where it lies, with how far it is from the joint and from the line.
+  const auto stoneOf = [&](const char* placement) {
+    WriteGltf(Modelled(fmt::format("model m {{ flagstone 2,1 joint=.1,.2 line=.1,0 {}; box 1 at=0,-2,0 }}", placement)),
+              folder / "m.glb");
+    const ModelAsset asset = ModelAsset::Parse(ReadText(folder / "m.glb"), "m.glb");
+    EXPECT_TRUE(asset.hasJoints);
+    std::set<std::tuple<int, int, int, int, int>> stone;
+    std::set<std::pair<int, int>> rest;
+    for (const ModelAsset::Vertex& vertex : asset.vertices) {
+      const glm::ivec3 at = glm::round(vertex.position * 100.0f);
+      if (vertex.position.y > -1) {
+        stone.emplace(at.x, at.y, at.z, vertex.joint, vertex.normal[3]);
+      } else {
+        rest.emplace(vertex.joint, vertex.normal[3]);
+      }
+    }
+    EXPECT_EQ(rest, (std::set<std::pair<int, int>>{{255, 127}}));
+    return stone;
+  };
+  const auto stone = stoneOf("scale=2 turn=0,90,0");
+  std::set<std::pair<int, int>> ramps;
+  for (const auto& [x, y, z, joint, line] : stone) ramps.emplace(joint, line);
+  EXPECT_EQ(ramps, (std::set<std::pair<int, int>>{{20, 10}, {7, 10}, {5, 10}, {0, 0}, {0, 20}}));
+
+  // Mirrored across its length, which the turn lays along z, the stone winds the other way round: each point keeps
+  // its distances.
+  std::set<std::tuple<int, int, int, int, int>> mirrored;
+  for (const auto& [x, y, z, joint, line] : stoneOf("scale=-2,2,2 turn=0,90,0"))
+    mirrored.emplace(x, y, -z, joint, line);
+  EXPECT_EQ(mirrored, stone);
 
   WriteGltf(Modelled("model m { box 1 }"), folder / "plain.glb");
   EXPECT_FALSE(ModelAsset::Parse(ReadText(folder / "plain.glb"), "plain.glb").hasJoints);

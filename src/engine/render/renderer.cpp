@@ -152,6 +152,7 @@ void Renderer::Reset() {
   LeaveUnfinished();
   unshown = false;
   readied = camerasReady = false;
+  cameraPass.ForgetReady();
   settings = {};
   SceneLighting::Current() = {};
 }

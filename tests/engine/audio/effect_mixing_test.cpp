@@ -32,10 +32,10 @@ TEST(EffectMixing, AnEffectKeptInOneChannelSoundsAsTheMixerWouldHavePlayedIt) {
        {30000, -30000, 30000, -30000, 30000, -30000, 30000, -30000, 20000, -20000, 1, 2, 3, 4, 5, 6},
        kFullVolume},
   };
+  const Samples samples = Samples::Narrowed(MixedAsTheMixerMixes(std::vector<int16_t>(16, 0), mono, kFullVolume), 2);
+  ASSERT_EQ(samples.channels, 1);
+  ASSERT_EQ(samples.values, mono);
   for (const Case& c : cases) {
-    const Samples samples = Samples::Narrowed(MixedAsTheMixerMixes(std::vector<int16_t>(16, 0), mono, kFullVolume), 2);
-    ASSERT_EQ(samples.channels, 1) << c.name;
-    ASSERT_EQ(samples.values, mono) << c.name;
     std::vector<int16_t> stream = c.stream;
     Playing voice{.samples = &samples, .volume = c.volume};
     MixInto(stream, 2, voice);

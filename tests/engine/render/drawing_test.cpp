@@ -284,8 +284,9 @@ TEST_F(DrawingTest, ReadyingTheWorldUnderACoverShowsNothing) {
     SCOPED_TRACE(frame);
     display.Draw();
     const Bitmap covered = display.ReadBack();
-    EXPECT_TRUE(std::ranges::all_of(covered.pixels.begin(), covered.pixels.end(),
-                                    [&, i = 0](uint8_t byte) mutable { return byte == (i++ % 4 == 3 ? 255 : 0); }));
+    std::vector<uint8_t> black(covered.pixels.size(), 0);
+    for (size_t alpha = 3; alpha < black.size(); alpha += 4) black[alpha] = 255;
+    EXPECT_EQ(covered.pixels, black);
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 0);
   }
   Renderer::SetCover(Cover::None);

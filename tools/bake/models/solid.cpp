@@ -32,7 +32,7 @@ void TurnOutwards(Solid& solid) {
   float volume = 0;
   for (const Face& face : solid) volume += glm::dot(face.points[0] - centre, AreaVector(face.points));
   if (volume >= 0) return;
-  for (Face& face : solid) std::ranges::reverse(face.points);
+  for (Face& face : solid) face.TurnOver();
 }
 
 bool IsEar(const std::vector<Vec3>& outline, const std::vector<Vec3>& ear, Vec3 normal) {
@@ -60,7 +60,7 @@ void Roughen(Solid& solid, const Finish& finish) {
 void Place(Solid& solid, const Mat4& placement) {
   for (Face& face : solid) {
     for (Vec3& point : face.points) point = placement * Vec4(point, 1);
-    if (glm::determinant(placement) < 0) std::ranges::reverse(face.points);
+    if (glm::determinant(placement) < 0) face.TurnOver();
   }
   std::erase_if(solid, [](const Face& face) { return glm::length(AreaVector(face.points)) < 1e-10f; });
 }
@@ -115,6 +115,11 @@ Triangle Reversed(Triangle triangle) {
 }  // namespace
 
 Vec3 Face::Normal() const { return glm::normalize(AreaVector(points)); }
+
+void Face::TurnOver() {
+  std::ranges::reverse(points);
+  std::ranges::reverse(ramps);
+}
 
 Solid Loft(const std::vector<Section>& sections, LoftKind kind) {
   Solid solid;

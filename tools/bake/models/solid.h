@@ -15,6 +15,8 @@ struct Face {
   std::vector<Vec2> ramps;  // of a flagstone, for each point: how far it lies from the joint and from a line
 
   Vec3 Normal() const;
+  // Winds the other way round: its points, and their ramps with them.
+  void TurnOver();
 };
 
 using Solid = std::vector<Face>;

@@ -93,6 +93,11 @@ void CameraPass::SmoothLeftEdges() {
   SetOverlayState();
 }
 
+void CameraPass::ForgetReady() {
+  _partsReady = 0;
+  _readyCanvas.reset();
+}
+
 bool CameraPass::Ready(const DrawTarget& screen) {
   // Cameras that draw into pictures, and the world where its edges are smoothed, draw into a canvas; the driver's
   // code follows its formats, not its size. A canvas is also read as a picture, by code that follows whether its
@@ -123,8 +128,7 @@ bool CameraPass::Ready(const DrawTarget& screen) {
       gl::Surface picture(length, length);
       _edges.Draw(picture, canvas);
     }
-    _partsReady = 0;  // for another display
-    _readyCanvas.reset();
+    ForgetReady();  // for another display
   }
   glDisable(GL_SCISSOR_TEST);
   screen.Bind();

@@ -43,6 +43,8 @@ class CameraPass {
   // in a frame holds that frame for tens of milliseconds. Says whether all are ready. Leaves the screen bound, in
   // the overlay's state.
   bool Ready(const DrawTarget& screen);
+  // Starts the readying again from its first kind, as for a new display.
+  void ForgetReady();
   // The canvas that cameras drawing into pictures share is let go while no such camera draws.
   void LetGoOfPictureCanvas() { _pictureCanvas.reset(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/render/light.h"
 #include "engine/render/model.h"
@@ -187,6 +188,8 @@ void ModelPass::DrawBlended(const View& view) {
 }
 
 void ModelPass::DrawAlone(const View& view, const ModelAsset& asset, const Material& material, const Mat4& toWorld) {
+  // Its flagstones are moved after the rest of its triangles, out of its nodes' ranges.
+  if (asset.hasJoints) throw std::invalid_argument("a model drawn node by node cannot have flagstones");
   std::vector<ModelAsset::Range> seen;
   for (const ModelAsset::Node& node : asset.nodes) {
     if (node.range.indexCount == 0 || !view.frustum.Touches(node.bounds.Transformed(toWorld))) continue;
@@ -263,15 +266,10 @@ void ModelPass::Draw(const View& view, std::span<const Item> batch) {
                              {{shadowed.max.x, shadowed.min.y}, {all.max.x, shadowed.max.y}}};
   glEnable(GL_SCISSOR_TEST);
   if (Cut(view, batch, pieces)) {
-    _cutting = true;
     for (size_t piece = 0; piece < std::size(pieces); ++piece) {
       Scissor(pieces[piece]);
-      for (const unsigned joints : {0u, unsigned{kJoints}}) {
-        const ModelAsset::Range& range = _cutRanges[2 * piece + (joints ? 1 : 0)];
-        if (range.indexCount > 0) Draw(view, batch, piece == 0, range, joints);
-      }
+      Draw(view, batch, piece == 0, _cutRanges[piece], _cutBuffer.Id());
     }
-    _cutting = false;
   } else {
     Scissor(shadowed);
     Draw(view, batch, true);
@@ -284,16 +282,22 @@ void ModelPass::Draw(const View& view, std::span<const Item> batch) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-// A model's flagstones are drawn apart, with the shader that draws their joints, which the rest need not pay for.
 void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowed) {
-  const ModelAsset::Range& range = batch[0].look.range;
+  Draw(view, batch, shadowed, batch[0].look.range, 0);
+}
+
+// A model's flagstones are drawn apart, with the shader that draws their joints, which the rest need not pay for.
+void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowed, const ModelAsset::Range& range,
+                     GLuint indices) {
   const size_t plain = range.indexCount - range.jointedCount;
-  if (plain > 0) Draw(view, batch, shadowed, {range.firstIndex, plain}, 0);
-  if (range.jointedCount > 0) Draw(view, batch, shadowed, {range.firstIndex + plain, range.jointedCount}, kJoints);
+  if (plain > 0) Draw(view, batch, shadowed, {range.firstIndex, plain}, indices, 0);
+  if (range.jointedCount > 0) {
+    Draw(view, batch, shadowed, {range.firstIndex + plain, range.jointedCount}, indices, kJoints);
+  }
 }
 
 void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowed, const ModelAsset::Range& range,
-                     unsigned joints) {
+                     GLuint indices, unsigned joints) {
   const Look& look = batch[0].look;
   gl::Program& program =
       ProgramFor((look.posed ? kPosed : 0u) | (shadowed ? kShadowed : 0u) | (view.spot ? kSpot : 0u) | joints);
@@ -308,7 +312,7 @@ void ModelPass::Draw(const View& view, std::span<const Item> batch, bool shadowe
     }
   }
   SetMaterial(program, *look.material, *look.asset);
-  Submit(program, batch, range);
+  Submit(program, batch, range, indices);
 }
 
 // Each piece of the screen draws only the triangles that may reach into it, not all of the model's again: the driver
@@ -353,9 +357,7 @@ bool ModelPass::Cut(const View& view, std::span<const Item> batch, std::span<con
         const Vec2 across = pixels[2] - pixels[0];
         if ((along.x * across.y - along.y * across.x) * facing < -kPlainlyTurned) continue;
       }
-      ScreenArea& all = _triangleAreas[triangle];
-      all.min = glm::min(all.min, area.min);
-      all.max = glm::max(all.max, area.max);
+      _triangleAreas[triangle].Include(area);
     }
   }
 
@@ -365,17 +367,17 @@ bool ModelPass::Cut(const View& view, std::span<const Item> batch, std::span<con
   for (const PixelBox& piece : pieces) {
     const Vec2 low = Vec2(piece.min) - kCutMargin;
     const Vec2 high = Vec2(piece.max) + kCutMargin;
-    for (const auto [first, end] : {std::pair(size_t{0}, plain), std::pair(plain, triangles)}) {
-      const size_t start = _cut.size();
-      for (size_t triangle = first; piece.Size() > 0 && triangle < end; ++triangle) {
-        const ScreenArea& area = _triangleAreas[triangle];
-        // Written so that a corner that is not a number keeps the triangle.
-        if (area.max.x < low.x || area.min.x > high.x || area.max.y < low.y || area.min.y > high.y) continue;
-        const auto corners = shape.indices.begin() + static_cast<std::ptrdiff_t>(range.firstIndex + 3 * triangle);
-        _cut.insert(_cut.end(), corners, corners + 3);
-      }
-      _cutRanges.push_back({start, _cut.size() - start});
+    // The plain triangles first, then the flagstones, as in the model's own range.
+    ModelAsset::Range& kept = _cutRanges.emplace_back(ModelAsset::Range{.firstIndex = _cut.size()});
+    for (size_t triangle = 0; piece.Size() > 0 && triangle < triangles; ++triangle) {
+      const ScreenArea& area = _triangleAreas[triangle];
+      // Written so that a corner that is not a number keeps the triangle.
+      if (area.max.x < low.x || area.min.x > high.x || area.max.y < low.y || area.min.y > high.y) continue;
+      const auto corners = shape.indices.begin() + static_cast<std::ptrdiff_t>(range.firstIndex + 3 * triangle);
+      _cut.insert(_cut.end(), corners, corners + 3);
+      if (triangle >= plain) kept.jointedCount += 3;
     }
+    kept.indexCount = _cut.size() - kept.firstIndex;
   }
   if (!_cutBuffer) _cutBuffer = gl::Handle(gl::Kind::Buffer);
   // Bound elsewhere than to the indices, which would rebind those of the vertex array in use.
@@ -384,7 +386,8 @@ bool ModelPass::Cut(const View& view, std::span<const Item> batch, std::span<con
   return true;
 }
 
-void ModelPass::Submit(gl::Program& program, std::span<const Item> batch, const ModelAsset::Range& range) {
+void ModelPass::Submit(gl::Program& program, std::span<const Item> batch, const ModelAsset::Range& range,
+                       GLuint indices) {
   static constexpr int kFirstInstanceLocation = 4;
   static constexpr gl::Attribute kInstanceAttributes[] = {
       {4, GL_FLOAT, 0}, {4, GL_FLOAT, sizeof(Vec4)}, {4, GL_FLOAT, 2 * sizeof(Vec4)}, {4, GL_FLOAT, 3 * sizeof(Vec4)}};
@@ -396,7 +399,7 @@ void ModelPass::Submit(gl::Program& program, std::span<const Item> batch, const 
   _instances.resize(batch.size());
   std::ranges::transform(batch, _instances.begin(), &Item::instance);
   look.asset->BindMesh();
-  if (_cutting) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _cutBuffer.Id());
+  if (indices) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
   if (!_instanceBuffer) _instanceBuffer = gl::Handle(gl::Kind::Buffer);
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Id());
   glBufferData(GL_ARRAY_BUFFER, std::span(_instances).size_bytes(), _instances.data(), GL_STREAM_DRAW);
@@ -405,7 +408,7 @@ void ModelPass::Submit(gl::Program& program, std::span<const Item> batch, const 
   glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(range.firstIndex * sizeof(uint32_t)),
                           static_cast<GLsizei>(batch.size()));
-  if (_cutting) look.asset->RebindIndices();
+  if (indices) look.asset->RebindIndices();
   gl::CountDraw(range.indexCount / 3 * batch.size());
 }
 

@@ -78,9 +78,12 @@ class ModelPass {
   void Gather(const View& view);
   void Draw(const View& view, std::span<const Item> batch);
   void Draw(const View& view, std::span<const Item> batch, bool shadowed);
+  // With `indices`, the range is of that buffer's, and not of the model's own.
   void Draw(const View& view, std::span<const Item> batch, bool shadowed, const ModelAsset::Range& range,
-            unsigned joints);
-  void Submit(gl::Program& program, std::span<const Item> batch, const ModelAsset::Range& range);
+            GLuint indices);
+  void Draw(const View& view, std::span<const Item> batch, bool shadowed, const ModelAsset::Range& range,
+            GLuint indices, unsigned joints);
+  void Submit(gl::Program& program, std::span<const Item> batch, const ModelAsset::Range& range, GLuint indices = 0);
   bool Cut(const View& view, std::span<const Item> batch, std::span<const PixelBox> pieces);
   gl::Program& ProgramFor(unsigned features);
 
@@ -91,12 +94,11 @@ class ModelPass {
   std::map<unsigned, gl::Program> _programs;
   gl::Program* _inUse = nullptr;
   gl::Handle _instanceBuffer;
-  // Of a model drawn in pieces, the triangles of each piece: of its plain part, then of its flagstones.
+  // Of a model drawn in pieces, the triangles of each piece, its plain part and then its flagstones.
   std::vector<uint32_t> _cut;
   std::vector<ModelAsset::Range> _cutRanges;
   std::vector<ScreenArea> _triangleAreas;
   gl::Handle _cutBuffer;
-  bool _cutting = false;
 };
 
 }  // namespace vellora
