@@ -36,6 +36,8 @@ struct Device {
 std::optional<Device> device;
 Ref<Object> listener;
 
+static_assert(kFullVolume == MIX_MAX_VOLUME, "effects are mixed on the mixer's scale of volume");
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
 int SlotOf(int voice) {

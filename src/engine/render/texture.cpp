@@ -25,13 +25,6 @@ bool AllGrey(const std::vector<uint8_t>& pixels) {
   return true;
 }
 
-bool AllWhite(const std::vector<uint8_t>& pixels) {
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    if (pixels[i] != pixels[i + 1] || pixels[i] != pixels[i + 2] || pixels[i] != pixels[i + 3]) return false;
-  }
-  return true;
-}
-
 // The red channel of each pixel.
 std::vector<uint8_t> Reds(const uint8_t* pixels, size_t pixelCount) {
   std::vector<uint8_t> reds(pixelCount);
@@ -49,9 +42,10 @@ constexpr size_t kBlankBytes = size_t{64} * 1024;
 
 Formats FormatsOf(bool oneChannel) { return oneChannel ? Formats{GL_R8, GL_RED} : Formats{GL_RGBA8, GL_RGBA}; }
 
-// Rows of premultiplied pixels into one level of the bound texture: into its storage, or as the whole level. A picture
-// of one channel keeps their red alone.
-void SendRows(int level, int top, int width, int rowCount, const uint8_t* rows, bool oneChannel, bool wholeLevel) {
+// Rows of premultiplied pixels into one level of the bound texture: into its storage from `left`, or as the whole
+// level. A picture of one channel keeps their red alone.
+void SendRows(int level, int left, int top, int width, int rowCount, const uint8_t* rows, bool oneChannel,
+              bool wholeLevel) {
   std::vector<uint8_t> reds;
   if (oneChannel) {
     reds = Reds(rows, size_t{1} * width * rowCount);
@@ -62,7 +56,7 @@ void SendRows(int level, int top, int width, int rowCount, const uint8_t* rows, 
   if (wholeLevel) {
     glTexImage2D(GL_TEXTURE_2D, level, formats.stored, width, rowCount, 0, formats.given, GL_UNSIGNED_BYTE, rows);
   } else {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rowCount, formats.given, GL_UNSIGNED_BYTE, rows);
+    glTexSubImage2D(GL_TEXTURE_2D, level, left, top, width, rowCount, formats.given, GL_UNSIGNED_BYTE, rows);
   }
   if (oneChannel) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
@@ -73,10 +67,20 @@ Texture::Texture(Bitmap bitmap, Sampling sampling) : Texture(std::move(bitmap), 
 
 Texture::Texture(Bitmap bitmap, Source source, Sampling sampling)
     : _bitmap(std::move(bitmap)), _source(std::move(source)), _sampling(sampling) {
+  const bool read = _source && !_bitmap.pixels.empty();
+  const bool coverage = read && IsCoverage(_bitmap);
   CopyPremultiplied(_bitmap.pixels.data(), _bitmap.pixels.data(), _bitmap.pixels.size() / 4);
-  if (_source && !_bitmap.pixels.empty()) {
-    _channels = AllGrey(_bitmap.pixels) ? Channels::Grey : AllWhite(_bitmap.pixels) ? Channels::Coverage : _channels;
+  if (read) _channels = AllGrey(_bitmap.pixels) ? Channels::Grey : coverage ? Channels::Coverage : _channels;
+}
+
+bool Texture::IsCoverage(const Bitmap& bitmap) {
+  for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+    const unsigned alpha = bitmap.pixels[i + 3];
+    for (int channel = 0; channel < 3; ++channel) {
+      if ((bitmap.pixels[i + channel] * alpha + 127) / 255 != alpha) return false;
+    }
   }
+  return true;
 }
 
 // A sheet holds no picture of its own: what is written to it waits as patches until it is sent.
@@ -96,12 +100,11 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
     throw std::out_of_range("a patch lies outside its texture");
   }
   if (_isSheet && _bitmap.pixels.empty()) {
-    Patch& pending = _patches.emplace_back(x, y, patch);
-    CopyPremultiplied(pending.pixels.pixels.data(), pending.pixels.pixels.data(), pending.pixels.pixels.size() / 4);
-    if (_channels == Channels::Coverage && !AllWhite(pending.pixels.pixels)) {
-      _patches.pop_back();
+    if (_channels == Channels::Coverage && !IsCoverage(patch)) {
       throw std::invalid_argument("a sheet of coverage takes only white patches");
     }
+    Patch& pending = _patches.emplace_back(x, y, patch);
+    CopyPremultiplied(pending.pixels.pixels.data(), pending.pixels.pixels.data(), pending.pixels.pixels.size() / 4);
     return;
   }
   for (size_t row = 0; row < static_cast<size_t>(patch.height); ++row) {
@@ -165,20 +168,20 @@ void Texture::Upload() const {
     const std::vector<uint8_t> wide(row > kBlankBytes ? row : 0);
     const int rows = std::max(1, static_cast<int>(kBlankBytes / row));
     for (int top = _staleTop; top < _staleBottom; top += rows) {
-      SendRows(0, top, Width(), std::min(rows, _staleBottom - top), (wide.empty() ? blank : wide).data(), oneChannel,
+      SendRows(0, 0, top, Width(), std::min(rows, _staleBottom - top), (wide.empty() ? blank : wide).data(), oneChannel,
                false);
     }
     _staleTop = _staleBottom = 0;
     return;
   }
-  SendRows(0, _staleTop, Width(), _staleBottom - _staleTop, _bitmap.pixels.data() + size_t{4} * _staleTop * Width(),
+  SendRows(0, 0, _staleTop, Width(), _staleBottom - _staleTop, _bitmap.pixels.data() + size_t{4} * _staleTop * Width(),
            oneChannel, false);
   // Made here rather than by the driver: the software driver draws them, and then waits for everything that it has
   // been given each time that the picture is read, until it happens to reuse what it drew them with.
   if (_sampling.mipmaps) {
     Bitmap level = _bitmap.Halved();
     for (int index = 1;; ++index, level = level.Halved()) {
-      SendRows(index, 0, level.width, level.height, level.pixels.data(), oneChannel, true);
+      SendRows(index, 0, 0, level.width, level.height, level.pixels.data(), oneChannel, true);
       if (level.width <= 1 && level.height <= 1) break;
     }
   }
@@ -188,15 +191,10 @@ void Texture::Upload() const {
 
 void Texture::UploadPatches() const {
   const bool oneChannel = _channels != Channels::Colour;
-  if (oneChannel) glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   for (const Patch& patch : _patches) {
-    const size_t texels = size_t{1} * patch.pixels.width * patch.pixels.height;
-    const std::vector<uint8_t> reds = oneChannel ? Reds(patch.pixels.pixels.data(), texels) : std::vector<uint8_t>();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.width, patch.pixels.height,
-                    FormatsOf(oneChannel).given, GL_UNSIGNED_BYTE,
-                    oneChannel ? reds.data() : patch.pixels.pixels.data());
+    SendRows(0, patch.x, patch.y, patch.pixels.width, patch.pixels.height, patch.pixels.pixels.data(), oneChannel,
+             false);
   }
-  if (oneChannel) glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   _patches.clear();  // Sheets have no mipmaps.
 }
 

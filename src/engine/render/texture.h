@@ -27,6 +27,9 @@ class Texture {
   // alone, so what it holds goes with its display: its owner starts afresh when it IsLost. A sheet of coverage keeps
   // one byte a texel, and takes only patches that are white but for their alpha.
   static Texture Sheet(int width, int height, bool coverage = false);
+  // Whether the picture, once premultiplied, is white with only its alpha varying: all that a sheet of coverage takes,
+  // and what a picture read from a file keeps as one byte a texel.
+  static bool IsCoverage(const Bitmap& bitmap);
 
   int Width() const { return _bitmap.width; }
   int Height() const { return _bitmap.height; }

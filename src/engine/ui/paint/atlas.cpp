@@ -20,17 +20,6 @@ constexpr float kStepsPerPixel = 4;     // glyph sizes
 constexpr float kStepsPerDoubling = 4;  // picture sizes, so that one that is being resized is redrawn only now and then
 const Box kWholeTexture{{0, 1}, {1, 0}};
 
-// Whether the picture, once premultiplied, is white with only its alpha varying.
-bool IsCoverage(const Bitmap& bitmap) {
-  for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
-    const unsigned alpha = bitmap.pixels[i + 3];
-    for (int channel = 0; channel < 3; ++channel) {
-      if ((bitmap.pixels[i + channel] * alpha + 127) / 255 != alpha) return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 const Patch& Atlas::Glyph(Font& font, char32_t character, float pixels, float stroke) {
@@ -82,7 +71,7 @@ Patch Atlas::Store(Bitmap bitmap, Texture::Source source) {
     return {&NewTexture(std::move(bitmap), std::move(source)), kWholeTexture, {}};
   }
 
-  const bool coverage = IsCoverage(bitmap);
+  const bool coverage = Texture::IsCoverage(bitmap);
   Page& page = coverage ? _coverage : _colour;
   Shelf* shelf = ShelfFor(page, size);
   if (!shelf) {

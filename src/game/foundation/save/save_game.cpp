@@ -18,8 +18,7 @@ namespace {
 constexpr float kSecondsBetweenStores = 60;
 constexpr const char* kCannotStore = "Your progress can't be saved. Is the disk full?";
 constexpr const char* kStoringAgain = "Your progress is saved again.";
-// Far beyond any save that play can make.
-constexpr std::size_t kSaveBytes = 16 << 20;
+constexpr std::size_t kSaveBytes = SaveGame::kMostFileBytes;
 
 save::DataSaveDetailNew DecodeBinary(std::string_view bytes) { return save::FromBinary(bytes).ToDataSaveDetailNew(); }
 

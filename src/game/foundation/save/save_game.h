@@ -1,6 +1,7 @@
 // Owns the player's progress: loads it, brings it up to date, answers questions about it and stores it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,9 @@ struct UserInfo;
 
 class SaveGame : public Component {
  public:
+  // The largest save file that is read: far beyond any save that play can make.
+  static constexpr std::size_t kMostFileBytes = 16 << 20;
+
   using AchivementDetail = save::AchivementDetail;
   using ArrSpecialEventConfig = save::ArrSpecialEventConfig;
   using CharacterShop = save::CharacterShop;

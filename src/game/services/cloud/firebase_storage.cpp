@@ -30,10 +30,10 @@ using SynResult = SaveGame::SynResult;
 // The values of `_stateSysn`.
 enum Step { kDone = -1, kAwaitRecord, kDownloading, kUpload, kCompare, kReading, kUploading = 10, kUnreadable = 100 };
 
-// A save file larger than 16 MiB is refused at load, and a copy written out again after fitting can take up to four
-// times its bytes (a count of 1e15 is written in sixteen digits): a larger copy is not taken, or the next start would
-// lose it. The game's own server keeps 2 MiB.
-constexpr std::size_t kMostCopyBytes = 4 << 20;
+// A save file larger than the game reads is refused at load, and a copy written out again after fitting can take up
+// to four times its bytes (a count of 1e15 is written in sixteen digits): a larger copy is not taken, or the next
+// start would lose it. The game's own server keeps 2 MiB.
+constexpr std::size_t kMostCopyBytes = SaveGame::kMostFileBytes / 4;
 
 // Stores that change the save within this long go up together.
 constexpr float kSendDelaySeconds = 3;
@@ -206,16 +206,15 @@ void Firebase_Storage::OnDownloaded(const std::filesystem::path& path, const pla
 // file, and the sync takes what it made in a later frame, unless another sync has begun by then.
 void Firebase_Storage::ReadSaveDate(const std::filesystem::path& path, const std::string& revision) {
   _stateSysn = kReading;
-  Workers::Run("cloud copy", [self = Ref(this), sync = _syncs.Current(), path, revision] {
+  const auto take = WhileCurrent(this, &Firebase_Storage::_syncs, &Firebase_Storage::TakeCopy);
+  Workers::Run("cloud copy", [take, path, revision] {
     auto copy = std::make_shared<std::optional<SaveGame::DataSaveDetailNew>>();
     try {
       *copy = DecodeEitherForm(Files::Read(path, kMostCopyBytes));
     } catch (const std::exception& error) {
       Log::Warning("The cloud copy cannot be read: {}", error.what());
     }
-    MainThread::Post([self, sync, copy, revision] {
-      if (self && self->_syncs.IsCurrent(sync)) self->TakeCopy(std::move(*copy), revision);
-    });
+    MainThread::Post([take, copy, revision] { take(std::move(*copy), revision); });
   });
 }
 
